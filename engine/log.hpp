@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvik {
+
+// The console log: plain text lines without levels, on standard output.
+namespace log {
+void line(std::string_view text);
+}
+
+// While alive, log lines are collected here (and not printed), for tests.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool contains(std::string_view text) const;
+    void clear() { lines_.clear(); }
+
+private:
+    friend void log::line(std::string_view);
+    std::vector<std::string> lines_;
+    LogCapture* previous_;
+};
+
+}  // namespace orvik

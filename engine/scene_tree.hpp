@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input_event.hpp"
+#include "engine/node.hpp"
+
+namespace orvik {
+
+class AudioOutput;
+class Files;
+class Os;
+class PressTarget;
+class SceneLoader;
+class Timer;
+class Translation;
+
+// The platform services a tree gives its nodes. The app owns them; any may be absent in a test.
+struct EngineServices {
+    Files* files = nullptr;
+    Translation* translation = nullptr;
+    Os* os = nullptr;
+    AudioOutput* audio = nullptr;
+    SceneLoader* loader = nullptr;
+};
+
+// Holds the node tree and drives it: the clock, timers, per-frame updates, input,
+// lifecycle notifications and the work deferred to the end of a frame.
+class SceneTree {
+public:
+    SceneTree();
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    Node& root() { return *root_; }
+    const EngineServices& services() const { return services_; }
+    void set_services(const EngineServices& services) { services_ = services; }
+
+    // Seconds since the tree was made, as advanced by step().
+    double time() const { return time_; }
+    uint64_t frame() const { return frame_; }
+
+    // One frame: advance the clock, fire due timers in due order (a timer due several times
+    // fires several times), run _process in tree order, then free queued nodes and switch screens.
+    void step(double delta);
+    // Offers the event to every node's _input in tree order, then to the topmost visible,
+    // enabled press area under the pointer.
+    void input(const InputEvent& event);
+    // Stops the current event from reaching further nodes and press areas.
+    void set_input_as_handled() { input_handled_ = true; }
+    // Delivers a lifecycle notification to every node in tree order.
+    void notify(Notification what);
+
+    // The screen is the last child of the root; the global services come before it.
+    Node* current_scene() const { return current_scene_.get(); }
+    void set_current_scene(std::unique_ptr<Node> scene);
+    // Replaces the screen at the end of the frame.
+    void change_scene(std::unique_ptr<Node> scene);
+    // Loads the scene file through the loader at the end of the frame; a file that does not
+    // load is logged and the current screen stays.
+    void change_scene_to_file(std::string path);
+
+    // Members in the order they joined; a member leaves when it leaves the tree.
+    const std::vector<Node*>& nodes_in_group(std::string_view group) const;
+    Node* first_in_group(std::string_view group) const;
+    // Changes whenever a node joins or leaves the group, or a member announces a change of the
+    // key that indexes it (see touch_group), so caches over a group know when to rebuild.
+    uint64_t group_version(std::string_view group) const;
+    void touch_group(std::string_view group);
+
+    void quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+
+private:
+    friend class Node;
+    friend class Timer;
+
+    struct Group {
+        std::vector<Node*> members;
+        uint64_t version = 0;
+    };
+    struct TimerEntry {
+        double due;
+        uint64_t sequence;
+        uint64_t generation;
+        NodeRef<Timer> timer;
+    };
+
+    void _join_group(Node& node, const std::string& group);
+    void _leave_group(Node& node, std::string_view group);
+    void _queue_free(Node& node);
+    void _schedule_timer(Timer& timer, double due);
+    void _fire_timers(double until);
+    void _flush();
+    void _process_subtree(Node& node, double delta);
+    void _input_subtree(Node& node, const InputEvent& event);
+    void _notify_subtree(Node& node, Notification what);
+    void _dispatch_press(const InputEvent& event);
+    PressTarget* _topmost_press_target(Node& node, Vec2 position);
+    void _replace_scene(std::unique_ptr<Node> scene);
+
+    std::unique_ptr<Node> root_;
+    EngineServices services_;
+    double time_ = 0.0;
+    uint64_t frame_ = 0;
+    bool input_handled_ = false;
+    bool quit_requested_ = false;
+    NodeRef<Node> current_scene_;
+    std::unique_ptr<Node> pending_scene_;
+    std::string pending_scene_file_;
+    std::unordered_map<std::string, Group> groups_;
+    std::vector<NodeRef<Node>> free_queue_;
+    std::vector<TimerEntry> timer_heap_;
+    uint64_t timer_sequence_ = 0;
+    NodeRef<Node> pressed_target_;
+};
+
+}  // namespace orvik

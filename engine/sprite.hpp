@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/node_2d.hpp"
+
+namespace orvik {
+
+// An image: a texture path under the content folder, drawn at the node's transform.
+class Sprite : public Node2D {
+public:
+    using Node2D::Node2D;
+    std::string_view class_name() const override { return "Sprite"; }
+
+    const std::string& texture() const { return texture_; }
+    void set_texture(std::string texture) { texture_ = std::move(texture); }
+    Vec2 offset() const { return offset_; }
+    void set_offset(Vec2 offset) { offset_ = offset; }
+    bool centered() const { return centered_; }
+    void set_centered(bool centered) { centered_ = centered; }
+    bool flip_h() const { return flip_h_; }
+    void set_flip_h(bool flip) { flip_h_ = flip; }
+    bool flip_v() const { return flip_v_; }
+    void set_flip_v(bool flip) { flip_v_ = flip; }
+
+private:
+    std::string texture_;
+    Vec2 offset_;
+    bool centered_ = true;
+    bool flip_h_ = false;
+    bool flip_v_ = false;
+};
+
+}  // namespace orvik

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/node.hpp"
+#include "engine/signal.hpp"
+
+namespace orvik {
+namespace {
+
+TEST(Signal, CallsSlotsInOrderWithArguments) {
+    Signal<int, const std::string&> signal;
+    Node receiver;
+    std::string seen;
+    signal.connect(receiver, [&](int n, const std::string& s) { seen += std::to_string(n) + s; });
+    signal.connect([&](int n, const std::string&) { seen += "/" + std::to_string(n * 2); });
+    signal.emit(3, "x");
+    EXPECT_EQ(seen, "3x/6");
+}
+
+TEST(Signal, ConnectionDiesWithItsReceiver) {
+    Signal<> signal;
+    int calls = 0;
+    {
+        Node receiver;
+        signal.connect(receiver, [&] { ++calls; });
+        signal.emit();
+    }
+    signal.emit();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(signal.connection_count(), 0u);
+}
+
+TEST(Signal, SlotMayConnectMoreWhileEmitting) {
+    Signal<> signal;
+    Node receiver;
+    int calls = 0;
+    signal.connect(receiver, [&] {
+        ++calls;
+        signal.connect(receiver, [&] { ++calls; });
+    });
+    signal.emit();  // the slot added during the emit waits for the next one
+    EXPECT_EQ(calls, 1);
+    signal.emit();
+    EXPECT_EQ(calls, 3);
+}
+
+}  // namespace
+}  // namespace orvik
