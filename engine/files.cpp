@@ -1,0 +1,203 @@
+#include "engine/files.hpp"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+#include "engine/log.hpp"
+
+namespace orvik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string reason(int error) { return std::generic_category().message(error); }
+
+void log_failure(std::string_view what, const fs::path& path, const std::string& why) {
+    log::line("Files: cannot " + std::string(what) + " " + path.string() + ": " + why);
+}
+
+// Relative values are ignored, as the XDG rules ask.
+std::optional<fs::path> absolute_env(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value || value[0] != '/') return std::nullopt;
+    return fs::path(value);
+}
+
+fs::path home_dir() {
+    if (auto home = absolute_env("HOME")) return *home;
+    std::vector<char> buffer(4096);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        return fs::path(found->pw_dir);
+    std::error_code ignored;
+    return fs::current_path(ignored);
+}
+
+bool write_all(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// The temp file sits beside the target so that the final rename stays on one file system.
+int open_temp_beside(const fs::path& target, std::string& temp_name) {
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temp_name = target.string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(stamp + attempt);
+        const int fd = ::open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+Files::Files(fs::path data_dir, fs::path shared_dir)
+    : data_dir_(std::move(data_dir)), shared_dir_(std::move(shared_dir)) {}
+
+fs::path Files::default_data_dir() {
+    if (auto data_home = absolute_env("XDG_DATA_HOME")) return *data_home / "orvik";
+    return home_dir() / ".local" / "share" / "orvik";
+}
+
+fs::path Files::default_shared_dir() {
+    if (auto documents = absolute_env("XDG_DOCUMENTS_DIR")) return *documents;
+    return home_dir() / "Documents";
+}
+
+fs::path Files::resolve(std::string_view name) const {
+    fs::path path(name);
+    return path.is_absolute() ? path : data_dir_ / path;
+}
+
+bool Files::exists(std::string_view name) const {
+    std::error_code error;
+    return fs::exists(resolve(name), error);
+}
+
+std::optional<std::string> Files::read_first_line(std::string_view name) const {
+    const fs::path path = resolve(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // A missing file is an ordinary case (a new slot) and is not worth a log line.
+        if (errno != ENOENT) log_failure("read", path, reason(errno));
+        return std::nullopt;
+    }
+    // The whole file usually is the line: read it in one go when its size is known.
+    size_t expected = 0;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0)
+        expected = std::min<size_t>(static_cast<size_t>(info.st_size), 16 * 1024 * 1024) + 1;
+    std::string line;
+    for (;;) {
+        const size_t old_size = line.size();
+        const size_t chunk = std::max<size_t>(64 * 1024, expected > old_size ? expected - old_size : 0);
+        line.resize(old_size + chunk);
+        const ssize_t got = ::read(fd, line.data() + old_size, chunk);
+        if (got < 0) {
+            if (errno == EINTR) {
+                line.resize(old_size);
+                continue;
+            }
+            const int failure = errno;
+            ::close(fd);
+            log_failure("read", path, reason(failure));
+            return std::nullopt;
+        }
+        line.resize(old_size + static_cast<size_t>(got));
+        if (got == 0) break;
+        if (const void* end = std::memchr(line.data() + old_size, '\n', static_cast<size_t>(got))) {
+            line.resize(static_cast<size_t>(static_cast<const char*>(end) - line.data()));
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            break;
+        }
+    }
+    ::close(fd);
+    return line;
+}
+
+bool Files::write_line(std::string_view name, std::string_view line) const {
+    const fs::path path = resolve(name);
+    if (!path.has_filename()) {
+        log_failure("write", path, "not a file name");
+        return false;
+    }
+    const fs::path folder = path.parent_path();
+    std::error_code error;
+    if (!folder.empty()) fs::create_directories(folder, error);
+    if (error) {
+        log_failure("write", path, error.message());
+        return false;
+    }
+
+    std::string temp;
+    const int fd = open_temp_beside(path, temp);
+    if (fd < 0) {
+        log_failure("write", path, reason(errno));
+        return false;
+    }
+    bool written = write_all(fd, line.data(), line.size()) && write_all(fd, "\n", 1) && ::fsync(fd) == 0;
+    int failure = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        failure = errno;
+    }
+    if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
+        written = false;
+        failure = errno;
+    }
+    if (!written) {
+        ::unlink(temp.c_str());
+        log_failure("write", path, reason(failure));
+        return false;
+    }
+
+    // The new file is in place; syncing the folder makes the rename itself survive a crash.
+    // A failure here is logged, but the write is not undone.
+    const fs::path sync_folder = folder.empty() ? fs::path(".") : folder;
+    const int folder_fd = ::open(sync_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0 || ::fsync(folder_fd) != 0) log_failure("sync folder", sync_folder, reason(errno));
+    if (folder_fd >= 0) ::close(folder_fd);
+    return true;
+}
+
+bool Files::remove(std::string_view name) const {
+    const fs::path path = resolve(name);
+    std::error_code error;
+    const bool removed = fs::remove(path, error);
+    if (error) log_failure("remove", path, error.message());
+    return removed;
+}
+
+bool Files::make_dirs(std::string_view name) const {
+    const fs::path path = resolve(name);
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) {
+        log_failure("create folder", path, error.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orvik

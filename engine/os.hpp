@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace orvik {
+
+struct LocalDateTime {
+    int year = 1970;
+    int month = 1;  // 1 to 12
+    int day = 1;    // 1 to 31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int weekday = 4;  // 0 = Sunday; 1 January 1970 was a Thursday
+};
+
+// What the game asks of the operating system.
+class Os {
+public:
+    virtual ~Os() = default;
+
+    // "Linux", "Android", "HTML5", …: the game hides store controls in the browser build.
+    virtual std::string name() const = 0;
+    // The logical screen in scene units.
+    virtual int screen_width() const = 0;
+    virtual int screen_height() const = 0;
+    // Opens an http(s) address in the system browser. Any other address is refused with
+    // the log line "Os: refusing to open URL <url>" and false.
+    virtual bool open_url(const std::string& url) = 0;
+    virtual LocalDateTime local_date_time() const = 0;
+
+    // The front end and the headless runner end the run once this is set.
+    void request_quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+
+    // Only http:// and https:// addresses with a host and without whitespace or control
+    // characters: the address goes to an outside program and must not smuggle anything in.
+    static bool is_openable_url(std::string_view url);
+
+protected:
+    // Logs the refusal when the address is not openable.
+    static bool _check_url(std::string_view url);
+
+private:
+    bool quit_requested_ = false;
+};
+
+// The real system of a desktop build, which may pretend to be another one (--os NAME).
+class DesktopOs : public Os {
+public:
+    explicit DesktopOs(std::string name = "Linux");
+    ~DesktopOs() override;
+    DesktopOs(const DesktopOs&) = delete;
+    DesktopOs& operator=(const DesktopOs&) = delete;
+
+    std::string name() const override { return name_; }
+    int screen_width() const override { return 1280; }
+    int screen_height() const override { return 720; }
+    // Starts xdg-open directly (no shell) and does not wait for it; finished openers are
+    // reaped on later calls and at destruction, without blocking.
+    bool open_url(const std::string& url) override;
+    LocalDateTime local_date_time() const override;
+
+private:
+    void _reap_openers();
+
+    std::string name_;
+    std::vector<pid_t> openers_;
+};
+
+// A test double: remembers the addresses it was asked to open and reports the name,
+// screen size and date it was given.
+class RecordingOs : public Os {
+public:
+    explicit RecordingOs(std::string name = "Linux") : name_(std::move(name)) {}
+
+    std::string name() const override { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+
+    int screen_width() const override { return screen_width_; }
+    int screen_height() const override { return screen_height_; }
+    void set_screen_size(int width, int height);
+
+    // Applies the same check as the real system; only accepted addresses are recorded.
+    bool open_url(const std::string& url) override;
+    const std::vector<std::string>& opened_urls() const { return opened_urls_; }
+
+    LocalDateTime local_date_time() const override { return date_time_; }
+    void set_local_date_time(const LocalDateTime& date_time) { date_time_ = date_time; }
+
+private:
+    std::string name_;
+    int screen_width_ = 1280;
+    int screen_height_ = 720;
+    std::vector<std::string> opened_urls_;
+    LocalDateTime date_time_;
+};
+
+}  // namespace orvik

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+
+namespace orvik {
+
+// A uniform generator that a component keeps for itself. The distributions are our own
+// rather than the standard library's, so a seeded sequence is the same on every platform.
+class Random {
+public:
+    // Seeded from the clock.
+    Random();
+
+    // Reseeds from the clock; two generators reseeded in the same instant still differ.
+    void randomize();
+    // Reproducible sequences for tests and replays.
+    void seed(std::uint64_t value);
+
+    // Uniform over [from, to], both ends included; bounds given the other way round are swapped.
+    std::int64_t randi_range(std::int64_t from, std::int64_t to);
+    // Uniform between the two bounds in either order; the result lies within [min, max].
+    double randf_range(double from, double to);
+    // Uniform over [0, 1), with 53 random bits.
+    double randf();
+    // A uniform index below n, for choosing an element. n must be above 0; 0 gives 0.
+    std::size_t pick_index(std::size_t n);
+
+private:
+    // Unbiased uniform value below bound (bound > 0).
+    std::uint64_t _below(std::uint64_t bound);
+
+    std::mt19937_64 engine_;
+};
+
+}  // namespace orvik

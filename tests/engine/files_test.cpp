@@ -1,0 +1,175 @@
+#include "engine/files.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/log.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace orvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+protected:
+    std::vector<std::string> names_in(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    testing::TempDir temp_;
+    Files files_{temp_ / "data", temp_ / "shared"};
+};
+
+TEST_F(FilesTest, WritesOneLineAndReadsItBack) {
+    EXPECT_TRUE(files_.write_line("item_data.save", R"({"coin":{"count":120}})"));
+    EXPECT_EQ(temp_.read("data/item_data.save"), "{\"coin\":{\"count\":120}}\n");
+    EXPECT_TRUE(files_.exists("item_data.save"));
+    EXPECT_EQ(files_.read_first_line("item_data.save"), R"({"coin":{"count":120}})");
+
+    // Absolute paths are taken as they are (the export file on shared storage).
+    const fs::path shared = temp_ / "shared" / "export.save";
+    EXPECT_TRUE(files_.write_line(shared.string(), "x"));
+    EXPECT_EQ(temp_.read("shared/export.save"), "x\n");
+    EXPECT_EQ(files_.resolve("a.save"), temp_ / "data" / "a.save");
+    EXPECT_EQ(files_.resolve(shared.string()), shared);
+}
+
+TEST_F(FilesTest, ReadsOnlyTheFirstLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"first\nsecond\n", "first"},
+        {"first\r\nsecond", "first"},
+        {"no line end", "no line end"},
+        {"\nsecond", ""},
+        {"", ""},
+        {std::string(200000, 'x') + "\nrest", std::string(200000, 'x')},
+    };
+    for (const auto& [content, line] : cases) {
+        temp_.write("data/f.save", content);
+        EXPECT_EQ(files_.read_first_line("f.save"), line) << content.substr(0, 20);
+    }
+}
+
+TEST_F(FilesTest, MissingFileIsQuiet) {
+    LogCapture log;
+    EXPECT_FALSE(files_.exists("none.save"));
+    EXPECT_EQ(files_.read_first_line("none.save"), std::nullopt);
+    EXPECT_FALSE(files_.remove("none.save"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(FilesTest, ReplaceLeavesNoTempFile) {
+    ASSERT_TRUE(files_.write_line("slot.save", "old"));
+    ASSERT_TRUE(files_.write_line("slot.save", "new"));
+    EXPECT_EQ(files_.read_first_line("slot.save"), "new");
+    EXPECT_EQ(names_in(temp_ / "data"), std::vector<std::string>{"slot.save"});
+}
+
+TEST_F(FilesTest, CreatesMissingFolders) {
+    EXPECT_TRUE(files_.write_line("deep/er/file.save", "1"));
+    EXPECT_EQ(temp_.read("data/deep/er/file.save"), "1\n");
+    EXPECT_TRUE(files_.make_dirs("made/here"));
+    EXPECT_TRUE(files_.make_dirs("made/here"));  // already there is fine
+    EXPECT_TRUE(fs::is_directory(temp_ / "data" / "made" / "here"));
+}
+
+TEST_F(FilesTest, FailedWriteKeepsOldContentAndLogs) {
+    temp_.write("data/taken/inside.txt", "keep");
+    temp_.write("data/plain_file", "keep");
+    const char* targets[] = {"taken", "plain_file/child.save"};
+    for (const char* target : targets) {
+        LogCapture log;
+        EXPECT_FALSE(files_.write_line(target, "new")) << target;
+        EXPECT_TRUE(log.contains(std::string("Files: cannot write ") + (temp_ / "data" / target).string())) << target;
+    }
+    EXPECT_EQ(temp_.read("data/taken/inside.txt"), "keep");
+    EXPECT_EQ(temp_.read("data/plain_file"), "keep");
+    EXPECT_EQ(names_in(temp_ / "data"), (std::vector<std::string>{"plain_file", "taken"}));
+    LogCapture log;
+    EXPECT_FALSE(files_.make_dirs("plain_file/sub"));
+    EXPECT_TRUE(log.contains("Files: cannot create folder"));
+    EXPECT_EQ(files_.read_first_line("taken"), std::nullopt);
+    EXPECT_TRUE(log.contains("Files: cannot read"));
+}
+
+// A write that fails half-way (here: over the file size limit) must not touch the old save.
+TEST_F(FilesTest, WriteFailingMidwayKeepsOldFile) {
+    ASSERT_TRUE(files_.write_line("item_data.save", "old save"));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    LogCapture log;
+    const bool written = files_.write_line("item_data.save", std::string(10000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(log.contains("Files: cannot write"));
+    EXPECT_EQ(files_.read_first_line("item_data.save"), "old save");
+    EXPECT_EQ(names_in(temp_ / "data"), std::vector<std::string>{"item_data.save"});
+}
+
+TEST_F(FilesTest, Remove) {
+    ASSERT_TRUE(files_.write_line("gone.save", "1"));
+    EXPECT_TRUE(files_.remove("gone.save"));
+    EXPECT_FALSE(files_.exists("gone.save"));
+    EXPECT_FALSE(files_.remove("gone.save"));
+}
+
+class ScopedEnv {
+public:
+    explicit ScopedEnv(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) saved_ = value;
+    }
+    ~ScopedEnv() {
+        if (saved_) setenv(name_, saved_->c_str(), 1);
+        else unsetenv(name_);
+    }
+    void set(const char* value) const {
+        if (value) setenv(name_, value, 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(FilesDefaults, DirectoriesFollowEnvironment) {
+    ScopedEnv home("HOME");
+    ScopedEnv data_home("XDG_DATA_HOME");
+    ScopedEnv documents("XDG_DOCUMENTS_DIR");
+    home.set("/home/player");
+    struct Case {
+        const char* data_home;
+        const char* documents;
+        const char* data_dir;
+        const char* shared_dir;
+    };
+    const Case cases[] = {
+        {"/xdg/data", "/xdg/docs", "/xdg/data/orvik", "/xdg/docs"},
+        {nullptr, nullptr, "/home/player/.local/share/orvik", "/home/player/Documents"},
+        {"", "", "/home/player/.local/share/orvik", "/home/player/Documents"},
+        {"relative/data", "relative/docs", "/home/player/.local/share/orvik", "/home/player/Documents"},
+    };
+    for (const Case& c : cases) {
+        data_home.set(c.data_home);
+        documents.set(c.documents);
+        EXPECT_EQ(Files::default_data_dir(), fs::path(c.data_dir));
+        EXPECT_EQ(Files::default_shared_dir(), fs::path(c.shared_dir));
+    }
+}
+
+}  // namespace
+}  // namespace orvik
