@@ -28,8 +28,9 @@ struct ContentError {
 };
 
 // Builds node trees from the JSON scene files of the content folder (format: docs/CONTENT.md).
-// A fault never passes in silence: each is logged as "Scene: <file> <node>: <message>" and
-// collected for the caller; the parts of the scene that are sound are still built.
+// A fault never passes in silence: each is collected for the caller and logged (once per
+// loader) as "Scene: <file> <node>: <message>"; the parts of the scene that are sound are
+// still built, and a node that cannot be made stands as a plain Node so its children build.
 class SceneLoader {
 public:
     SceneLoader(const ClassRegistry& registry, std::filesystem::path content_dir);
@@ -51,15 +52,17 @@ private:
     struct Parsed;
     struct Build;
 
+    std::unique_ptr<Node> _build_file(const std::string& file, std::vector<ContentError>& errors,
+                                      std::vector<std::string>& instancing, std::string& failure);
     const Parsed& _parsed(const std::string& file);
-    std::unique_ptr<Node> _instance(const std::string& file, Build& outer, std::string_view node_path, int depth);
-    std::unique_ptr<Node> _build(Build& build, const Variant& description, const std::string& parent_path, int depth);
-    std::unique_ptr<Node> _create(Build& build, const Dictionary& description, const std::string& node_path, int depth);
+    std::unique_ptr<Node> _build(Build& build, const Dictionary& description, const std::string& parent_path);
+    std::unique_ptr<Node> _create(Build& build, const Dictionary& description, const std::string& node_path);
     void _apply_settings(Build& build, Node& node, const Variant& settings, const std::string& node_path);
     void _add_groups(Build& build, Node& node, const Variant& groups, const std::string& node_path);
-    void _add_children(Build& build, Node& node, const Variant& children, const std::string& node_path, int depth);
-    void _connect(Build& build, Node& top, const Dictionary& connection, const std::string& node_path);
-    void _report(Build& build, std::string node_path, std::string message);
+    void _add_children(Build& build, Node& node, const Variant& children, const std::string& node_path);
+    void _collect_connections(Build& build, const Variant& connections, const std::string& node_path);
+    void _connect(Build& build, Node& top, const Variant& connection, const std::string& node_path);
+    void _report(std::vector<ContentError>& errors, ContentError error);
     std::optional<std::string> _content_file_error(const std::string& path) const;
 
     const ClassRegistry& registry_;

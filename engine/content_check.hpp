@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/node.hpp"
+#include "engine/scene_loader.hpp"
+
+namespace orvik {
+
+// Builds each scene file (collecting its faults), places it under `host_root` so that
+// absolute references to the global services resolve, reports every non-empty node-path
+// setting (and list element) that reaches no node, and takes the scene out again.
+// A fault found through several files is reported once.
+std::vector<ContentError> check_content(SceneLoader& loader, Node& host_root, const std::vector<std::string>& files);
+
+// Every *.json under content_dir/scenes and content_dir/data, relative to content_dir
+// ("scenes/main_scene.json"), sorted.
+std::vector<std::string> list_scene_files(const std::filesystem::path& content_dir);
+
+}  // namespace orvik
