@@ -16,6 +16,7 @@ class AudioOutput;
 class Files;
 class Os;
 class PressTarget;
+class ProjectSettings;
 class SceneLoader;
 class Timer;
 class Translation;
@@ -27,6 +28,7 @@ struct EngineServices {
     Os* os = nullptr;
     AudioOutput* audio = nullptr;
     SceneLoader* loader = nullptr;
+    const ProjectSettings* settings = nullptr;
 };
 
 // Holds the node tree and drives it: the clock, timers, per-frame updates, input,

@@ -1,0 +1,92 @@
+#include "game/state/manager.hpp"
+
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/timer.hpp"
+#include "game/state/item_data_container.hpp"
+#include "game/state/manager_roslin.hpp"
+#include "game/state/stage_data.hpp"
+#include "game/state/use_item_data.hpp"
+
+namespace orvik {
+
+namespace {
+// Slot texts become parts of file names, so only plain numbers are taken.
+bool is_slot_text(std::string_view slot) {
+    if (slot.empty()) return false;
+    for (char c : slot) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+}  // namespace
+
+Manager::Manager() : Node("Manager") {}
+
+Manager* Manager::of(const Node& node) {
+    SceneTree* tree = node.tree();
+    return tree ? dynamic_cast<Manager*>(tree->root().find_child("Manager")) : nullptr;
+}
+
+bool Manager::test_mode_of(const Node& node) {
+    const Manager* manager = of(node);
+    return manager && manager->test_mode();
+}
+
+template <class T>
+T* Manager::_store(std::string_view name) const {
+    T* store = dynamic_cast<T*>(find_child(name));
+    if (!store) log::line("Manager: missing store " + std::string(name));
+    return store;
+}
+
+void Manager::start_game(std::string_view slot) {
+    // A second start would point the stores at another slot's files with this run's counts.
+    if (slot_loaded_) {
+        log::line("Manager: slot " + save_slot_ + " is already loaded");
+        return;
+    }
+    if (!is_slot_text(slot)) {
+        log::line("Manager: refusing slot \"" + std::string(slot) + "\"");
+        return;
+    }
+    save_slot_ = std::string(slot);
+    if (auto* items = _store<ItemDataContainer>("ItemsData")) items->first_start();
+    if (auto* use_data = _store<UseItemData>("UseItemData")) use_data->first_start();
+    if (auto* stages = _store<StageData>("StageData")) stages->first_start();
+    if (auto* plants = _store<ManagerRoslin>("ManagerRoslin")) plants->first_start();
+    if (SceneTree* t = tree()) t->change_scene_to_file(main_scene_);
+    slot_loaded_ = true;
+
+    auto& autosave = make_child<Timer>("AutosaveTimer");
+    autosave.set_wait_time(autosave_interval);
+    autosave.timeout.connect(*this, [this] { save_game(); });
+    autosave.start();
+}
+
+void Manager::save_game() {
+    if (auto* items = _store<ItemDataContainer>("ItemsData")) items->save_game();
+    if (auto* use_data = _store<UseItemData>("UseItemData")) use_data->save_game();
+    if (auto* stages = _store<StageData>("StageData")) stages->save_game();
+    if (auto* plants = _store<ManagerRoslin>("ManagerRoslin")) plants->save_game();
+}
+
+void Manager::_notification(Notification what) {
+    switch (what) {
+    case Notification::QuitRequest:
+    case Notification::GoBackRequest:
+        log::line(what == Notification::QuitRequest ? "app: quit request" : "app: go back request");
+        if (slot_loaded_) save_game();
+        if (SceneTree* t = tree()) t->quit();
+        break;
+    case Notification::Paused:
+        log::line("app: paused request");
+        if (slot_loaded_) save_game();
+        break;
+    case Notification::Resumed:
+        log::line("app: resumed request");
+        break;
+    }
+}
+
+}  // namespace orvik

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/node.hpp"
+
+namespace orvik {
+
+class DaneRosliny;
+
+// The plant store ("/root/Manager/ManagerRoslin"): one plant-state record per bed id, made on
+// demand, kept for the whole run under the child "GrowContainer" and saved in the slot's plant file.
+class ManagerRoslin : public Node {
+public:
+    ManagerRoslin();
+    std::string_view class_name() const override { return "ManagerRoslin"; }
+
+    // The record of the bed id, made (and its growth tick started) when there is none yet.
+    DaneRosliny& pobierz_dane(std::string_view id);
+    // Bed ids and records in the order the records were made.
+    const std::vector<std::pair<std::string, DaneRosliny*>>& dane_roslin() const { return dane_roslin_; }
+
+    void first_start();
+    void save_game();
+    void load_game();
+
+    const std::string& save_path() const { return save_path_; }
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
+    std::string save_path_;
+    Node& grow_container_;
+    // The records are owned by grow_container_ and never removed.
+    std::vector<std::pair<std::string, DaneRosliny*>> dane_roslin_;
+    std::unordered_map<std::string, DaneRosliny*, TextHash, std::equal_to<>> by_id_;
+    // A file that exists but cannot be read is never overwritten in that run.
+    bool unreadable_file_ = false;
+};
+
+}  // namespace orvik

@@ -1,0 +1,29 @@
+#include "game/state/save_file.hpp"
+
+#include "engine/files.hpp"
+#include "engine/json.hpp"
+#include "engine/node.hpp"
+#include "engine/scene_tree.hpp"
+
+namespace orvik {
+
+std::string slot_suffix(std::string_view slot) { return slot == "1" ? std::string() : std::string(slot); }
+
+std::string slot_file_name(std::string_view base, std::string_view slot) {
+    return std::string(base) + slot_suffix(slot) + ".save";
+}
+
+Files* files_of(const Node& node) { return node.tree() ? node.tree()->services().files : nullptr; }
+
+SaveFileRead read_save_object(const Files& files, std::string_view path) {
+    if (!files.exists(path)) return {};
+    const std::optional<std::string> line = files.read_first_line(path);
+    if (!line) return {SaveFileRead::Status::Damaged, nullptr, "the file cannot be read"};
+    JsonError error;
+    const std::optional<Variant> value = parse_json(*line, &error);
+    if (!value) return {SaveFileRead::Status::Damaged, nullptr, error.message};
+    if (!value->is_dictionary()) return {SaveFileRead::Status::Damaged, nullptr, "not a JSON object"};
+    return {SaveFileRead::Status::Loaded, value->as_dictionary(), {}};
+}
+
+}  // namespace orvik

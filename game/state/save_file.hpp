@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/variant.hpp"
+
+namespace orvik {
+
+class Files;
+class Node;
+
+// The text every save file of a slot carries in its name: none for slot "1", the slot text otherwise.
+std::string slot_suffix(std::string_view slot);
+// "item_data" and slot "2" give "item_data2.save".
+std::string slot_file_name(std::string_view base, std::string_view slot);
+
+// The file access of the tree the node is in; null outside a tree or without files.
+Files* files_of(const Node& node);
+
+// What reading a store's file found. A damaged file is one that exists but does not hold a
+// JSON object on its first line; `reason` says why.
+struct SaveFileRead {
+    enum class Status { Missing, Damaged, Loaded };
+
+    Status status = Status::Missing;
+    DictionaryPtr object;  // when Loaded
+    std::string reason;    // when Damaged
+};
+
+SaveFileRead read_save_object(const Files& files, std::string_view path);
+
+}  // namespace orvik

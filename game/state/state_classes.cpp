@@ -1,0 +1,126 @@
+#include "game/state/state_classes.hpp"
+
+#include "engine/class_registry.hpp"
+#include "game/state/dane_rosliny.hpp"
+#include "game/state/data_manager.hpp"
+#include "game/state/item_data.hpp"
+#include "game/state/item_data_container.hpp"
+#include "game/state/manager.hpp"
+#include "game/state/manager_roslin.hpp"
+#include "game/state/stage_data.hpp"
+#include "game/state/use_item_data.hpp"
+
+namespace orvik {
+
+namespace {
+
+using Kind = SettingType::Kind;
+
+void register_manager(ClassRegistry& registry) {
+    registry.add<Manager>("Manager", "Node")
+        .setting("test_mode", &Manager::test_mode, &Manager::set_test_mode)
+        .setting("sound_enabled", &Manager::sound_enabled, &Manager::set_sound_enabled)
+        .setting("save_slot", &Manager::save_slot, &Manager::set_save_slot)
+        .setting("main_scene", Kind::Scene, &Manager::main_scene, &Manager::set_main_scene)
+        .method("start_game", {MethodSpec::Arg::Text},
+                [](Manager& manager, const std::vector<Variant>& args) {
+                    manager.start_game(args.empty() ? std::string() : args.front().as_text());
+                    return Variant();
+                })
+        .method("save_game", &Manager::save_game);
+}
+
+void register_item_data(ClassRegistry& registry) {
+    registry.add<ItemData>("ItemData", "Node")
+        .setting("type", SettingType::enumeration({"none", "tools", "items", "seeds", "foods"}), &ItemData::type,
+                 &ItemData::set_type)
+        .setting("hide_in_bacpack", &ItemData::hide_in_bacpack, &ItemData::set_hide_in_bacpack)
+        .setting("tool_type", SettingType::enumeration({"none", "axe", "hammer", "spade"}), &ItemData::tool_type,
+                 &ItemData::set_tool_type)
+        .setting("seed_type", SettingType::enumeration({"normal", "greenhouse", "tree", "event_rybny"}),
+                 &ItemData::seed_type, &ItemData::set_seed_type)
+        .setting("id", &ItemData::id, &ItemData::set_id)
+        .setting("level", &ItemData::level, &ItemData::set_level)
+        .setting("durability", &ItemData::durability, &ItemData::set_durability)
+        .setting("max_durability", &ItemData::stored_max_durability, &ItemData::set_max_durability)
+        .setting("texture", Kind::Image, &ItemData::texture, &ItemData::set_texture)
+        .setting("tyczka_warzywna", Kind::Image, &ItemData::tyczka_warzywna, &ItemData::set_tyczka_warzywna)
+        .setting("max_count", &ItemData::max_count, &ItemData::set_max_count)
+        .setting("count", &ItemData::count, &ItemData::set_count)
+        .setting("punkty_narzedzi", &ItemData::punkty_narzedzi, &ItemData::set_punkty_narzedzi)
+        .setting("ulepszenie_narzedzi", &ItemData::ulepszenie_narzedzi, &ItemData::set_ulepszenie_narzedzi)
+        .setting("mozna_suszyc", &ItemData::mozna_suszyc, &ItemData::set_mozna_suszyc)
+        .setting("test_count", &ItemData::test_count, &ItemData::set_test_count)
+        .setting(
+            "price_tier", SettingType::list_of(SettingType::of(Kind::Real)),
+            [](const ItemData& item) {
+                Array tiers(item.price_tier().begin(), item.price_tier().end());
+                return Variant::new_array(std::move(tiers));
+            },
+            [](ItemData& item, const Variant& value) {
+                std::vector<double> tiers;
+                if (const ArrayPtr& list = value.as_array()) {
+                    for (const Variant& tier : *list) tiers.push_back(tier.as_real());
+                }
+                item.set_price_tier(std::move(tiers));
+            })
+        .setting("cena_sprzedaz_1", &ItemData::cena_sprzedaz_1, &ItemData::set_cena_sprzedaz_1)
+        .setting("cena_sprzedaz_2", &ItemData::cena_sprzedaz_2, &ItemData::set_cena_sprzedaz_2)
+        .setting("cena_sprzedaz_3", &ItemData::cena_sprzedaz_3, &ItemData::set_cena_sprzedaz_3)
+        .setting("cena_misja_1", &ItemData::cena_misja_1, &ItemData::set_cena_misja_1)
+        .setting("cena_misja_2", &ItemData::cena_misja_2, &ItemData::set_cena_misja_2)
+        .setting("energy_restore", &ItemData::energy_restore, &ItemData::set_energy_restore)
+        .setting("use_sound", Kind::Sound, &ItemData::use_sound, &ItemData::set_use_sound)
+        .setting("finish_sound", Kind::Sound, &ItemData::finish_sound, &ItemData::set_finish_sound)
+        .setting("destroy_item_sound", Kind::Sound, &ItemData::destroy_item_sound, &ItemData::set_destroy_item_sound);
+}
+
+void register_stores(ClassRegistry& registry) {
+    registry.add<ItemDataContainer>("ItemDataContainer", "Node")
+        .method("first_start", &ItemDataContainer::first_start)
+        .method("save_game", &ItemDataContainer::save_game)
+        .method("load_game", &ItemDataContainer::load_game);
+    registry.add<UseItemData>("UseItemData", "Node")
+        .setting(
+            "data", SettingType::of(Kind::Dictionary), [](const UseItemData& store) { return Variant(store.data()); },
+            [](UseItemData& store, const Variant& value) { store.set_data(value); })
+        .method("first_start", &UseItemData::first_start)
+        .method("save_game", &UseItemData::save_game)
+        .method("load_game", &UseItemData::load_game);
+    registry.add<StageData>("StageData", "Node")
+        .method("first_start", &StageData::first_start)
+        .method("save_game", &StageData::save_game)
+        .method("load_game", &StageData::load_game);
+    registry.add<ManagerRoslin>("ManagerRoslin", "Node")
+        .method("first_start", &ManagerRoslin::first_start)
+        .method("save_game", &ManagerRoslin::save_game)
+        .method("load_game", &ManagerRoslin::load_game);
+    registry.add<DataManager>("DataManager", "Node");
+}
+
+void register_dane_rosliny(ClassRegistry& registry) {
+    registry.add<DaneRosliny>("DaneRosliny", "Node")
+        .setting("nasiono", &DaneRosliny::nasiono, &DaneRosliny::set_nasiono)
+        .setting("bez_kopania", &DaneRosliny::bez_kopania, &DaneRosliny::set_bez_kopania)
+        .setting("widocznosc_kopca", &DaneRosliny::widocznosc_kopca, &DaneRosliny::set_widocznosc_kopca)
+        .setting("widocznosc_rosliny", &DaneRosliny::widocznosc_rosliny, &DaneRosliny::set_widocznosc_rosliny)
+        .setting("widocznosc_kopanie_kopca", &DaneRosliny::widocznosc_kopanie_kopca,
+                 &DaneRosliny::set_widocznosc_kopanie_kopca)
+        .setting("widocznosc_sadzenie_nasion", &DaneRosliny::widocznosc_sadzenie_nasion,
+                 &DaneRosliny::set_widocznosc_sadzenie_nasion)
+        .setting("widocznosc_zbieranie", &DaneRosliny::widocznosc_zbieranie, &DaneRosliny::set_widocznosc_zbieranie)
+        .setting("szybkosc_wzrostu", &DaneRosliny::szybkosc_wzrostu, &DaneRosliny::set_szybkosc_wzrostu)
+        .setting("procent_wzrostu", &DaneRosliny::procent_wzrostu, &DaneRosliny::set_procent_wzrostu)
+        .setting("wzrost", &DaneRosliny::wzrost, &DaneRosliny::set_wzrost);
+}
+
+}  // namespace
+
+void register_state_classes(ClassRegistry& registry) {
+    register_manager(registry);
+    register_item_data(registry);
+    register_stores(registry);
+    register_dane_rosliny(registry);
+}
+
+}  // namespace orvik

@@ -1,0 +1,165 @@
+#include "game/state/manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/state/dane_rosliny.hpp"
+#include "game/state/save_file.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace orvik {
+namespace {
+
+using testing::GameFixture;
+
+const std::vector<std::string> kSaveLines = {"ItemData: save", "UseData: save", "StageData: save", "PlantData: save"};
+
+std::vector<std::string> slot_files(const std::string& slot) {
+    return {slot_file_name("item_data", slot), slot_file_name("use_data", slot), slot_file_name("dane_etapy", slot),
+            slot_file_name("dane_roslin", slot)};
+}
+
+class GameManager : public GameFixture {
+protected:
+    GameManager() { add_item("coin", 100); }
+
+    std::vector<std::string> lines_since(size_t from) const {
+        return {log.lines().begin() + static_cast<long>(from), log.lines().end()};
+    }
+};
+
+TEST(SlotSuffix, EmptyForSlotOneTheSlotTextOtherwise) {
+    EXPECT_EQ(slot_suffix("1"), "");
+    EXPECT_EQ(slot_suffix("2"), "2");
+    EXPECT_EQ(slot_suffix("3"), "3");
+    EXPECT_EQ(slot_file_name("dane_etapy", "1"), "dane_etapy.save");
+    EXPECT_EQ(slot_file_name("dane_roslin", "3"), "dane_roslin3.save");
+}
+
+TEST_F(GameManager, StartAutosaveAndQuitLogInOrder) {
+    write_file("item_data2.save", R"({"coin":{"count":120,"durability":0}})");
+    write_file("use_data2.save", R"({"a":1})");
+    write_file("dane_etapy2.save", R"({"stage_data":{},"temp_data":{}})");
+    write_file("dane_roslin2.save", "{}");
+
+    manager.start_game("2");
+    EXPECT_EQ(manager.save_slot(), "2");
+    EXPECT_TRUE(manager.slot_loaded());
+    EXPECT_EQ(items.get_item_data("coin")->count(), 120);
+    EXPECT_EQ(tree.current_scene(), nullptr);  // the switch waits for the end of the frame
+    tree.step(1.0 / 60.0);
+    ASSERT_NE(tree.current_scene(), nullptr);
+    EXPECT_EQ(tree.current_scene()->name(), "MainScene");
+
+    step_seconds(29.9);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ItemData: load", "UseData: load", "StageData: load", "PlantData: load"}));
+    step_seconds(0.1);
+    EXPECT_EQ(lines_since(4), kSaveLines);
+    step_seconds(30.0);
+    EXPECT_EQ(log.lines().size(), 12u);
+
+    EXPECT_FALSE(tree.quit_requested());
+    tree.notify(Notification::QuitRequest);
+    std::vector<std::string> expected = {"app: quit request"};
+    expected.insert(expected.end(), kSaveLines.begin(), kSaveLines.end());
+    EXPECT_EQ(lines_since(12), expected);
+    EXPECT_TRUE(tree.quit_requested());
+    EXPECT_EQ(read_file("item_data2.save"), "{\"coin\":{\"count\":120,\"durability\":0}}\n");
+}
+
+TEST_F(GameManager, LifecycleOnTheSlotScreenWritesNothing) {
+    const std::pair<Notification, const char*> cases[] = {
+        {Notification::Paused, "app: paused request"},
+        {Notification::Resumed, "app: resumed request"},
+        {Notification::GoBackRequest, "app: go back request"},
+        {Notification::QuitRequest, "app: quit request"},
+    };
+    for (const auto& [what, line] : cases) {
+        log.clear();
+        tree.notify(what);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{line});
+    }
+    EXPECT_TRUE(tree.quit_requested());
+    for (const char* slot : {"1", "2", "3"}) {
+        for (const std::string& file : slot_files(slot)) EXPECT_FALSE(file_exists(file)) << file;
+    }
+}
+
+TEST_F(GameManager, QuitOrBackBeforeTheFirstAutosaveWritesANewSlot) {
+    for (Notification what : {Notification::QuitRequest, Notification::GoBackRequest}) {
+        testing::GameWorld run;
+        run.add_item("coin", 100);
+        run.manager.start_game("3");
+        run.step_seconds(5.0);
+        run.tree.notify(what);
+        EXPECT_TRUE(run.tree.quit_requested());
+        for (const std::string& file : slot_files("3")) EXPECT_TRUE(run.file_exists(file)) << file;
+        EXPECT_EQ(run.read_file("item_data3.save"), "{\"coin\":{\"count\":100,\"durability\":0}}\n");
+    }
+}
+
+TEST_F(GameManager, PauseWritesAllFourFilesAndResumeChangesNothing) {
+    manager.start_game("1");
+    plants.pobierz_dane("grzadka_1");
+    log.clear();
+    tree.notify(Notification::Paused);
+    std::vector<std::string> expected = {"app: paused request"};
+    expected.insert(expected.end(), kSaveLines.begin(), kSaveLines.end());
+    EXPECT_EQ(log.lines(), expected);
+    EXPECT_FALSE(tree.quit_requested());
+
+    const std::string item_file = read_file("item_data.save");
+    items.get_item_data("coin")->set_count(5);
+    log.clear();
+    tree.notify(Notification::Resumed);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"app: resumed request"});
+    EXPECT_EQ(items.get_item_data("coin")->count(), 5);
+    EXPECT_EQ(read_file("item_data.save"), item_file);
+}
+
+TEST_F(GameManager, TestModeTouchesOnlyTheUseDataFile) {
+    const std::string item_file = R"({"coin":{"count":7,"durability":0}})";
+    const std::string stage_file = R"({"stage_data":{"dom":{"aktualny_etap":2}},"temp_data":{}})";
+    const std::string plant_file = R"({"grzadka_1":{"widocznosc_kopca":true}})";
+    write_file("item_data.save", item_file);
+    write_file("dane_etapy.save", stage_file);
+    write_file("dane_roslin.save", plant_file);
+    write_file("use_data.save", R"({"a":1})");
+    manager.set_test_mode(true);
+
+    manager.start_game("1");
+    EXPECT_EQ(items.get_item_data("coin")->count(), 100);
+    EXPECT_TRUE(stages.get_data("dom").is_null());
+    EXPECT_TRUE(plants.dane_roslin().empty());
+    EXPECT_EQ(use_data.data()->get("a"), Variant(1));
+
+    use_data.data()->set("b", 2);
+    step_seconds(60.0);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"UseData: load", "UseData: save", "UseData: save"}));
+    EXPECT_EQ(read_file("use_data.save"), "{\"a\":1,\"b\":2}\n");
+    EXPECT_EQ(read_file("item_data.save"), item_file);
+    EXPECT_EQ(read_file("dane_etapy.save"), stage_file);
+    EXPECT_EQ(read_file("dane_roslin.save"), plant_file);
+}
+
+TEST_F(GameManager, StartsOnceAndOnlyOnANumberedSlot) {
+    for (const char* bad : {"", "../x", "2/..", "a"}) {
+        manager.start_game(bad);
+        EXPECT_FALSE(manager.slot_loaded()) << bad;
+    }
+    manager.start_game("1");
+    items.get_item_data("coin")->set_count(42);
+    log.clear();
+    manager.start_game("2");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Manager: slot 1 is already loaded"});
+    EXPECT_EQ(manager.save_slot(), "1");
+    manager.save_game();
+    EXPECT_FALSE(file_exists("item_data2.save"));
+    EXPECT_EQ(read_file("item_data.save"), "{\"coin\":{\"count\":42,\"durability\":0}}\n");
+    // One autosave timer only.
+    log.clear();
+    step_seconds(30.0);
+    EXPECT_EQ(log.lines(), kSaveLines);
+}
+
+}  // namespace
+}  // namespace orvik

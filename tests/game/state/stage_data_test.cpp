@@ -1,0 +1,157 @@
+#include "game/state/stage_data.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/json.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace orvik {
+namespace {
+
+using testing::GameFixture;
+using testing::GameWorld;
+
+DictionaryPtr dict(std::string_view json) { return parse_json(json)->as_dictionary(); }
+
+class TempData : public GameFixture {};
+
+TEST_F(TempData, NothingStoredGivesANewUnstoredDictionaryEachTime) {
+    DictionaryPtr first = data_manager.get_temp_data("Mission", "m1");
+    first->set("state", 1);
+    DictionaryPtr second = data_manager.get_temp_data("Mission", "m1");
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(second->empty());
+    EXPECT_TRUE(data_manager.data_to_save()->empty());
+}
+
+TEST_F(TempData, StoresTheDictionaryItselfAndTheLastOneWins) {
+    auto old_state = std::make_shared<Dictionary>();
+    auto state = std::make_shared<Dictionary>();
+    data_manager.add_temp_data("GetDrop", "stacja", old_state);
+    data_manager.add_temp_data("GetDrop", "stacja", state);
+    EXPECT_EQ(data_manager.get_temp_data("GetDrop", "stacja"), state);
+
+    // An owner keeping the dictionary changes the stored state directly.
+    state->set("odebrane", true);
+    data_manager.get_temp_data("GetDrop", "stacja")->set("licznik", 3);
+    EXPECT_EQ(to_json(Variant(data_manager.data_to_save())), R"({"GetDrop":{"stacja":{"odebrane":true,"licznik":3}}})");
+}
+
+TEST_F(TempData, LoadDropsEntriesThatAreNotDictionaries) {
+    data_manager.data_to_load(dict(R"({"tutorial":{"tutorial1":{"done":true},"bad":5},"Mission":[1]})"));
+    EXPECT_EQ(to_json(Variant(data_manager.data_to_save())), R"({"tutorial":{"tutorial1":{"done":true}}})");
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+class StageStore : public GameFixture {};
+
+TEST_F(StageStore, SavesPacksAndTempDataAndReadsThemBack) {
+    EXPECT_TRUE(stages.get_data("dom").is_null());
+    stages.first_start();
+    EXPECT_EQ(stages.save_path(), "dane_etapy.save");
+    EXPECT_TRUE(log.lines().empty());  // no file: nothing loaded, nothing logged
+
+    Variant pack = Variant::new_dictionary();
+    pack.as_dictionary()->set("aktualny_etap", 3);
+    stages.set_data("dom", pack);
+    EXPECT_EQ(stages.get_data("dom").as_dictionary(), pack.as_dictionary());  // the stored object itself
+    data_manager.get_temp_data("x", "y");  // not stored
+    auto counter = std::make_shared<Dictionary>();
+    counter->set("count", 5);
+    data_manager.add_temp_data("event_lifetime", "life_craft", counter);
+    stages.save_game();
+    const std::string line = R"({"stage_data":{"dom":{"aktualny_etap":3}},"temp_data":{"event_lifetime":{"life_craft":{"count":5}}}})";
+    EXPECT_EQ(read_file("dane_etapy.save"), line + "\n");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"StageData: save"});
+
+    // The next run reads 5 back as the real 5.0 and writes it again as 5.
+    GameWorld next;
+    next.write_file("dane_etapy.save", line);
+    next.stages.first_start();
+    const Variant& count = next.data_manager.get_temp_data("event_lifetime", "life_craft")->get("count");
+    EXPECT_TRUE(count.is_real());
+    EXPECT_EQ(count.as_real(), 5.0);
+    EXPECT_EQ(next.stages.get_data("dom").as_dictionary()->get("aktualny_etap"), Variant(3.0));
+    next.stages.save_game();
+    EXPECT_EQ(next.read_file("dane_etapy.save"), line + "\n");
+    EXPECT_EQ(next.log.lines(), (std::vector<std::string>{"StageData: load", "StageData: save"}));
+}
+
+TEST_F(StageStore, FileFormsAndWhatTheyDoToTheTempDataInMemory) {
+    struct Case {
+        const char* file;
+        const char* stage_map;
+        const char* temp_data;
+    };
+    const Case cases[] = {
+        // Current form: the file's temp data replaces what was in memory.
+        {R"({"stage_data":{"dom":{"aktualny_etap":1}},"temp_data":{"tutorial":{"tutorial1":{"a":1}}}})",
+         R"({"dom":{"aktualny_etap":1}})", R"({"tutorial":{"tutorial1":{"a":1}}})"},
+        // Older form: the whole object is the stage map; the temp data stays.
+        {R"({"dom":{"aktualny_etap":4},"szopa":{"aktualny_etap":0}})",
+         R"({"dom":{"aktualny_etap":4},"szopa":{"aktualny_etap":0}})", R"({"before":{"load":{}}})"},
+        // Temp data without a stage map: no stage has advanced yet.
+        {R"({"temp_data":{}})", "{}", "{}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        GameWorld run;
+        run.data_manager.add_temp_data("before", "load", std::make_shared<Dictionary>());
+        run.write_file("dane_etapy.save", c.file);
+        run.stages.first_start();
+        EXPECT_EQ(run.log.lines(), std::vector<std::string>{"StageData: load"});
+        run.stages.save_game();
+        const Variant saved = *parse_json(run.read_file("dane_etapy.save"));
+        EXPECT_EQ(to_json(saved.as_dictionary()->get("stage_data")), c.stage_map);
+        EXPECT_EQ(to_json(saved.as_dictionary()->get("temp_data")), c.temp_data);
+    }
+}
+
+TEST_F(StageStore, DamagedFileLoadsNothingAndIsNeverOverwritten) {
+    for (const char* file : {"{broken", "[]", "7", R"({"stage_data":5,"temp_data":{}})", R"({"temp_data":[1]})"}) {
+        SCOPED_TRACE(file);
+        GameWorld run;
+        run.write_file("dane_etapy.save", file);
+        run.stages.first_start();
+        ASSERT_EQ(run.log.lines().size(), 1u);
+        EXPECT_EQ(run.log.lines()[0].rfind("StageData: cannot read dane_etapy.save: ", 0), 0u) << run.log.lines()[0];
+        EXPECT_TRUE(run.data_manager.data_to_save()->empty());
+
+        run.log.clear();
+        run.stages.set_data("dom", Variant::new_dictionary());
+        run.stages.save_game();
+        EXPECT_EQ(run.log.lines(), std::vector<std::string>{"StageData: not saving, dane_etapy.save could not be read"});
+        EXPECT_EQ(run.read_file("dane_etapy.save"), file);
+    }
+}
+
+class UseDataStore : public GameFixture {};
+
+TEST_F(UseDataStore, KeepsItsDictionaryWholeAcrossRuns) {
+    use_data.first_start();
+    use_data.save_game();
+    EXPECT_EQ(read_file("use_data.save"), "{}\n");
+    use_data.data()->set("obejrzane", Variant::new_array({Variant(1), Variant("x")}));
+    use_data.save_game();
+
+    GameWorld next;
+    next.write_file("use_data.save", read_file("use_data.save"));
+    next.use_data.first_start();
+    EXPECT_EQ(next.log.lines(), std::vector<std::string>{"UseData: load"});
+    EXPECT_EQ(to_json(Variant(next.use_data.data())), R"({"obejrzane":[1,"x"]})");
+}
+
+TEST_F(UseDataStore, DamagedFileKeepsTheDesignerDataAndIsNeverOverwritten) {
+    use_data.data()->set("designer", true);
+    write_file("use_data.save", "[1]");
+    use_data.first_start();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"UseData: cannot read use_data.save: not a JSON object"});
+    EXPECT_EQ(to_json(Variant(use_data.data())), R"({"designer":true})");
+    log.clear();
+    use_data.save_game();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"UseData: not saving, use_data.save could not be read"});
+    EXPECT_EQ(read_file("use_data.save"), "[1]");
+}
+
+}  // namespace
+}  // namespace orvik
