@@ -1,0 +1,147 @@
+#include "app/app.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "app/headless_runner.hpp"
+#include "engine/content_check.hpp"
+#include "engine/engine_classes.hpp"
+#include "engine/log.hpp"
+#include "game/game_classes.hpp"
+
+namespace fs = std::filesystem;
+
+namespace orvik {
+
+namespace {
+
+ClassRegistry make_registry() {
+    ClassRegistry registry;
+    register_engine_classes(registry);
+    register_game_classes(registry);
+    return registry;
+}
+
+}  // namespace
+
+App::App(const CommandLine& line)
+    : line_(line),
+      files_(line.data_dir.value_or(Files::default_data_dir()), line.shared_dir.value_or(Files::default_shared_dir())),
+      os_(line.os_name),
+      registry_(make_registry()),
+      loader_(registry_, line.content_dir) {
+    settings_.load_file(line.content_dir / kProjectFile);
+    _load_translations();
+    tree_.set_services(EngineServices{&files_, &translation_, &os_, nullptr, &loader_, &settings_});
+}
+
+void App::_load_translations() {
+    const fs::path folder = line_.content_dir / kTranslationsFolder;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return;
+    std::vector<fs::path> tables;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".csv") tables.push_back(entry.path());
+    }
+    // Later tables override earlier ones, so the order must not depend on the file system.
+    std::sort(tables.begin(), tables.end());
+    for (const fs::path& table : tables) translation_.load_csv_file(table);
+}
+
+bool App::build_globals(std::vector<ContentError>* errors) {
+    bool complete = true;
+    for (const GlobalScene& global : kGlobalScenes) {
+        std::unique_ptr<Node> node = loader_.instantiate(global.file, errors);
+        if (!node) {
+            log::line(std::string("app: cannot load the global service ") + global.name + " from " + global.file);
+            complete = false;
+            continue;
+        }
+        node->set_name(global.name);
+        tree_.root().add_child(std::move(node));
+    }
+    return complete;
+}
+
+bool App::show_first_screen() {
+    std::unique_ptr<Node> screen = loader_.instantiate(kFirstScreen);
+    if (!screen) {
+        log::line(std::string("app: cannot load the first screen ") + kFirstScreen);
+        return false;
+    }
+    tree_.set_current_scene(std::move(screen));
+    return true;
+}
+
+std::vector<ContentError> App::check_content() {
+    std::vector<ContentError> errors;
+    build_globals(&errors);
+    // The globals' own files are checked again with the others; each fault is reported once.
+    for (ContentError& error : orvik::check_content(loader_, tree_.root(), list_scene_files(line_.content_dir))) {
+        if (std::find(errors.begin(), errors.end(), error) == errors.end()) errors.push_back(std::move(error));
+    }
+    return errors;
+}
+
+bool App::_has_content_folder() const {
+    std::error_code ec;
+    if (fs::is_directory(line_.content_dir, ec)) return true;
+    std::cerr << "orvik: no content folder at " << line_.content_dir.string() << '\n';
+    return false;
+}
+
+int App::run() {
+    if (line_.check_content) return _run_check_content();
+    if (line_.headless) return _run_headless();
+    return _run_window();
+}
+
+int App::_run_check_content() {
+    if (!_has_content_folder()) return kCannotStart;
+    std::vector<ContentError> errors;
+    size_t scenes = 0;
+    {
+        // The loader logs every fault as it meets it; here each is printed once, below.
+        LogCapture quiet;
+        errors = check_content();
+        scenes = list_scene_files(line_.content_dir).size();
+    }
+    for (const ContentError& error : errors) std::cout << error.to_text() << '\n';
+    if (!errors.empty()) {
+        std::cout << "content faults: " << errors.size() << " in " << scenes << " scenes\n";
+        return kContentFaults;
+    }
+    std::cout << "content ok: " << scenes << " scenes\n";
+    return kOk;
+}
+
+bool App::_start() {
+    return _has_content_folder() && build_globals() && show_first_screen();
+}
+
+int App::_run_headless() {
+    if (!line_.script) {
+        std::cerr << "orvik: --headless needs --script FILE (or - for standard input)\n";
+        return kUsage;
+    }
+    std::ifstream file;
+    if (*line_.script != "-") {
+        file.open(*line_.script);
+        if (!file) {
+            std::cerr << "orvik: cannot read the script " << *line_.script << '\n';
+            return kUsage;
+        }
+    }
+    if (!_start()) return kCannotStart;
+    std::istream& script = *line_.script == "-" ? std::cin : file;
+    return HeadlessRunner(tree_, registry_, std::cerr).run(script);
+}
+
+int App::_run_window() {
+    std::cerr << "orvik: the window front end of " << settings_.get("application/name").to_text()
+              << " is not built yet; run the game with --headless --script FILE (see docs/SCRIPTING.md)\n";
+    return kUsage;
+}
+
+}  // namespace orvik

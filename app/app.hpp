@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "engine/class_registry.hpp"
+#include "engine/files.hpp"
+#include "engine/os.hpp"
+#include "engine/project_settings.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/translation.hpp"
+
+namespace orvik {
+
+// The whole game for one run: the platform services, the class registry, the scene loader
+// and the scene tree with the global services under its root, built from the content folder.
+class App {
+public:
+    // What main() returns besides the runner's own codes.
+    enum ExitCode { kOk = 0, kContentFaults = 1, kUsage = 2, kCannotStart = 3 };
+
+    explicit App(const CommandLine& line);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Does what the command line asks and gives the process's exit status.
+    int run();
+
+    // Instances the global services under the root by their fixed names. False, with a log
+    // line, when one of their scenes does not load. Their scenes' faults go to `errors`.
+    bool build_globals(std::vector<ContentError>* errors = nullptr);
+    // Shows the first screen as the current scene; false, with a log line, when it does not load.
+    bool show_first_screen();
+    // Every fault of every scene file, as check_content finds them with the globals in place.
+    std::vector<ContentError> check_content();
+
+    SceneTree& tree() { return tree_; }
+    const ClassRegistry& registry() const { return registry_; }
+    const ProjectSettings& settings() const { return settings_; }
+    const Files& files() const { return files_; }
+    const Translation& translation() const { return translation_; }
+
+    // The global services, in the order they are built: each scene's top node takes the name.
+    struct GlobalScene {
+        const char* name;
+        const char* file;
+    };
+    static constexpr GlobalScene kGlobalScenes[] = {
+        {"DataManager", "scenes/globals/data_manager.json"},
+        {"Manager", "scenes/globals/manager.json"},
+    };
+    static constexpr const char* kFirstScreen = "scenes/first_screen.json";
+    static constexpr const char* kProjectFile = "project.json";
+    static constexpr const char* kTranslationsFolder = "translations";
+
+private:
+    int _run_check_content();
+    int _run_headless();
+    int _run_window();
+    // The world a play run needs; false when the game cannot start.
+    bool _start();
+    void _load_translations();
+    bool _has_content_folder() const;
+
+    CommandLine line_;
+    Files files_;
+    Translation translation_;
+    DesktopOs os_;
+    ClassRegistry registry_;
+    ProjectSettings settings_;
+    SceneLoader loader_;
+    // Last, so it is torn down while the services its nodes use still exist.
+    SceneTree tree_;
+};
+
+}  // namespace orvik

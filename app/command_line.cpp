@@ -1,0 +1,95 @@
+#include "app/command_line.hpp"
+
+#include <set>
+#include <string_view>
+
+namespace orvik {
+
+namespace {
+
+enum class Option { Headless, CheckContent, Help, Content, DataDir, SharedDir, Os, Script };
+
+struct OptionSpec {
+    std::string_view name;
+    Option option;
+    bool takes_value;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--headless", Option::Headless, false},   {"--check-content", Option::CheckContent, false},
+    {"--help", Option::Help, false},           {"--content", Option::Content, true},
+    {"--data-dir", Option::DataDir, true},     {"--shared-dir", Option::SharedDir, true},
+    {"--os", Option::Os, true},                {"--script", Option::Script, true},
+};
+
+const OptionSpec* find_option(std::string_view name) {
+    for (const OptionSpec& spec : kOptions) {
+        if (spec.name == name) return &spec;
+    }
+    return nullptr;
+}
+
+void apply(CommandLine& line, Option option, std::string value) {
+    switch (option) {
+    case Option::Headless: line.headless = true; break;
+    case Option::CheckContent: line.check_content = true; break;
+    case Option::Help: line.help = true; break;
+    case Option::Content: line.content_dir = value; break;
+    case Option::DataDir: line.data_dir = value; break;
+    case Option::SharedDir: line.shared_dir = value; break;
+    case Option::Os: line.os_name = std::move(value); break;
+    case Option::Script: line.script = std::move(value); break;
+    }
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    std::set<Option> seen;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const OptionSpec* spec = find_option(name);
+        if (!spec) {
+            error = "unknown argument '" + arg + "'";
+            return std::nullopt;
+        }
+        if (!seen.insert(spec->option).second) {
+            error = name + " is given twice";
+            return std::nullopt;
+        }
+        std::string value;
+        if (spec->takes_value) {
+            if (equals != std::string::npos) {
+                value = arg.substr(equals + 1);
+            } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                value = args[++i];
+            }
+            if (value.empty()) {
+                error = name + " needs a value";
+                return std::nullopt;
+            }
+        } else if (equals != std::string::npos) {
+            error = name + " takes no value";
+            return std::nullopt;
+        }
+        apply(line, spec->option, std::move(value));
+    }
+    return line;
+}
+
+const char* CommandLine::usage() {
+    return "usage: orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--os NAME]\n"
+           "             [--script FILE|-] [--check-content] [--help]\n"
+           "  --headless        run without a window, on a manual clock, driven by --script\n"
+           "  --script FILE|-   the commands to run (docs/SCRIPTING.md); - reads standard input\n"
+           "  --content DIR     the content folder (default: ./content)\n"
+           "  --data-dir DIR    where save files go (default: the user's data folder)\n"
+           "  --shared-dir DIR  the shared storage for export files (default: the documents folder)\n"
+           "  --os NAME         the system the game believes it runs on (default: Linux)\n"
+           "  --check-content   check every scene of the content folder and report the faults\n";
+}
+
+}  // namespace orvik

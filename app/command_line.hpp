@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+// What `orvik` was asked to do, read from its arguments:
+//   orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--os NAME]
+//         [--script FILE|-] [--check-content] [--help]
+// Every option with a value also takes the form --option=VALUE.
+struct CommandLine {
+    bool headless = false;
+    bool check_content = false;
+    bool help = false;
+    std::filesystem::path content_dir = "content";
+    std::optional<std::filesystem::path> data_dir;    // the platform's default when not given
+    std::optional<std::filesystem::path> shared_dir;  // the platform's default when not given
+    std::string os_name = "Linux";
+    std::optional<std::string> script;  // "-" reads standard input
+
+    // The arguments after the program name. Nullopt with `error` set when they make no sense
+    // (an unknown option, a missing or empty value, an option given twice).
+    static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+};
+
+}  // namespace orvik

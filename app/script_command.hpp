@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input_event.hpp"
+#include "engine/math.hpp"
+#include "engine/variant.hpp"
+
+namespace orvik {
+
+// One line of a headless script, checked and with its numbers read, ready to run.
+// Which fields a command uses is given beside each.
+struct ScriptCommand {
+    enum class Kind {
+        Wait, Frames, Tap, Down, Move, Up, Press, Call, Set, Get,
+        Count, SetCount, Temp, Tree, Notify, Expect, Screenshot
+    };
+
+    Kind kind = Kind::Frames;
+    int line = 0;
+    std::string text;                // the command as written, without its comment
+
+    int64_t frames = 0;              // wait (converted from seconds), frames
+    Vec2 point;                      // tap, down, move, up
+    std::string path;                // press, call, set, get, tree (may be empty); screenshot: the file
+    std::string name;                // call: method; set, get: property; count, set_count: item; temp: type
+    std::string id;                  // temp
+    std::vector<std::string> args;   // call: the argument words as written (quoted texts keep their quotes)
+    Variant value;                   // set, expect: the value, parsed as JSON or taken as bare text
+    int64_t amount = 0;              // set_count
+    Notification notification = Notification::QuitRequest;  // notify
+    std::unique_ptr<ScriptCommand> query;  // expect: a get, count or temp command
+};
+
+}  // namespace orvik

@@ -1,0 +1,58 @@
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+namespace orvik {
+namespace {
+
+TEST(CommandLine, DefaultsWithoutArguments) {
+    std::string error;
+    const std::optional<CommandLine> line = CommandLine::parse({}, error);
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->headless);
+    EXPECT_FALSE(line->check_content);
+    EXPECT_EQ(line->content_dir, "content");
+    EXPECT_FALSE(line->data_dir);
+    EXPECT_FALSE(line->shared_dir);
+    EXPECT_EQ(line->os_name, "Linux");
+    EXPECT_FALSE(line->script);
+}
+
+TEST(CommandLine, ReadsEveryOptionInBothForms) {
+    std::string error;
+    const std::optional<CommandLine> line = CommandLine::parse(
+        {"--headless", "--content", "/c", "--data-dir=/d", "--shared-dir", "/s", "--os=HTML5", "--script", "-",
+         "--check-content"},
+        error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->headless);
+    EXPECT_TRUE(line->check_content);
+    EXPECT_EQ(line->content_dir, "/c");
+    EXPECT_EQ(line->data_dir, std::filesystem::path("/d"));
+    EXPECT_EQ(line->shared_dir, std::filesystem::path("/s"));
+    EXPECT_EQ(line->os_name, "HTML5");
+    EXPECT_EQ(line->script, "-");
+}
+
+TEST(CommandLine, RefusesArgumentsThatMakeNoSense) {
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--window"}, "unknown argument '--window'"},
+        {{"play.orvik"}, "unknown argument 'play.orvik'"},
+        {{"--script"}, "--script needs a value"},
+        {{"--content="}, "--content needs a value"},
+        {{"--content", "--headless"}, "--content needs a value"},
+        {{"--os", "Android", "--os", "HTML5"}, "--os is given twice"},
+        {{"--headless=yes"}, "--headless takes no value"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::parse(c.args, error)) << c.args.front();
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace orvik

@@ -1,0 +1,7 @@
+# Every *.orvik script in this folder runs as a test through the real game (run.sh).
+file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.orvik)
+foreach(script ${e2e_scripts})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME e2e.${name}
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run.sh $<TARGET_FILE:orvik> ${CMAKE_SOURCE_DIR}/content ${script})
+endforeach()
