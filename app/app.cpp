@@ -9,6 +9,9 @@
 #include "engine/engine_classes.hpp"
 #include "engine/log.hpp"
 #include "game/game_classes.hpp"
+#include "game/services/analytics.hpp"
+#include "plugins/desktop_app_events.hpp"
+#include "plugins/desktop_game_analytics.hpp"
 
 namespace fs = std::filesystem;
 
@@ -117,7 +120,17 @@ int App::_run_check_content() {
 }
 
 bool App::_start() {
-    return _has_content_folder() && build_globals() && show_first_screen();
+    if (!_has_content_folder() || !build_globals()) return false;
+    _connect_outside_services();
+    return show_first_screen();
+}
+
+void App::_connect_outside_services() {
+    // The desktop stand-ins live as long as the services that own them; files_ and os_ outlive both.
+    if (auto* analytics = tree_.root().get_node_as<Analytics>("Analytics")) {
+        analytics->set_clients(std::make_unique<DesktopGameAnalytics>(files_, os_),
+                               std::make_unique<DesktopAppEvents>(files_, os_));
+    }
 }
 
 int App::_run_headless() {

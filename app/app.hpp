@@ -50,6 +50,7 @@ public:
     static constexpr GlobalScene kGlobalScenes[] = {
         {"DataManager", "scenes/globals/data_manager.json"},
         {"Manager", "scenes/globals/manager.json"},
+        {"Analytics", "scenes/globals/analytics.json"},
     };
     static constexpr const char* kFirstScreen = "scenes/first_screen.json";
     static constexpr const char* kProjectFile = "project.json";
@@ -61,6 +62,8 @@ private:
     int _run_window();
     // The world a play run needs; false when the game cannot start.
     bool _start();
+    // Hands the global services their desktop clients of the outside services.
+    void _connect_outside_services();
     void _load_translations();
     bool _has_content_folder() const;
 
