@@ -8,10 +8,14 @@
 #include "engine/content_check.hpp"
 #include "engine/engine_classes.hpp"
 #include "engine/log.hpp"
+#include "game/catalogue/economy_tool.hpp"
 #include "game/game_classes.hpp"
 #include "game/services/analytics.hpp"
+#include "game/state/data_manager.hpp"
+#include "game/state/leaderboard_node.hpp"
 #include "plugins/desktop_app_events.hpp"
 #include "plugins/desktop_game_analytics.hpp"
+#include "plugins/desktop_games_service.hpp"
 
 namespace fs = std::filesystem;
 
@@ -96,6 +100,7 @@ bool App::_has_content_folder() const {
 
 int App::run() {
     if (line_.check_content) return _run_check_content();
+    if (line_.update_economy) return _run_update_economy();
     if (line_.headless) return _run_headless();
     return _run_window();
 }
@@ -119,6 +124,15 @@ int App::_run_check_content() {
     return kOk;
 }
 
+int App::_run_update_economy() {
+    if (!_has_content_folder() || !build_globals()) return kCannotStart;
+    const DataManager* data = DataManager::of(tree_.root());
+    if (!data) return kCannotStart;
+    // A loader of its own: the pass must read the files as they are on disk now.
+    SceneLoader loader(registry_, line_.content_dir);
+    return update_economy(loader, line_.content_dir, data->data_paths(DataManager::DataType::Economy));
+}
+
 bool App::_start() {
     if (!_has_content_folder() || !build_globals()) return false;
     _connect_outside_services();
@@ -130,6 +144,9 @@ void App::_connect_outside_services() {
     if (auto* analytics = tree_.root().get_node_as<Analytics>("Analytics")) {
         analytics->set_clients(std::make_unique<DesktopGameAnalytics>(files_, os_),
                                std::make_unique<DesktopAppEvents>(files_, os_));
+    }
+    if (auto* board = tree_.root().get_node_as<LeaderboardNode>("Manager/GooglePlayGames")) {
+        board->set_service(std::make_unique<DesktopGamesService>(tree_));
     }
 }
 

@@ -58,6 +58,7 @@ public:
 
 private:
     int _run_check_content();
+    int _run_update_economy();
     int _run_headless();
     int _run_window();
     // The world a play run needs; false when the game cannot start.

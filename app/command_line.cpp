@@ -7,7 +7,7 @@ namespace orvik {
 
 namespace {
 
-enum class Option { Headless, CheckContent, Help, Content, DataDir, SharedDir, Os, Script };
+enum class Option { Headless, CheckContent, UpdateEconomy, Help, Content, DataDir, SharedDir, Os, Script };
 
 struct OptionSpec {
     std::string_view name;
@@ -17,6 +17,7 @@ struct OptionSpec {
 
 constexpr OptionSpec kOptions[] = {
     {"--headless", Option::Headless, false},   {"--check-content", Option::CheckContent, false},
+    {"--update-economy", Option::UpdateEconomy, false},
     {"--help", Option::Help, false},           {"--content", Option::Content, true},
     {"--data-dir", Option::DataDir, true},     {"--shared-dir", Option::SharedDir, true},
     {"--os", Option::Os, true},                {"--script", Option::Script, true},
@@ -33,6 +34,7 @@ void apply(CommandLine& line, Option option, std::string value) {
     switch (option) {
     case Option::Headless: line.headless = true; break;
     case Option::CheckContent: line.check_content = true; break;
+    case Option::UpdateEconomy: line.update_economy = true; break;
     case Option::Help: line.help = true; break;
     case Option::Content: line.content_dir = value; break;
     case Option::DataDir: line.data_dir = value; break;
@@ -82,14 +84,15 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 
 const char* CommandLine::usage() {
     return "usage: orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--os NAME]\n"
-           "             [--script FILE|-] [--check-content] [--help]\n"
+           "             [--script FILE|-] [--check-content] [--update-economy] [--help]\n"
            "  --headless        run without a window, on a manual clock, driven by --script\n"
            "  --script FILE|-   the commands to run (docs/SCRIPTING.md); - reads standard input\n"
            "  --content DIR     the content folder (default: ./content)\n"
            "  --data-dir DIR    where save files go (default: the user's data folder)\n"
            "  --shared-dir DIR  the shared storage for export files (default: the documents folder)\n"
            "  --os NAME         the system the game believes it runs on (default: Linux)\n"
-           "  --check-content   check every scene of the content folder and report the faults\n";
+           "  --check-content   check every scene of the content folder and report the faults\n"
+           "  --update-economy  derive the price tiers of the economy data scenes once and write them back\n";
 }
 
 }  // namespace orvik

@@ -9,11 +9,12 @@ namespace orvik {
 
 // What `orvik` was asked to do, read from its arguments:
 //   orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--os NAME]
-//         [--script FILE|-] [--check-content] [--help]
+//         [--script FILE|-] [--check-content] [--update-economy] [--help]
 // Every option with a value also takes the form --option=VALUE.
 struct CommandLine {
     bool headless = false;
     bool check_content = false;
+    bool update_economy = false;
     bool help = false;
     std::filesystem::path content_dir = "content";
     std::optional<std::filesystem::path> data_dir;    // the platform's default when not given

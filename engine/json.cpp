@@ -149,9 +149,11 @@ void put_text(TextBuffer& out, std::string_view text) {
     out.commit(at);
 }
 
+// Writes one line by default; with an indent, one member or element per line, except
+// that a list of plain values ([x, y], price tiers) stays on one line.
 class JsonWriter {
 public:
-    explicit JsonWriter(TextBuffer& out) : out_(out) {}
+    explicit JsonWriter(TextBuffer& out, int indent = 0) : out_(out), indent_(indent) {}
 
     void write(const Variant& value) {
         switch (value.type()) {
@@ -186,13 +188,19 @@ private:
             return;
         }
         if (!_enter(array)) return;
+        const bool flat = indent_ == 0 || array->empty() ||
+                          std::none_of(array->begin(), array->end(), [](const Variant& item) {
+                              return item.is_array() || item.is_dictionary();
+                          });
         out_.put('[');
         bool first = true;
         for (const Variant& item : *array) {
-            if (!first) out_.put(',');
+            if (!first) out_.put(indent_ > 0 && flat ? ", " : ",");
             first = false;
+            if (!flat) _new_line(open_.size());
             write(item);
         }
+        if (!flat) _new_line(open_.size() - 1);
         out_.put(']');
         open_.pop_back();
     }
@@ -208,15 +216,27 @@ private:
         for (const auto& [key, item] : *dictionary) {
             if (!first) out_.put(',');
             first = false;
+            _new_line(open_.size());
             put_text(out_, key);
-            out_.put(':');
+            out_.put(indent_ > 0 ? ": " : ":");
             write(item);
         }
+        if (!dictionary->empty()) _new_line(open_.size() - 1);
         out_.put('}');
         open_.pop_back();
     }
 
+    void _new_line(size_t depth) {
+        if (indent_ == 0) return;
+        out_.put('\n');
+        const size_t spaces = depth * static_cast<size_t>(indent_);
+        char* at = out_.room(spaces);
+        std::memset(at, ' ', spaces);
+        out_.commit(at + spaces);
+    }
+
     TextBuffer& out_;
+    int indent_;
     std::vector<const void*> open_;
 };
 
@@ -242,6 +262,12 @@ std::string number_text(double value) {
 std::string to_json(const Variant& value) {
     TextBuffer out(estimated_size(value));
     JsonWriter(out).write(value);
+    return out.finish();
+}
+
+std::string to_json_pretty(const Variant& value) {
+    TextBuffer out(estimated_size(value) * 2);
+    JsonWriter(out, 2).write(value);
     return out.finish();
 }
 

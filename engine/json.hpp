@@ -15,6 +15,10 @@ std::string number_text(double value);
 
 // The game's JSON text: one line, members in the order first set, numbers by number_text.
 std::string to_json(const Variant& value);
+// The same values spread for people to read (the designers' data scenes): two spaces of
+// indent per level, one member or element per line, a list of plain values on one line
+// ("[1, 2.5]"), empty containers as "{}" and "[]". No line end after the last brace.
+std::string to_json_pretty(const Variant& value);
 
 struct JsonError {
     std::string message;  // what went wrong and where (byte offset)

@@ -1,5 +1,6 @@
 #include "game/game_classes.hpp"
 
+#include "game/catalogue/catalogue_classes.hpp"
 #include "game/services/services_classes.hpp"
 #include "game/state/state_classes.hpp"
 
@@ -7,6 +8,7 @@ namespace orvik {
 
 void register_game_classes(ClassRegistry& registry) {
     register_state_classes(registry);
+    register_catalogue_classes(registry);
     register_services_classes(registry);
 }
 

@@ -49,6 +49,12 @@ void ItemDataContainer::first_start() {
     const Manager* manager = Manager::of(*this);
     save_path_ = slot_file_name("item_data", manager ? manager->save_slot() : "");
     load_game();
+    effects_.start_timers();
+}
+
+void ItemDataContainer::_poziom3() {
+    fish_event();
+    effects_.regenerate(3);
 }
 
 void ItemDataContainer::save_game() {
@@ -59,11 +65,14 @@ void ItemDataContainer::save_game() {
     }
     const Files* files = files_of(*this);
     if (!files) return;
+    const std::vector<Node*>& records = tree()->nodes_in_group(ItemData::group);
     Dictionary file;
-    for (Node* node : tree()->nodes_in_group(ItemData::group)) {
+    file.reserve(records.size());
+    for (Node* node : records) {
         const auto* record = dynamic_cast<const ItemData*>(node);
         if (!record) continue;
         Dictionary entry;
+        entry.reserve(2);
         entry.set("count", record->count());
         entry.set("durability", record->durability());
         file.set(record->id(), Variant::new_dictionary(std::move(entry)));

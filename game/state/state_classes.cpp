@@ -5,6 +5,7 @@
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
+#include "game/state/leaderboard_node.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/manager_roslin.hpp"
 #include "game/state/stage_data.hpp"
@@ -75,11 +76,62 @@ void register_item_data(ClassRegistry& registry) {
         .setting("destroy_item_sound", Kind::Sound, &ItemData::destroy_item_sound, &ItemData::set_destroy_item_sound);
 }
 
+// A path list of the catalogue, one data scene per text.
+void data_path_setting(ClassBuilder<DataManager>& builder, std::string name, DataManager::DataType type) {
+    builder.setting(
+        std::move(name), SettingType::list_of(SettingType::of(Kind::Text)),
+        [type](const DataManager& manager) {
+            const std::vector<std::string>& paths = manager.data_paths(type);
+            return Variant::new_array(Array(paths.begin(), paths.end()));
+        },
+        [type](DataManager& manager, const Variant& value) {
+            std::vector<std::string> paths;
+            if (const ArrayPtr& list = value.as_array()) {
+                for (const Variant& path : *list) paths.push_back(path.as_text());
+            }
+            manager.set_data_paths(type, std::move(paths));
+        });
+}
+
+void register_data_manager(ClassRegistry& registry) {
+    using Type = DataManager::DataType;
+    auto builder = registry.add<DataManager>("DataManager", "Node");
+    data_path_setting(builder, "economys_data_path", Type::Economy);
+    data_path_setting(builder, "crafts_data_path", Type::Craft);
+    data_path_setting(builder, "drops_data_path", Type::Drop);
+    data_path_setting(builder, "missions_data_path", Type::Mission);
+    data_path_setting(builder, "notice_board_data_path", Type::NoticeBoard);
+    data_path_setting(builder, "purchases_data_path", Type::Purchase);
+    builder.method("load_data", &DataManager::load_data);
+}
+
 void register_stores(ClassRegistry& registry) {
     registry.add<ItemDataContainer>("ItemDataContainer", "Node")
         .method("first_start", &ItemDataContainer::first_start)
         .method("save_game", &ItemDataContainer::save_game)
-        .method("load_game", &ItemDataContainer::load_game);
+        .method("load_game", &ItemDataContainer::load_game)
+        .setting(
+            "leaderboard_ids", SettingType::of(Kind::Dictionary),
+            [](const ItemDataContainer& store) { return Variant::new_dictionary(store.leaderboard_ids()); },
+            [](ItemDataContainer& store, const Variant& value) {
+                const DictionaryPtr& ids = value.as_dictionary();
+                store.set_leaderboard_ids(ids ? *ids : Dictionary());
+            })
+        .method("fish_event", &ItemDataContainer::fish_event)
+        .method("daj_starter_pack", &ItemDataContainer::daj_starter_pack)
+        .method("daj_money_pack_1", &ItemDataContainer::daj_money_pack_1)
+        .method("daj_money_pack_2", &ItemDataContainer::daj_money_pack_2)
+        .method("daj_money_pack_3", &ItemDataContainer::daj_money_pack_3)
+        .method("daj_fish_pack", &ItemDataContainer::daj_fish_pack)
+        .method("daj_vegetables_points_pack", &ItemDataContainer::daj_vegetables_points_pack)
+        .method("_send_data_to_score_board", &ItemDataContainer::_send_data_to_score_board);
+    registry.add<LeaderboardNode>("LeaderboardNode", "Node")
+        .method("submit_leaderboard", {MethodSpec::Arg::Text, MethodSpec::Arg::Number},
+                [](LeaderboardNode& board, const std::vector<Variant>& args) {
+                    if (args.size() == 2) board.submit_leaderboard(args[0].as_text(), args[1].as_int());
+                    return Variant();
+                })
+        .method("show_all_leaderboards", &LeaderboardNode::show_all_leaderboards);
     registry.add<UseItemData>("UseItemData", "Node")
         .setting(
             "data", SettingType::of(Kind::Dictionary), [](const UseItemData& store) { return Variant(store.data()); },
@@ -95,7 +147,7 @@ void register_stores(ClassRegistry& registry) {
         .method("first_start", &ManagerRoslin::first_start)
         .method("save_game", &ManagerRoslin::save_game)
         .method("load_game", &ManagerRoslin::load_game);
-    registry.add<DataManager>("DataManager", "Node");
+    register_data_manager(registry);
 }
 
 void register_dane_rosliny(ClassRegistry& registry) {

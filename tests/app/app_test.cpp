@@ -25,10 +25,10 @@ TEST(App, StartsWithTheGlobalServicesAndTheFirstScreen) {
     ASSERT_TRUE(app.show_first_screen());
 
     Node& root = app.tree().root();
-    ASSERT_EQ(root.child_count(), 3u);
-    EXPECT_EQ(root.child(0)->name(), "DataManager");
-    EXPECT_EQ(root.child(1)->name(), "Manager");
-    EXPECT_EQ(app.tree().current_scene(), root.child(2));
+    std::vector<std::string> names;
+    for (const auto& child : root.children()) names.push_back(child->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"DataManager", "Manager", "Analytics", "FirstScreen"}));
+    EXPECT_EQ(app.tree().current_scene(), root.children().back().get());
     EXPECT_EQ(app.tree().current_scene()->name(), "FirstScreen");
 
     const ItemDataContainer* items = ItemDataContainer::of(root);
@@ -50,10 +50,11 @@ TEST(App, ChecksTheContentWithTheGlobalsInPlace) {
     const std::vector<ContentError> errors = app.check_content();
     std::vector<std::string> texts;
     for (const ContentError& error : errors) texts.push_back(error.to_text());
-    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+    ASSERT_EQ(texts.size(), 4u) << ::testing::PrintToString(texts);
     EXPECT_EQ(texts[0], "scenes/globals/manager.json: no such scene file in the content folder");
-    EXPECT_NE(texts[1].find("scenes/first_screen.json Title"), std::string::npos) << texts[1];
+    EXPECT_EQ(texts[1], "scenes/globals/analytics.json: no such scene file in the content folder");
     EXPECT_NE(texts[2].find("scenes/first_screen.json Title"), std::string::npos) << texts[2];
+    EXPECT_NE(texts[3].find("scenes/first_screen.json Title"), std::string::npos) << texts[3];
 }
 
 TEST(App, AskedForWhatItCannotDoItSaysSoWithItsExitCode) {

@@ -161,9 +161,12 @@ TEST_F(Runner, AWaitStopsAtTheFrameWhereTheGameQuits) {
 
 TEST_F(Runner, PlaysASlotAndSavesItOnQuit) {
     EXPECT_EQ(run("call /root/Manager start_game 2\nwait 31\nnotify quit\n"), 0) << answers.str();
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ItemData: save", "UseData: save", "StageData: save",
-                                                     "PlantData: save", "app: quit request", "ItemData: save",
-                                                     "UseData: save", "StageData: save", "PlantData: save"}));
+    // The level timers find neither record of the timed effects in this small world.
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ItemData: no item record \"autoregeneracja\"",
+                                                     "ItemData: no item record \"event_time\"", "ItemData: save",
+                                                     "UseData: save", "StageData: save", "PlantData: save",
+                                                     "app: quit request", "ItemData: save", "UseData: save",
+                                                     "StageData: save", "PlantData: save"}));
     EXPECT_TRUE(file_exists("item_data2.save"));
     EXPECT_EQ(tree.current_scene()->name(), "MainScene");
 }

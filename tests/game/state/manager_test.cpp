@@ -12,6 +12,9 @@ namespace {
 using testing::GameFixture;
 
 const std::vector<std::string> kSaveLines = {"ItemData: save", "UseData: save", "StageData: save", "PlantData: save"};
+// The level timers' first ticks (0.1 s and 1.0 s) find neither record in these small worlds.
+const std::vector<std::string> kNoEffectRecords = {"ItemData: no item record \"autoregeneracja\"",
+                                                   "ItemData: no item record \"event_time\""};
 
 std::vector<std::string> slot_files(const std::string& slot) {
     return {slot_file_name("item_data", slot), slot_file_name("use_data", slot), slot_file_name("dane_etapy", slot),
@@ -51,17 +54,19 @@ TEST_F(GameManager, StartAutosaveAndQuitLogInOrder) {
     EXPECT_EQ(tree.current_scene()->name(), "MainScene");
 
     step_seconds(29.9);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ItemData: load", "UseData: load", "StageData: load", "PlantData: load"}));
+    std::vector<std::string> started = {"ItemData: load", "UseData: load", "StageData: load", "PlantData: load"};
+    started.insert(started.end(), kNoEffectRecords.begin(), kNoEffectRecords.end());
+    EXPECT_EQ(log.lines(), started);
     step_seconds(0.1);
-    EXPECT_EQ(lines_since(4), kSaveLines);
+    EXPECT_EQ(lines_since(6), kSaveLines);
     step_seconds(30.0);
-    EXPECT_EQ(log.lines().size(), 12u);
+    EXPECT_EQ(log.lines().size(), 14u);
 
     EXPECT_FALSE(tree.quit_requested());
     tree.notify(Notification::QuitRequest);
     std::vector<std::string> expected = {"app: quit request"};
     expected.insert(expected.end(), kSaveLines.begin(), kSaveLines.end());
-    EXPECT_EQ(lines_since(12), expected);
+    EXPECT_EQ(lines_since(14), expected);
     EXPECT_TRUE(tree.quit_requested());
     EXPECT_EQ(read_file("item_data2.save"), "{\"coin\":{\"count\":120,\"durability\":0}}\n");
 }
@@ -134,7 +139,8 @@ TEST_F(GameManager, TestModeTouchesOnlyTheUseDataFile) {
 
     use_data.data()->set("b", 2);
     step_seconds(60.0);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"UseData: load", "UseData: save", "UseData: save"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"UseData: load", kNoEffectRecords[0], kNoEffectRecords[1],
+                                                     "UseData: save", "UseData: save"}));
     EXPECT_EQ(read_file("use_data.save"), "{\"a\":1,\"b\":2}\n");
     EXPECT_EQ(read_file("item_data.save"), item_file);
     EXPECT_EQ(read_file("dane_etapy.save"), stage_file);
@@ -158,7 +164,9 @@ TEST_F(GameManager, StartsOnceAndOnlyOnANumberedSlot) {
     // One autosave timer only.
     log.clear();
     step_seconds(30.0);
-    EXPECT_EQ(log.lines(), kSaveLines);
+    std::vector<std::string> expected = kNoEffectRecords;
+    expected.insert(expected.end(), kSaveLines.begin(), kSaveLines.end());
+    EXPECT_EQ(log.lines(), expected);
 }
 
 }  // namespace

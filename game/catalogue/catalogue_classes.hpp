@@ -1,0 +1,11 @@
+#pragma once
+
+namespace orvik {
+
+class ClassRegistry;
+
+// The catalogue classes that scene files may name: the two empty bases, the record kinds of
+// the data scenes with their nested records, the economy manager and the drop tables.
+void register_catalogue_classes(ClassRegistry& registry);
+
+}  // namespace orvik

@@ -1,0 +1,32 @@
+#include "game/catalogue/drop_item_data.hpp"
+
+#include <string>
+
+#include "engine/log.hpp"
+#include "game/state/item_data.hpp"
+#include "game/state/item_data_container.hpp"
+
+namespace orvik {
+
+namespace {
+
+int limited(std::string_view setting, int count) {
+    if (count <= DropItemData::max_copies) return count;
+    log::line("DropItemData: " + std::string(setting) + " " + std::to_string(count) + " is above the limit of " +
+              std::to_string(DropItemData::max_copies) + "; the limit is used");
+    return DropItemData::max_copies;
+}
+
+}  // namespace
+
+void DropItemData::set_chance_count(int count) { chance_count_ = limited("chance_count", count); }
+
+void DropItemData::set_always_count(int count) { always_count_ = limited("always_count", count); }
+
+void DropItemData::_ready() {
+    const ItemDataContainer* items = ItemDataContainer::of(*this);
+    ItemData* record = items ? items->get_item_data(id_) : nullptr;
+    item_data_handle_ = record ? record->ref<ItemData>() : NodeRef<ItemData>();
+}
+
+}  // namespace orvik

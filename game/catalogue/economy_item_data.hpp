@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/catalogue/kest_data.hpp"
+#include "game/catalogue/ordered_record_map.hpp"
+
+namespace orvik {
+
+// The price record of one item: its own value, its ingredients (EconomyItemResourceData
+// children) and the five price tiers derived from both, cheapest first. The game only reads
+// the tiers; they are derived by EconomyManager in the designers' tool.
+class EconomyItemData : public KestData {
+public:
+    using Records = OrderedRecordMap<EconomyItemData>;
+
+    EconomyItemData() : KestData("EconomyItemData") {}
+    std::string_view class_name() const override { return "EconomyItemData"; }
+
+    const std::string& id() const { return id_; }
+    void set_id(std::string id) { id_ = std::move(id); }
+    double price_base() const { return price_base_; }
+    void set_price_base(double price) { price_base_ = price; }
+    const std::vector<double>& price_tier() const { return price_tier_; }
+    void set_price_tier(std::vector<double> tiers) { price_tier_ = std::move(tiers); }
+
+    // Tier k becomes (price_base + value of the resources) × factor^k. Each resource is valued
+    // at the tier 0 its record holds right now. Resource ids without a record count 0 and are
+    // added to `missing` (once each) when it is given.
+    void update_price_tier(const Records& records, double factor, std::vector<std::string>* missing = nullptr);
+
+private:
+    double _get_price_from_resources(const Records& records, std::vector<std::string>* missing) const;
+
+    std::string id_;
+    double price_base_ = 0.0;
+    std::vector<double> price_tier_ = {0.0, 0.0, 0.0, 0.0, 0.0};
+};
+
+}  // namespace orvik

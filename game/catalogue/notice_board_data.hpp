@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "game/catalogue/kest_data.hpp"
+
+namespace orvik {
+
+// A pool of notice-board orders. Each child is one order set (a plain grouping node) whose
+// NoticeBoardItemData children are that order's needs and rewards.
+class NoticeBoardData : public KestData {
+public:
+    NoticeBoardData() : KestData("NoticeBoardData") {}
+    std::string_view class_name() const override { return "NoticeBoardData"; }
+
+    const std::string& id() const { return id_; }
+    void set_id(std::string id) { id_ = std::move(id); }
+
+private:
+    std::string id_;
+};
+
+}  // namespace orvik

@@ -1,0 +1,146 @@
+#include "game/state/item_effects.hpp"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/timer.hpp"
+#include "game/state/item_data.hpp"
+#include "game/state/item_data_container.hpp"
+#include "game/state/leaderboard_node.hpp"
+#include "game/state/manager.hpp"
+
+namespace orvik {
+
+namespace {
+
+struct PackItem {
+    const char* id;
+    int64_t amount;
+};
+
+constexpr PackItem kStarterPack[] = {
+    {"brick", 500}, {"patyk", 200}, {"muschroom", 300}, {"kukurydza", 200},
+    {"wood_board", 200}, {"gwozdz", 400}, {"kominkowe", 200}, {"nasiona_kukurydzy", 200},
+    {"tynk", 100}, {"beton", 100}, {"folia_dachowa", 50}, {"dachowki", 200},
+    {"bruk", 100}, {"dachowka_trapezowa", 200}, {"punkty_narzedzi", 2000}, {"zelazo", 50},
+};
+constexpr PackItem kMoneyPack1[] = {{"coin", 2000}};
+constexpr PackItem kMoneyPack2[] = {{"coin", 6000}};
+constexpr PackItem kMoneyPack3[] = {{"coin", 15000}};
+constexpr PackItem kFishPack[] = {{"power_1", 50}, {"power_2", 50}, {"power_3", 50}, {"power_4", 50}};
+constexpr PackItem kVegetablesPointsPack[] = {{"vegetables_points", 4000}};
+
+struct PackSpec {
+    const char* name;
+    std::span<const PackItem> items;
+};
+
+PackSpec pack_spec(ItemEffects::Pack pack) {
+    switch (pack) {
+    case ItemEffects::Pack::starter_pack: return {"starter_pack", kStarterPack};
+    case ItemEffects::Pack::money_pack_1: return {"money_pack_1", kMoneyPack1};
+    case ItemEffects::Pack::money_pack_2: return {"money_pack_2", kMoneyPack2};
+    case ItemEffects::Pack::money_pack_3: return {"money_pack_3", kMoneyPack3};
+    case ItemEffects::Pack::fish_pack: return {"fish_pack", kFishPack};
+    case ItemEffects::Pack::vegetables_points_pack: return {"vegetables_points_pack", kVegetablesPointsPack};
+    }
+    return {"", {}};
+}
+
+// Everything a new fish event takes away: its six fish, three rod seeds and two rod parts.
+constexpr const char* kEventItems[] = {
+    "event_rybny_ryba1", "event_rybny_ryba2", "event_rybny_ryba3", "event_rybny_ryba4",
+    "event_rybny_ryba5", "event_rybny_ryba6", "nasiona_wedki_1",   "nasiona_wedki_2",
+    "nasiona_wedki_3",   "czesci_wedki_2",    "czesci_wedki_3",
+};
+
+constexpr std::array<void (ItemDataContainer::*)(), 5> kLevelHandlers = {
+    &ItemDataContainer::_poziom1, &ItemDataContainer::_poziom2, &ItemDataContainer::_poziom3,
+    &ItemDataContainer::_poziom4, &ItemDataContainer::_poziom5,
+};
+
+}  // namespace
+
+ItemEffects::ItemEffects(ItemDataContainer& store) : store_(store) {}
+
+ItemData* ItemEffects::_record(std::string_view id) {
+    ItemData* record = store_.get_item_data(id);
+    if (!record && reported_missing_.emplace(id).second) {
+        log::line("ItemData: no item record \"" + std::string(id) + "\"");
+    }
+    return record;
+}
+
+void ItemEffects::start_timers() {
+    // A second start would double every effect.
+    if (timers_started_) return;
+    timers_started_ = true;
+    for (size_t i = 0; i < kLevelHandlers.size(); ++i) {
+        auto& timer = store_.make_child<Timer>("Poziom" + std::to_string(i + 1) + "Timer");
+        timer.set_wait_time(level_intervals[i]);
+        timer.timeout.connect(store_, [&store = store_, handler = kLevelHandlers[i]] { (store.*handler)(); });
+        timer.start();
+    }
+}
+
+void ItemEffects::regenerate(int64_t level) {
+    const ItemData* current = _record("autoregeneracja");
+    if (!current || current->count() != level) return;
+    const ItemData* on = _record("autoregeneracja_wlacz_wylacz");
+    if (!on || on->count() == 0) return;
+    if (ItemData* energy = _record("akcja")) energy->set_count(energy->count() + 1);
+}
+
+void ItemEffects::fish_event() {
+    ItemData* clock = _record("event_time");
+    if (!clock) return;
+    clock->set_count(clock->count() - 1);
+    if (clock->count() >= 0) return;
+    clock->set_count(event_length);
+    for (const char* id : kEventItems) {
+        if (ItemData* item = _record(id)) item->set_count(0);
+    }
+}
+
+void ItemEffects::grant(Pack pack) {
+    const PackSpec spec = pack_spec(pack);
+    for (const PackItem& item : spec.items) {
+        if (ItemData* record = _record(item.id)) record->set_count(record->count() + item.amount);
+    }
+    if (Manager* manager = Manager::of(store_)) manager->save_game();
+    log::line(std::string("You get ") + spec.name);
+}
+
+void ItemEffects::set_leaderboard_ids(const Dictionary& ids) {
+    leaderboard_ids_.clear();
+    for (const auto& [item_id, leaderboard_id] : ids) {
+        if (leaderboard_id.is_text() && !leaderboard_id.as_text().empty()) {
+            leaderboard_ids_.set(item_id, leaderboard_id);
+        } else {
+            log::line("ItemData: leaderboard_ids: \"" + item_id +
+                      "\" has no leaderboard id; its count is not submitted");
+        }
+    }
+}
+
+void ItemEffects::send_scores() {
+    LeaderboardNode* board = LeaderboardNode::of(store_);
+    if (!board) {
+        log::line("ItemData: no leaderboard node GooglePlayGames; no scores submitted");
+        return;
+    }
+    SceneTree* tree = store_.tree();
+    if (!tree || leaderboard_ids_.empty()) return;
+    for (Node* node : tree->nodes_in_group(ItemData::group)) {
+        const auto* record = dynamic_cast<const ItemData*>(node);
+        if (!record) continue;
+        if (const Variant* leaderboard_id = leaderboard_ids_.find(record->id())) {
+            board->submit_leaderboard(leaderboard_id->as_text(), record->count());
+        }
+    }
+}
+
+}  // namespace orvik

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/class_registry.hpp"
+#include "engine/engine_classes.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/scene_tree.hpp"
+#include "game/catalogue/craft_data.hpp"
+#include "game/catalogue/craft_item_data.hpp"
+#include "game/catalogue/drop_item_data.hpp"
+#include "game/catalogue/drop_item_manager.hpp"
+#include "game/catalogue/economy_item_data.hpp"
+#include "game/catalogue/economy_item_resource_data.hpp"
+#include "game/catalogue/mission_data.hpp"
+#include "game/catalogue/mission_page_item_data.hpp"
+#include "game/catalogue/notice_board_data.hpp"
+#include "game/catalogue/notice_board_item_data.hpp"
+#include "game/catalogue/purchase_data.hpp"
+#include "game/catalogue/purchase_item_data.hpp"
+#include "game/game_classes.hpp"
+#include "game/state/data_manager.hpp"
+#include "game/state/item_data_container.hpp"
+#include "tests/game/catalogue/catalogue_fixture.hpp"
+
+namespace orvik {
+namespace {
+
+// The catalogue as the designers' content fills it.
+class CatalogueContent : public ::testing::Test {
+protected:
+    CatalogueContent() {
+        register_engine_classes(registry_);
+        register_game_classes(registry_);
+        testing::ensure_catalogue_classes(registry_);
+        EngineServices services;
+        services.loader = &loader_;
+        tree_.set_services(services);
+        tree_.root().add_child(loader_.instantiate("scenes/globals/manager.json", &errors_));
+        tree_.root().add_child(loader_.instantiate("scenes/globals/data_manager.json", &errors_));
+        data_ = DataManager::of(tree_.root());
+        items_ = ItemDataContainer::of(tree_.root());
+    }
+
+    void expect_item(const std::string& id, const std::string& where) {
+        EXPECT_NE(items_->get_item_data(id), nullptr) << where << " names \"" << id << "\", which has no item record";
+    }
+    // Every record below the node, the node itself included.
+    static void each(const Node& node, const std::function<void(const Node&)>& visit) {
+        visit(node);
+        for (const auto& child : node.children()) each(*child, visit);
+    }
+
+    LogCapture log_;
+    ClassRegistry registry_;
+    SceneLoader loader_{registry_, ORVIK_SOURCE_DIR "/content"};
+    std::vector<ContentError> errors_;
+    SceneTree tree_;
+    DataManager* data_ = nullptr;
+    ItemDataContainer* items_ = nullptr;
+};
+
+TEST_F(CatalogueContent, EveryDataSceneLoadsWithoutFaults) {
+    ASSERT_NE(data_, nullptr);
+    using Type = DataManager::DataType;
+    for (Type type : {Type::Economy, Type::Craft, Type::Drop, Type::Mission, Type::NoticeBoard, Type::Purchase}) {
+        EXPECT_FALSE(data_->data_paths(type).empty()) << "kind " << static_cast<int>(type);
+    }
+    data_->load_data();
+    for (const ContentError& error : errors_) ADD_FAILURE() << error.to_text();
+    EXPECT_EQ(log_.lines(), std::vector<std::string>{"load data complete"});
+    EXPECT_NE(data_->get_economy_data("coin"), nullptr);
+    EXPECT_NE(data_->get_craft_data("warsztat"), nullptr);
+    EXPECT_NE(data_->get_drop_data("skrzynka_niespodzianka"), nullptr);
+    EXPECT_NE(data_->get_drop_data("stacja_las"), nullptr);
+    EXPECT_NE(data_->get_mission_data("kowal"), nullptr);
+    EXPECT_NE(data_->get_notice_board_data("tablica_wies"), nullptr);
+    EXPECT_EQ(data_->get_all_purchase_data().size(), 2u);
+}
+
+TEST_F(CatalogueContent, EveryItemIdInTheDataHasAnItemRecord) {
+    ASSERT_NE(items_, nullptr);
+    data_->load_data();
+    std::vector<const Node*> tops;
+    for (const auto& [id, record] : data_->get_all_purchase_data()) tops.push_back(record);
+    for (const char* id : {"warsztat"}) tops.push_back(data_->get_craft_data(id));
+    for (const char* id : {"skrzynka_niespodzianka", "stacja_las"}) tops.push_back(data_->get_drop_data(id));
+    tops.push_back(data_->get_mission_data("kowal"));
+    tops.push_back(data_->get_notice_board_data("tablica_wies"));
+    tops.push_back(data_->get_economy_data("coin")->parent());
+    for (const Node* top : tops) {
+        ASSERT_NE(top, nullptr);
+        each(*top, [&](const Node& node) {
+            const std::string where = node.path();
+            if (auto* r = dynamic_cast<const EconomyItemData*>(&node)) expect_item(r->id(), where);
+            if (auto* r = dynamic_cast<const EconomyItemResourceData*>(&node)) {
+                expect_item(r->id(), where);
+                EXPECT_NE(data_->get_economy_data(r->id()), nullptr) << where << ": resource without a price record";
+            }
+            if (auto* r = dynamic_cast<const CraftItemData*>(&node)) {
+                for (const std::string& id : {r->tool_id(), r->need_id(), r->received_id()}) expect_item(id, where);
+                if (!r->need_id_2().empty()) expect_item(r->need_id_2(), where);
+            }
+            if (auto* r = dynamic_cast<const DropItemData*>(&node)) expect_item(r->id(), where);
+            if (auto* r = dynamic_cast<const MissionPageItemData*>(&node)) expect_item(r->id(), where);
+            if (auto* r = dynamic_cast<const NoticeBoardItemData*>(&node)) expect_item(r->id(), where);
+            if (auto* r = dynamic_cast<const PurchaseItemData*>(&node)) expect_item(r->item_id(), where);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace orvik
