@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/node.hpp"
+#include "game/state/slot_file.hpp"
 
 namespace orvik {
 
@@ -28,7 +29,7 @@ public:
     void save_game();
     void load_game();
 
-    const std::string& save_path() const { return save_path_; }
+    const std::string& save_path() const { return file_.path(); }
 
 private:
     struct TextHash {
@@ -36,13 +37,11 @@ private:
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
-    std::string save_path_;
+    SlotFile file_{"dane_roslin", "PlantData"};
     Node& grow_container_;
     // The records are owned by grow_container_ and never removed.
     std::vector<std::pair<std::string, DaneRosliny*>> dane_roslin_;
     std::unordered_map<std::string, DaneRosliny*, TextHash, std::equal_to<>> by_id_;
-    // A file that exists but cannot be read is never overwritten in that run.
-    bool unreadable_file_ = false;
 };
 
 }  // namespace orvik

@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include "engine/files.hpp"
-#include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/manager.hpp"
-#include "game/state/save_file.hpp"
 
 namespace orvik {
 
@@ -18,19 +15,12 @@ Variant StageData::get_data(std::string_view id) const { return data_->get(id); 
 void StageData::set_data(std::string_view id, Variant pack) { data_->set(std::string(id), std::move(pack)); }
 
 void StageData::first_start() {
-    const Manager* manager = Manager::of(*this);
-    save_path_ = slot_file_name("dane_etapy", manager ? manager->save_slot() : "");
+    file_.bind(*this);
     load_game();
 }
 
 void StageData::save_game() {
     if (Manager::test_mode_of(*this)) return;
-    const Files* files = files_of(*this);
-    if (!files) return;
-    if (unreadable_file_) {
-        log::line("StageData: not saving, " + save_path_ + " could not be read");
-        return;
-    }
     const DataManager* data_manager = DataManager::of(*this);
     if (!data_manager) {
         log::line("StageData: not saving, DataManager is missing");
@@ -39,28 +29,19 @@ void StageData::save_game() {
     Dictionary file;
     file.set("stage_data", Variant(data_));
     file.set("temp_data", Variant(data_manager->data_to_save()));
-    if (files->write_line(save_path_, to_json(Variant::new_dictionary(std::move(file))))) log::line("StageData: save");
+    file_.write(*this, Variant::new_dictionary(std::move(file)));
 }
 
 void StageData::load_game() {
     if (Manager::test_mode_of(*this)) return;
-    const Files* files = files_of(*this);
-    if (!files) return;
-    SaveFileRead read = read_save_object(*files, save_path_);
-    if (read.status == SaveFileRead::Status::Loaded && !_take(read.object, read.reason)) {
-        read.status = SaveFileRead::Status::Damaged;
-    }
-    switch (read.status) {
-    case SaveFileRead::Status::Missing:
-        return;
-    case SaveFileRead::Status::Damaged:
-        // Play goes on with empty progress; the file stays as it is for a later, fixed build.
-        unreadable_file_ = true;
-        log::line("StageData: cannot read " + save_path_ + ": " + read.reason);
-        return;
-    case SaveFileRead::Status::Loaded:
-        log::line("StageData: load");
-        return;
+    const DictionaryPtr loaded = file_.read(*this);
+    if (!loaded) return;
+    // A file that cannot be taken leaves empty progress; it stays as it is for a later, fixed build.
+    std::string reason;
+    if (_take(loaded, reason)) {
+        file_.log_loaded();
+    } else {
+        file_.reject(reason);
     }
 }
 

@@ -2,11 +2,7 @@
 
 #include <memory>
 
-#include "engine/files.hpp"
-#include "engine/json.hpp"
-#include "engine/log.hpp"
 #include "game/state/manager.hpp"
-#include "game/state/save_file.hpp"
 
 namespace orvik {
 
@@ -17,36 +13,16 @@ void UseItemData::set_data(const Variant& data) {
 }
 
 void UseItemData::first_start() {
-    const Manager* manager = Manager::of(*this);
-    save_path_ = slot_file_name("use_data", manager ? manager->save_slot() : "");
+    file_.bind(*this);
     load_game();
 }
 
-void UseItemData::save_game() {
-    const Files* files = files_of(*this);
-    if (!files) return;
-    if (unreadable_file_) {
-        log::line("UseData: not saving, " + save_path_ + " could not be read");
-        return;
-    }
-    if (files->write_line(save_path_, to_json(Variant(data_)))) log::line("UseData: save");
-}
+void UseItemData::save_game() { file_.write(*this, Variant(data_)); }
 
 void UseItemData::load_game() {
-    const Files* files = files_of(*this);
-    if (!files) return;
-    const SaveFileRead read = read_save_object(*files, save_path_);
-    switch (read.status) {
-    case SaveFileRead::Status::Missing:
-        return;
-    case SaveFileRead::Status::Damaged:
-        unreadable_file_ = true;
-        log::line("UseData: cannot read " + save_path_ + ": " + read.reason);
-        return;
-    case SaveFileRead::Status::Loaded:
-        data_ = read.object;
-        log::line("UseData: load");
-        return;
+    if (DictionaryPtr loaded = file_.read(*this)) {
+        data_ = std::move(loaded);
+        file_.log_loaded();
     }
 }
 

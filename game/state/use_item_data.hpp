@@ -4,6 +4,7 @@
 
 #include "engine/node.hpp"
 #include "engine/variant.hpp"
+#include "game/state/slot_file.hpp"
 
 namespace orvik {
 
@@ -22,13 +23,11 @@ public:
     void save_game();
     void load_game();
 
-    const std::string& save_path() const { return save_path_; }
+    const std::string& save_path() const { return file_.path(); }
 
 private:
-    std::string save_path_;
+    SlotFile file_{"use_data", "UseData"};
     DictionaryPtr data_;
-    // A file that exists but cannot be read is never overwritten in that run.
-    bool unreadable_file_ = false;
 };
 
 }  // namespace orvik
