@@ -8,11 +8,13 @@
 #include "engine/content_check.hpp"
 #include "engine/engine_classes.hpp"
 #include "engine/log.hpp"
+#include "frontend/game_window.hpp"
 #include "game/catalogue/economy_tool.hpp"
 #include "game/game_classes.hpp"
 #include "game/services/analytics.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/leaderboard_node.hpp"
+#include "game/state/manager.hpp"
 #include "plugins/desktop_app_events.hpp"
 #include "plugins/desktop_game_analytics.hpp"
 #include "plugins/desktop_games_service.hpp"
@@ -37,10 +39,11 @@ App::App(const CommandLine& line)
       files_(line.data_dir.value_or(Files::default_data_dir()), line.shared_dir.value_or(Files::default_shared_dir())),
       os_(line.os_name),
       registry_(make_registry()),
-      loader_(registry_, line.content_dir) {
+      loader_(registry_, line.content_dir),
+      images_(line.content_dir) {
     settings_.load_file(line.content_dir / kProjectFile);
     _load_translations();
-    tree_.set_services(EngineServices{&files_, &translation_, &os_, nullptr, &loader_, &settings_});
+    tree_.set_services(EngineServices{&files_, &translation_, &os_, nullptr, &loader_, &settings_, &images_});
 }
 
 void App::_load_translations() {
@@ -169,9 +172,17 @@ int App::_run_headless() {
 }
 
 int App::_run_window() {
-    std::cerr << "orvik: the window front end of " << settings_.get("application/name").to_text()
-              << " is not built yet; run the game with --headless --script FILE (see docs/SCRIPTING.md)\n";
-    return kUsage;
+    if (!_start()) return kCannotStart;
+    GameWindow window(line_.content_dir, settings_.get("application/name").to_text(), [this] {
+        const Manager* manager = Manager::of(tree_.root());
+        return !manager || manager->sound_enabled();
+    });
+    if (!window.is_open()) {
+        std::cerr << "orvik: " << window.error() << "; run the game with --headless --script FILE (see docs/SCRIPTING.md)\n";
+        return kCannotStart;
+    }
+    window.run(tree_);
+    return kOk;
 }
 
 }  // namespace orvik

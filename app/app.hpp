@@ -6,6 +6,7 @@
 #include "app/command_line.hpp"
 #include "engine/class_registry.hpp"
 #include "engine/files.hpp"
+#include "engine/image_size.hpp"
 #include "engine/os.hpp"
 #include "engine/project_settings.hpp"
 #include "engine/scene_loader.hpp"
@@ -51,8 +52,9 @@ public:
         {"DataManager", "scenes/globals/data_manager.json"},
         {"Manager", "scenes/globals/manager.json"},
         {"Analytics", "scenes/globals/analytics.json"},
+        {"Helper", "scenes/globals/helper.json"},
     };
-    static constexpr const char* kFirstScreen = "scenes/first_screen.json";
+    static constexpr const char* kFirstScreen = "scenes/save_load_scene.json";
     static constexpr const char* kProjectFile = "project.json";
     static constexpr const char* kTranslationsFolder = "translations";
 
@@ -75,6 +77,7 @@ private:
     ClassRegistry registry_;
     ProjectSettings settings_;
     SceneLoader loader_;
+    ImageSizes images_;
     // Last, so it is torn down while the services its nodes use still exist.
     SceneTree tree_;
 };

@@ -12,6 +12,7 @@
 #include "engine/os.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
+#include "frontend/offscreen_screenshot.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data_container.hpp"
 
@@ -71,6 +72,8 @@ const char* visibility(const Node& node) {
 ScriptExecutor::ScriptExecutor(SceneTree& tree, const ClassRegistry& registry, std::ostream& answers)
     : tree_(tree), registry_(registry), answers_(answers) {}
 
+ScriptExecutor::~ScriptExecutor() = default;
+
 bool ScriptExecutor::quit_requested() const {
     const Os* os = tree_.services().os;
     return tree_.quit_requested() || (os && os->quit_requested());
@@ -94,7 +97,7 @@ ScriptExecutor::Result ScriptExecutor::run(const ScriptCommand& command) {
     case Kind::Tree: return _tree(command);
     case Kind::Notify: return _notify(command);
     case Kind::Expect: return _expect(command);
-    case Kind::Screenshot: return error("screenshot needs the window front end");
+    case Kind::Screenshot: return _screenshot(command);
     }
     return done();
 }
@@ -229,6 +232,18 @@ ScriptExecutor::Result ScriptExecutor::_expect(const ScriptCommand& command) {
     }
     return {Outcome::ExpectFailed,
             "expect failed: " + command.query->text + " = " + to_json(query.value) + ", expected " + to_json(command.value)};
+}
+
+ScriptExecutor::Result ScriptExecutor::_screenshot(const ScriptCommand& command) {
+    std::string message;
+    // A quoted file name may hold spaces.
+    const std::optional<Variant> file = convert_arg(MethodSpec::Arg::Text, command.path, message);
+    if (!file) return error("screenshot: " + message);
+    const SceneLoader* loader = tree_.services().loader;
+    if (!loader) return error("screenshot needs the content folder");
+    if (!camera_) camera_ = std::make_unique<OffscreenScreenshot>(loader->content_dir());
+    if (!camera_->save(tree_, file->as_text(), message)) return error("screenshot: " + message);
+    return done();
 }
 
 ScriptExecutor::Result ScriptExecutor::_tree(const ScriptCommand& command) {

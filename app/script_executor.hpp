@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace orvik {
 
 class ClassRegistry;
 class Node;
+class OffscreenScreenshot;
 class SceneTree;
 
 // Runs one script command against the live game: steps frames, feeds pointer events,
@@ -30,6 +32,7 @@ public:
     };
 
     ScriptExecutor(SceneTree& tree, const ClassRegistry& registry, std::ostream& answers);
+    ~ScriptExecutor();
 
     Result run(const ScriptCommand& command);
 
@@ -53,6 +56,7 @@ private:
     Result _tree(const ScriptCommand& command);
     Result _notify(const ScriptCommand& command);
     Result _expect(const ScriptCommand& command);
+    Result _screenshot(const ScriptCommand& command);
     Result _answer_query(const ScriptCommand& command);
     Query _query(const ScriptCommand& command);
 
@@ -64,6 +68,8 @@ private:
     SceneTree& tree_;
     const ClassRegistry& registry_;
     std::ostream& answers_;
+    // Made at the first screenshot, so that scripts without one need no SDL at all.
+    std::unique_ptr<OffscreenScreenshot> camera_;
 };
 
 }  // namespace orvik

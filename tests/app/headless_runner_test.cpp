@@ -135,7 +135,6 @@ TEST_F(Runner, ScriptErrorsNameTheirLine) {
         {"set Go size big", "line 1: error: size: expected [x, y], got \"big\"\n"},
         {"count gold", "line 1: error: unknown item 'gold'\n"},
         {"expect count gold == 1", "line 1: error: unknown item 'gold'\n"},
-        {"screenshot out.png", "line 1: error: screenshot needs the window front end\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.script), HeadlessRunner::kScriptError) << c.script;

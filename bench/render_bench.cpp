@@ -1,0 +1,178 @@
+// The renderer's frame cost on a main-scene-like tree of about 200 nodes, drawn offscreen with
+// the software renderer, and the heap allocations one frame makes: an unchanged frame must
+// make none (allocations_per_frame = 0), so a long session does not churn the heap 60 times
+// a second.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "engine/audio_player.hpp"
+#include "engine/button.hpp"
+#include "engine/label.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sprite.hpp"
+#include "engine/texture_button.hpp"
+#include "engine/timer.hpp"
+#include "engine/translation.hpp"
+#include "frontend/canvas_renderer.hpp"
+#include "frontend/sdl_library.hpp"
+#include "frontend/video_window.hpp"
+
+namespace {
+std::atomic<long long> heap_allocations{0};
+}  // namespace
+
+// Every C++ allocation of the process is counted (operator new[] and the nothrow forms go
+// through this one). SDL's own C allocations are not C++ and are not counted. Not inlined, so
+// that the compiler never pairs a malloc it cannot see with the free it can.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    heap_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace orvik {
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(ORVIK_SOURCE_DIR) / "content";
+const char* const kItems[] = {"coin", "akcja", "siekiera", "drewno", "brick", "marchewka", "kukurydza", "ryba_ploc"};
+
+std::string item_image(int i) { return std::string("images/items/") + kItems[i % 8] + ".png"; }
+
+// What a play screen holds: a background, a status bar of counts, a dozen work stations with a
+// picture, a button, a name, a progress bar and an amount, a row of panel buttons, a hidden
+// menu of tiles, and the sound players, timers and plain nodes that draw nothing.
+Node2D& build_play_screen(SceneTree& tree) {
+    for (int i = 0; i < 20; ++i) tree.root().make_child<Node>("Service" + std::to_string(i));
+    Node2D& screen = tree.root().make_child<Node2D>("Screen");
+    screen.make_child<Sprite>("Background").set_texture("images/ui/background.png");
+
+    Node2D& status = screen.make_child<Node2D>("Status");
+    status.set_position({-560, -320});
+    for (int i = 0; i < 4; ++i) {
+        Sprite& icon = status.make_child<Sprite>("Icon" + std::to_string(i));
+        icon.set_texture(item_image(i));
+        icon.set_position({i * 180.0, 0});
+        icon.set_scale({0.5, 0.5});
+        Label& count = status.make_child<Label>("Count" + std::to_string(i));
+        count.set_text(std::to_string(100 + i * 37));
+        count.set_position({i * 180.0 + 60, 0});
+        count.set_outline_size(2);
+    }
+    for (int i = 0; i < 12; ++i) {
+        Node2D& station = screen.make_child<Node2D>("Station" + std::to_string(i));
+        station.set_position({-500.0 + (i % 6) * 200.0, -120.0 + (i / 6) * 260.0});
+        station.make_child<Sprite>("Picture").set_texture(item_image(i));
+        TextureButton& work = station.make_child<TextureButton>("Work");
+        work.set_texture_normal("images/ui/play.png");
+        work.set_position({0, 70});
+        work.set_size({64, 64});
+        Label& name = station.make_child<Label>("Name");
+        name.set_text(i % 2 ? "UI_COINS" : "UI_ENERGY");
+        name.set_position({0, -70});
+        Node2D& bar = station.make_child<Node2D>("Bar");
+        bar.set_position({0, 110});
+        Sprite& back = bar.make_child<Sprite>("Back");
+        back.set_texture("images/ui/title_board.png");
+        back.set_scale({0.25, 0.1});
+        Sprite& fill = bar.make_child<Sprite>("Fill");
+        fill.set_texture("images/ui/title_board.png");
+        fill.set_scale({0.02 * i, 0.08});
+        Label& amount = station.make_child<Label>("Amount");
+        std::string gain = "+";
+        amount.set_text(gain += std::to_string(i + 1));
+        amount.set_font_color({0.3, 0.9, 0.3, 1});
+        amount.set_position({60, 0});
+    }
+    for (int i = 0; i < 8; ++i) {
+        Button& button = screen.make_child<Button>("Button" + std::to_string(i));
+        button.set_text(i % 2 ? "UI_MAP_TITLE" : "Shop");
+        button.set_size({140, 56});
+        button.set_position({-525.0 + i * 150.0, 320});
+    }
+    Node2D& menu = screen.make_child<Node2D>("Menu");
+    menu.hide();
+    for (int i = 0; i < 30; ++i) {
+        Sprite& tile = menu.make_child<Sprite>("Tile" + std::to_string(i));
+        tile.set_texture(item_image(i));
+        tile.make_child<Label>("Count").set_text(std::to_string(i));
+    }
+    for (int i = 0; i < 5; ++i) {
+        screen.make_child<AudioPlayer>("Sound" + std::to_string(i)).set_stream("sounds/chop.ogg");
+        screen.make_child<Timer>("Timer" + std::to_string(i));
+    }
+    return screen;
+}
+
+int count_nodes(const Node& node) {
+    int count = 1;
+    for (const auto& child : node.children()) count += count_nodes(*child);
+    return count;
+}
+
+struct Stage {
+    Stage() {
+        translation.load_csv_text("keys,en\nUI_COINS,Coins\nUI_ENERGY,Energy\nUI_MAP_TITLE,Map\n", "bench");
+        tree.set_services(EngineServices{nullptr, &translation, nullptr, nullptr, nullptr, nullptr});
+    }
+    SdlLibrary sdl{SdlLibrary::Video::Offscreen};
+    VideoWindow window{VideoWindow::Kind::Offscreen, "bench"};
+    CanvasRenderer renderer{window.renderer(), kContent};
+    Translation translation;
+    SceneTree tree;
+};
+
+void report(benchmark::State& state, Stage& stage, long long allocations) {
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["nodes"] = count_nodes(stage.tree.root());
+}
+
+void BM_DrawUnchangedFrame(benchmark::State& state) {
+    Stage stage;
+    if (!stage.sdl.ok() || !stage.window.is_open()) {
+        state.SkipWithError("no offscreen video");
+        return;
+    }
+    build_play_screen(stage.tree);
+    stage.renderer.draw(stage.tree);  // loads the images and rasterises the texts once
+    SDL_RenderPresent(stage.window.renderer());
+    const long long before = heap_allocations.load();
+    for (auto _ : state) {
+        stage.renderer.draw(stage.tree);
+        SDL_RenderPresent(stage.window.renderer());  // SDL queues draws until then
+    }
+    report(state, stage, heap_allocations.load() - before);
+}
+BENCHMARK(BM_DrawUnchangedFrame)->Unit(benchmark::kMicrosecond);
+
+// For comparison: one count label changes every frame, as when a counter ticks.
+void BM_DrawFrameWithOneChangedLabel(benchmark::State& state) {
+    Stage stage;
+    if (!stage.sdl.ok() || !stage.window.is_open()) {
+        state.SkipWithError("no offscreen video");
+        return;
+    }
+    Node2D& screen = build_play_screen(stage.tree);
+    auto* count = screen.get_node_as<Label>("Status/Count0");
+    const std::string texts[] = {"1234 coins in the chest", "1235 coins in the chest"};
+    stage.renderer.draw(stage.tree);
+    const long long before = heap_allocations.load();
+    size_t frame = 0;
+    for (auto _ : state) {
+        count->set_text(texts[++frame % 2]);
+        stage.renderer.draw(stage.tree);
+        SDL_RenderPresent(stage.window.renderer());
+    }
+    report(state, stage, heap_allocations.load() - before);
+}
+BENCHMARK(BM_DrawFrameWithOneChangedLabel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace orvik

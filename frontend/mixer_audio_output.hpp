@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/audio_output.hpp"
+#include "frontend/sdl_handles.hpp"
+#include "frontend/string_hash.hpp"
+
+namespace orvik {
+
+// Plays the game's sounds through SDL_mixer. Each sound file is loaded once, by its path under
+// the content folder. Without an audio device the game runs silent (logged once).
+class MixerAudioOutput : public AudioOutput {
+public:
+    // `sound_allowed` is asked before every sound: the game's sound switch. The components
+    // check it themselves; this is the last guard, so a switched-off game stays silent.
+    MixerAudioOutput(std::filesystem::path content_dir, std::function<bool()> sound_allowed);
+    ~MixerAudioOutput() override;
+    MixerAudioOutput(const MixerAudioOutput&) = delete;
+    MixerAudioOutput& operator=(const MixerAudioOutput&) = delete;
+
+    bool is_open() const { return open_; }
+    // volume_db: 0 is full volume, each -6 dB about halves it.
+    void play(std::string_view sound_path, double volume_db) override;
+
+    static constexpr int kChannels = 16;
+
+private:
+    Mix_Chunk* _chunk(std::string_view sound_path);
+
+    std::filesystem::path content_dir_;
+    std::function<bool()> sound_allowed_;
+    bool audio_ = false;
+    bool open_ = false;
+    // Null chunks stand for files that did not load, so each is logged once.
+    std::unordered_map<std::string, ChunkHandle, StringHash, std::equal_to<>> chunks_;
+};
+
+}  // namespace orvik

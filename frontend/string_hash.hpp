@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace orvik {
+
+// Lets maps keyed by std::string be searched with a string_view, so a lookup never builds a
+// string: the renderer looks paths up every frame and must not allocate doing so.
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+}  // namespace orvik

@@ -1,0 +1,30 @@
+#include "frontend/text_texture.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/translation.hpp"
+
+namespace orvik {
+
+void TextTexture::update(TextRasteriser& rasteriser, const std::string& text, const Translation* translation,
+                         const Style& style) {
+    const bool same_locale = translation ? locale_ == translation->locale() : locale_.empty();
+    if (valid_ && same_locale && style == style_ && text == text_) return;
+    valid_ = true;
+    text_ = text;
+    if (translation) {
+        locale_ = translation->locale();
+    } else {
+        locale_.clear();
+    }
+    style_ = style;
+    const int pixel_size = static_cast<int>(std::lround(style.font_size * style.raster_scale));
+    const int outline_px = style.outline_size > 0
+                               ? std::max(1, static_cast<int>(std::lround(style.outline_size * style.raster_scale)))
+                               : 0;
+    rendered_ = rasteriser.render(translation ? translation->tr(text) : text, style.face, pixel_size, outline_px,
+                                  style.align);
+}
+
+}  // namespace orvik

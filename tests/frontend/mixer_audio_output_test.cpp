@@ -1,0 +1,33 @@
+#include "frontend/mixer_audio_output.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/log.hpp"
+
+namespace orvik {
+namespace {
+
+TEST(MixerAudioOutput, PlaysOnlyWhileTheGameAllowsSound) {
+    // No sound card needed: SDL's dummy driver mixes into nowhere, at real speed.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LogCapture log;
+    bool sound_enabled = false;
+    MixerAudioOutput audio(std::filesystem::path(ORVIK_SOURCE_DIR) / "content", [&] { return sound_enabled; });
+    ASSERT_TRUE(audio.is_open()) << (log.lines().empty() ? "" : log.lines().front());
+
+    audio.play("sounds/finish.ogg", 0.0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    sound_enabled = true;
+    audio.play("sounds/finish.ogg", -6.0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    audio.play("sounds/none.ogg", 0.0);
+    audio.play("sounds/none.ogg", 0.0);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.lines()[0].starts_with("Frontend: cannot load the sound sounds/none.ogg")) << log.lines()[0];
+}
+
+}  // namespace
+}  // namespace orvik

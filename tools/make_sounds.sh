@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Synthesises the game's short sound effects with sox into content/sounds/*.ogg.
+# Needs sox with Ogg Vorbis (Debian sox and libsox-fmt-all); see tools/README.md.
+# The OGG files are committed, so the game itself needs no sox.
+set -euo pipefail
+
+tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+sounds="$(dirname "$tools")/content/sounds"
+mkdir -p "$sounds"
+
+if ! command -v sox >/dev/null; then
+  echo "make_sounds: sox is missing (see tools/README.md)" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rate=(-r 44100 -c 1)
+
+# tone FILE SECONDS SYNTH-ARGS... EFFECTS are appended by the caller through "$@".
+tone() {
+  local file=$1
+  shift
+  sox -n "${rate[@]}" "$work/$file" "$@"
+}
+
+# Axe into wood: a thump under a short, dull burst of noise.
+tone chop_body.wav synth 0.2 brownnoise fade q 0.002 0.2 0.17 lowpass 1800
+tone chop_thump.wav synth 0.2 sine 95 fade q 0.002 0.2 0.18
+sox -m "$work/chop_body.wav" "$work/chop_thump.wav" "$work/chop.wav" gain -n -2
+
+# Spade into soil: a soft, longer crunch.
+tone dig_soil.wav synth 0.32 brownnoise fade q 0.01 0.32 0.28 lowpass 900
+tone dig_grit.wav synth 0.32 pinknoise fade q 0.005 0.32 0.3 bandpass 2200 600 gain -14
+sox -m "$work/dig_soil.wav" "$work/dig_grit.wav" "$work/dig.wav" gain -n -2
+
+# Pickaxe on stone: a bright metallic tink.
+tone pick_a.wav synth 0.3 pluck 1480 fade q 0 0.3 0.28
+tone pick_b.wav synth 0.3 sine 3120 fade q 0 0.3 0.29 gain -8
+sox -m "$work/pick_a.wav" "$work/pick_b.wav" "$work/pick.wav" gain -n -3
+
+# A button: a tiny wooden tick.
+tone click.wav synth 0.035 sine 1700 fade q 0 0.035 0.032 gain -n -6
+
+# Money: two quick rising bell tones.
+tone coin_a.wav synth 0.08 sine 988 fade q 0.002 0.08 0.02
+tone coin_b.wav synth 0.32 sine 1319 fade q 0.002 0.32 0.3
+sox "$work/coin_a.wav" "$work/coin_b.wav" "$work/coin.wav" gain -n -4
+
+# Work done: a plucked major arpeggio with a little room.
+for note in C5 E5 G5; do tone "finish_$note.wav" synth 0.11 pluck "$note" fade q 0 0.11 0.02; done
+tone finish_C6.wav synth 0.5 pluck C6 fade q 0 0.5 0.45
+sox "$work/finish_C5.wav" "$work/finish_E5.wav" "$work/finish_G5.wav" "$work/finish_C6.wav" "$work/finish.wav" \
+  reverb 30 gain -n -3
+
+# Not possible: two low, soft buzzes going down.
+tone error_a.wav synth 0.13 square 220 fade q 0.005 0.13 0.03 lowpass 1200
+tone error_gap.wav trim 0 0.05
+tone error_b.wav synth 0.18 square 165 fade q 0.005 0.18 0.08 lowpass 1000
+sox "$work/error_a.wav" "$work/error_gap.wav" "$work/error_b.wav" "$work/error.wav" gain -n -8
+
+for name in chop dig pick click coin finish error; do
+  sox "$work/$name.wav" -C 4 "$sounds/$name.ogg"
+done
+echo "make_sounds: done" >&2
