@@ -123,6 +123,7 @@ void SceneTree::_flush() {
             node->parent_->remove_child(*node);  // the returned owner frees it here
         }
     }
+    detached_.clear();
     if (!pending_scene_file_.empty()) {
         const std::string file = std::move(pending_scene_file_);
         pending_scene_file_.clear();

@@ -14,6 +14,7 @@ namespace orvik {
 
 class AudioOutput;
 class Files;
+class ImageSizes;
 class Os;
 class PressTarget;
 class ProjectSettings;
@@ -29,6 +30,7 @@ struct EngineServices {
     AudioOutput* audio = nullptr;
     SceneLoader* loader = nullptr;
     const ProjectSettings* settings = nullptr;
+    ImageSizes* images = nullptr;
 };
 
 // Holds the node tree and drives it: the clock, timers, per-frame updates, input,
@@ -62,6 +64,9 @@ public:
     // The screen is the last child of the root; the global services come before it.
     Node* current_scene() const { return current_scene_.get(); }
     void set_current_scene(std::unique_ptr<Node> scene);
+    // Keeps a node that was taken out of the tree until the end of the frame, then frees it, so
+    // a handler may detach the very subtree it runs in.
+    void free_at_frame_end(std::unique_ptr<Node> node) { detached_.push_back(std::move(node)); }
     // Replaces the screen at the end of the frame.
     void change_scene(std::unique_ptr<Node> scene);
     // Loads the scene file through the loader at the end of the frame; a file that does not
@@ -118,6 +123,7 @@ private:
     std::string pending_scene_file_;
     std::unordered_map<std::string, Group> groups_;
     std::vector<NodeRef<Node>> free_queue_;
+    std::vector<std::unique_ptr<Node>> detached_;
     std::vector<TimerEntry> timer_heap_;
     uint64_t timer_sequence_ = 0;
     NodeRef<Node> pressed_target_;

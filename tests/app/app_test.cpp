@@ -27,9 +27,9 @@ TEST(App, StartsWithTheGlobalServicesAndTheFirstScreen) {
     Node& root = app.tree().root();
     std::vector<std::string> names;
     for (const auto& child : root.children()) names.push_back(child->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"DataManager", "Manager", "Analytics", "FirstScreen"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"DataManager", "Manager", "Analytics", "Helper", "SaveLoadScene"}));
     EXPECT_EQ(app.tree().current_scene(), root.children().back().get());
-    EXPECT_EQ(app.tree().current_scene()->name(), "FirstScreen");
+    EXPECT_EQ(app.tree().current_scene()->name(), "SaveLoadScene");
 
     const ItemDataContainer* items = ItemDataContainer::of(root);
     ASSERT_TRUE(items);
@@ -42,19 +42,25 @@ TEST(App, StartsWithTheGlobalServicesAndTheFirstScreen) {
 TEST(App, ChecksTheContentWithTheGlobalsInPlace) {
     testing::TempDir temp;
     temp.write("content/scenes/globals/data_manager.json", R"({"type": "DataManager", "name": "DataManager"})");
-    temp.write("content/scenes/first_screen.json",
-               R"({"type": "Node2D", "name": "FirstScreen", "children": [)"
+    temp.write("content/scenes/save_load_scene.json",
+               R"({"type": "Node2D", "name": "SaveLoadScene", "children": [)"
                R"({"type": "Label", "name": "Title", "settings": {"text": 5, "colour": "#FFFFFF"}}]})");
     LogCapture log;
     App app(line_for(temp / "content", temp));
     const std::vector<ContentError> errors = app.check_content();
     std::vector<std::string> texts;
     for (const ContentError& error : errors) texts.push_back(error.to_text());
-    ASSERT_EQ(texts.size(), 4u) << ::testing::PrintToString(texts);
-    EXPECT_EQ(texts[0], "scenes/globals/manager.json: no such scene file in the content folder");
-    EXPECT_EQ(texts[1], "scenes/globals/analytics.json: no such scene file in the content folder");
-    EXPECT_NE(texts[2].find("scenes/first_screen.json Title"), std::string::npos) << texts[2];
-    EXPECT_NE(texts[3].find("scenes/first_screen.json Title"), std::string::npos) << texts[3];
+    // Every global service but the one given is reported missing, then the screen's two faults.
+    std::vector<std::string> expected;
+    for (const App::GlobalScene& global : App::kGlobalScenes) {
+        if (std::string(global.name) != "DataManager") {
+            expected.push_back(std::string(global.file) + ": no such scene file in the content folder");
+        }
+    }
+    ASSERT_EQ(texts.size(), expected.size() + 2) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), texts.begin())) << ::testing::PrintToString(texts);
+    EXPECT_NE(texts[expected.size()].find("scenes/save_load_scene.json Title"), std::string::npos);
+    EXPECT_NE(texts[expected.size() + 1].find("scenes/save_load_scene.json Title"), std::string::npos);
 }
 
 TEST(App, AskedForWhatItCannotDoItSaysSoWithItsExitCode) {
@@ -64,7 +70,6 @@ TEST(App, AskedForWhatItCannotDoItSaysSoWithItsExitCode) {
         CommandLine line;
         int code;
     } cases[] = {
-        {line_for(content, temp), App::kUsage},  // no window front end yet
         {[&] { CommandLine l = line_for(content, temp); l.headless = true; return l; }(), App::kUsage},
         {[&] { CommandLine l = line_for(content, temp); l.headless = true; l.script = (temp / "none.orvik").string(); return l; }(),
          App::kUsage},

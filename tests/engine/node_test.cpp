@@ -112,6 +112,17 @@ TEST(SceneTree, ScreenIsReplacedAtTheEndOfTheFrame) {
     EXPECT_EQ(tree.root().child(1), tree.current_scene());
 }
 
+TEST(SceneTree, DetachedNodeLivesUntilTheFrameEnds) {
+    SceneTree tree;
+    Node& scene = tree.root().make_child<Node>("Scene");
+    NodeRef<Node> handle = scene.ref();
+    tree.free_at_frame_end(tree.root().remove_child(scene));
+    EXPECT_TRUE(handle);
+    EXPECT_FALSE(handle->is_inside_tree());
+    tree.step(0.0);
+    EXPECT_FALSE(handle);
+}
+
 TEST(SceneTree, SceneFileWithoutLoaderKeepsTheScreen) {
     SceneTree tree;
     tree.set_current_scene(std::make_unique<Node>("First"));

@@ -66,7 +66,8 @@ TEST_F(StateContent, EveryItemIdTheGameNamesHasOneRecord) {
         const auto* record = dynamic_cast<const ItemData*>(node);
         ASSERT_NE(record, nullptr);
         EXPECT_TRUE(seen.insert(record->id()).second) << "two records for " << record->id();
-        EXPECT_EQ(record->texture(), "") << record->id();
+        // Every item shows an icon in the menus; the loader has checked that the file exists.
+        EXPECT_NE(record->texture(), "") << record->id();
     }
 
     const ItemData* energy = items->get_item_data("akcja");

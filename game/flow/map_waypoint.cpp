@@ -1,0 +1,45 @@
+#include "game/flow/map_waypoint.hpp"
+
+#include "engine/base_button.hpp"
+#include "engine/log.hpp"
+#include "engine/sprite.hpp"
+#include "game/flow/scene_manager.hpp"
+
+namespace orvik {
+
+MapWaypoint::MapWaypoint() : Node2D("MapWaypoint") {}
+
+void MapWaypoint::set_texture(std::string texture) {
+    if (texture == texture_) return;
+    texture_ = std::move(texture);
+    _apply_texture();
+}
+
+void MapWaypoint::_apply_texture() {
+    if (auto* image = get_node_as<Sprite>("Image")) image->set_texture(texture_);
+}
+
+void MapWaypoint::_ready() {
+    // A scene file sets `texture` before the children exist, so the image gets it here.
+    if (!texture_.empty()) _apply_texture();
+    auto* button = get_node_as<BaseButton>("Button");
+    if (!button) {
+        log::line("MapWaypoint: " + path() + " has no Button");
+        return;
+    }
+    button->pressed.connect(*this, [this] { _on_Button_pressed(); });
+}
+
+void MapWaypoint::_on_Button_pressed() {
+    if (!is_visible_in_tree()) return;
+    // Copied: a receiver of the signal may change the setting.
+    const std::string destination = next_scene_;
+    change_scene.emit(destination);
+    if (SceneManager* scenes = SceneManager::of(*this)) {
+        scenes->run_scene(destination);
+    } else {
+        log::line("MapWaypoint: no SceneManager to go to " + destination);
+    }
+}
+
+}  // namespace orvik

@@ -1,0 +1,22 @@
+#include "game/flow/waypoint.hpp"
+
+#include "engine/log.hpp"
+#include "game/flow/scene_manager.hpp"
+
+namespace orvik {
+
+Waypoint::Waypoint() : TextureButton("Waypoint") {}
+
+void Waypoint::_ready() { pressed.connect(*this, [this] { _on_pressed(); }); }
+
+void Waypoint::_on_pressed() {
+    if (!is_visible_in_tree()) return;
+    SceneManager* scenes = SceneManager::of(*this);
+    if (!scenes) {
+        log::line("Waypoint: no SceneManager to go to " + next_scene_);
+        return;
+    }
+    scenes->run_scene(next_scene_);
+}
+
+}  // namespace orvik

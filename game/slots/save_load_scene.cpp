@@ -1,0 +1,108 @@
+#include "game/slots/save_load_scene.hpp"
+
+#include <memory>
+#include <optional>
+
+#include "engine/files.hpp"
+#include "engine/json.hpp"
+#include "engine/log.hpp"
+#include "engine/os.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/translation.hpp"
+#include "game/state/save_file.hpp"
+
+namespace orvik {
+
+namespace {
+constexpr int64_t starts_before_prompt = 4;
+constexpr std::string_view default_language = "en";
+}  // namespace
+
+void SaveLoadScene::_ready() {
+    const Os* os = tree() ? tree()->services().os : nullptr;
+    if (os && os->name() == "HTML5") {
+        _hide("RateGame");
+        _hide("GooglePlayGamesButton");
+    } else {
+        _count_start();
+    }
+    // The device's language is not consulted: a player without a choice plays in English.
+    if (!load_language()) _set_locale(std::string(default_language));
+}
+
+void SaveLoadScene::_count_start() const {
+    DictionaryPtr options = load_options();
+    // A damaged file keeps what it holds: this run counts from 0 and writes nothing.
+    if (!options) return;
+    const int64_t count = options->get("start_app_count").as_int(0) + 1;
+    options->set("start_app_count", count);
+    if (count > starts_before_prompt && !options->get("rate_first_show").as_bool(false)) {
+        if (auto* prompt = get_node_as<CanvasItem>("HowLikeGame")) prompt->show();
+        options->set("rate_first_show", true);
+    }
+    save_options(options);
+}
+
+void SaveLoadScene::save_options(const DictionaryPtr& options) const {
+    const Files* files = files_of(*this);
+    if (!files) return;
+    files->write_line(options_file, to_json(Variant(options ? options : std::make_shared<Dictionary>())));
+}
+
+DictionaryPtr SaveLoadScene::load_options() const {
+    const Files* files = files_of(*this);
+    if (!files) return std::make_shared<Dictionary>();
+    SaveFileRead read = read_save_object(*files, options_file);
+    switch (read.status) {
+    case SaveFileRead::Status::Missing: return std::make_shared<Dictionary>();
+    case SaveFileRead::Status::Loaded: return read.object;
+    case SaveFileRead::Status::Damaged: break;
+    }
+    log::line("SaveLoadScene: options.save is damaged: " + read.reason);
+    return nullptr;
+}
+
+void SaveLoadScene::save_language() const {
+    if (const Files* files = files_of(*this)) files->write_line(language_file, to_json(Variant(language_)));
+}
+
+bool SaveLoadScene::load_language() {
+    const Files* files = files_of(*this);
+    if (!files || !files->exists(language_file)) return false;
+    const std::optional<std::string> line = files->read_first_line(language_file);
+    JsonError error{"the file cannot be read"};
+    const std::optional<Variant> value = line ? parse_json(*line, &error) : std::nullopt;
+    std::string problem;
+    if (!value) {
+        problem = error.message;
+    } else if (!value->is_text() || value->as_text().empty()) {
+        problem = "not a language code";
+    }
+    if (!problem.empty()) {
+        log::line("SaveLoadScene: language.save is damaged: " + problem + ", using " + std::string(default_language));
+        return false;
+    }
+    language_ = value->as_text();
+    _set_locale(language_);
+    return true;
+}
+
+void SaveLoadScene::choose_language(std::string_view code) {
+    if (code.empty()) {
+        log::line("SaveLoadScene: no language code");
+        return;
+    }
+    language_ = std::string(code);
+    _set_locale(language_);
+    save_language();
+}
+
+void SaveLoadScene::_set_locale(const std::string& code) const {
+    if (Translation* translation = tree() ? tree()->services().translation : nullptr) translation->set_locale(code);
+}
+
+void SaveLoadScene::_hide(std::string_view part) const {
+    if (auto* item = get_node_as<CanvasItem>(part)) item->hide();
+}
+
+}  // namespace orvik

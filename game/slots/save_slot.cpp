@@ -1,0 +1,94 @@
+#include "game/slots/save_slot.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/files.hpp"
+#include "engine/json.hpp"
+#include "engine/label.hpp"
+#include "engine/log.hpp"
+#include "engine/sprite.hpp"
+#include "game/slots/slot_files.hpp"
+#include "game/state/data_manager.hpp"
+#include "game/state/manager.hpp"
+#include "game/state/save_file.hpp"
+
+namespace orvik {
+
+namespace fs = std::filesystem;
+
+bool SaveSlot::holds_save() const {
+    const Files* files = files_of(*this);
+    return files && !id_.empty() && slot_holds_save(*files, id_);
+}
+
+void SaveSlot::_ready() {
+    _set_caption("UI_EMPTY", empty_color);
+    _show_trash(false);
+    if (holds_save()) reload_slot(id_);
+}
+
+void SaveSlot::reload_slot(std::string_view slot_id) {
+    _set_caption(std::string(slot_id), saved_color);
+    _show_trash(true);
+    if (!icon_.empty()) {
+        if (auto* picture = get_node_as<Sprite>("Sprite")) picture->set_texture(icon_);
+    }
+}
+
+void SaveSlot::delete_save() {
+    if (!_has_id()) return;
+    log::line("delete: " + id_);
+    _set_caption("Empty", empty_color);
+    if (auto* picture = get_node_as<Sprite>("Sprite")) picture->set_texture("");
+    _show_trash(false);
+    // Named by the slot suffix like every store file: for slots 2 and 3 that is the slot id
+    // itself, and for slot 1 it names the real files, not "item_data1.save".
+    if (const Files* files = files_of(*this)) remove_slot_files(*files, id_);
+}
+
+void SaveSlot::_on_LoadButton_pressed() {
+    if (DataManager* data = DataManager::of(*this)) data->load_data();
+    if (Manager* manager = Manager::of(*this)) {
+        manager->start_game(id_);
+    } else {
+        log::line("SaveSlot: no Manager to start slot " + id_);
+    }
+}
+
+void SaveSlot::_on_ExportButton_pressed() {
+    const Files* files = files_of(*this);
+    if (!files || !_has_id()) return;
+    // Without shared storage there is nowhere to export to, and the player is not told.
+    if (files->shared_dir().empty()) return;
+    std::error_code error;
+    const fs::path shared = fs::absolute(files->shared_dir(), error);
+    if (error || !files->exists(shared.string())) return;
+    log::line(files->make_dirs((shared / "ORVIK").string()) ? "exists" : "not exists");
+    const std::optional<DictionaryPtr> object = read_slot_files(*files, id_);
+    if (!object) {
+        // A copy without the damaged file would replace a sound earlier export.
+        log::line("export: slot " + id_ + " not exported");
+        return;
+    }
+    files->write_line((shared / ("orvik" + id_ + ".save")).string(), to_json(Variant(*object)));
+}
+
+bool SaveSlot::_has_id() const {
+    // An empty id would name slot 1's files, which this view does not stand for.
+    if (id_.empty()) log::line("SaveSlot: " + name() + " has no slot id");
+    return !id_.empty();
+}
+
+void SaveSlot::_set_caption(std::string text, const Color& color) const {
+    auto* caption = get_node_as<Label>("Label");
+    if (!caption) return;
+    caption->set_text(std::move(text));
+    caption->set_font_color(color);
+}
+
+void SaveSlot::_show_trash(bool shown) const {
+    if (auto* trash = get_node_as<CanvasItem>("TrashButton")) trash->set_visible(shown);
+}
+
+}  // namespace orvik

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/node_2d.hpp"
+
+namespace orvik {
+
+class Label;
+
+// One save slot on the save-slot screen: its caption, its picture once it holds a save, and
+// the buttons to play, export and (slots 2 and 3) delete it. Parts, found by name:
+// `Label` (caption), `Sprite` (picture), `TrashButton` (optional), and the load and export
+// buttons, whose `pressed` the scene connects to the handlers below.
+class SaveSlot : public Node2D {
+public:
+    static constexpr Color empty_color{1.0, 1.0, 1.0, 1.0};
+    static constexpr Color saved_color{0.35, 0.85, 0.35, 1.0};
+
+    using Node2D::Node2D;
+    std::string_view class_name() const override { return "SaveSlot"; }
+
+    const std::string& id() const { return id_; }
+    void set_id(std::string id) { id_ = std::move(id); }
+    const std::string& icon() const { return icon_; }
+    void set_icon(std::string path) { icon_ = std::move(path); }
+
+    // Whether the slot's plant, item or use-data file exists.
+    bool holds_save() const;
+    // Shows the slot as holding a save: its id in green, the trash button and the picture.
+    void reload_slot(std::string_view slot_id);
+    // Removes the slot's files and shows it empty.
+    void delete_save();
+
+    // Reads the catalogue and starts the game on this slot (a new game when it holds none).
+    void _on_LoadButton_pressed();
+    // Copies the slot's four files as one object to shared storage, beside the "ORVIK" folder.
+    void _on_ExportButton_pressed();
+
+protected:
+    void _ready() override;
+
+private:
+    bool _has_id() const;
+    void _set_caption(std::string text, const Color& color) const;
+    void _show_trash(bool shown) const;
+
+    std::string id_;
+    std::string icon_;
+};
+
+}  // namespace orvik

@@ -1,0 +1,44 @@
+#include "game/slots/slot_files.hpp"
+
+#include <memory>
+
+#include "engine/files.hpp"
+#include "engine/json.hpp"
+#include "engine/log.hpp"
+#include "game/state/save_file.hpp"
+
+namespace orvik {
+
+bool slot_holds_save(const Files& files, std::string_view slot) {
+    for (const SlotFile& file : kSlotFiles) {
+        if (file.member != "stage_data" && files.exists(slot_file_name(file.base, slot))) return true;
+    }
+    return false;
+}
+
+std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_view slot) {
+    auto object = std::make_shared<Dictionary>();
+    for (const SlotFile& file : kSlotFiles) {
+        const std::string name = slot_file_name(file.base, slot);
+        if (!files.exists(name)) {
+            log::line("file not exists: " + name);
+            object->set(std::string(file.member), Variant::new_dictionary());
+            continue;
+        }
+        const std::optional<std::string> line = files.read_first_line(name);
+        JsonError error{"the file cannot be read"};
+        std::optional<Variant> value = line ? parse_json(*line, &error) : std::nullopt;
+        if (!value) {
+            log::line("file is damaged: " + name + ": " + error.message);
+            return std::nullopt;
+        }
+        object->set(std::string(file.member), std::move(*value));
+    }
+    return object;
+}
+
+void remove_slot_files(const Files& files, std::string_view slot) {
+    for (const SlotFile& file : kSlotFiles) files.remove(slot_file_name(file.base, slot));
+}
+
+}  // namespace orvik

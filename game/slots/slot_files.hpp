@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/variant.hpp"
+
+namespace orvik {
+
+class Files;
+
+// One save file of a slot: its member in the export (and cloud) object and its base name.
+struct SlotFile {
+    std::string_view member;
+    std::string_view base;
+};
+
+// The four save files of a slot, in the order the export object carries them.
+inline constexpr std::array<SlotFile, 4> kSlotFiles = {{
+    {"plants_data", "dane_roslin"},
+    {"item_data", "item_data"},
+    {"use_data", "use_data"},
+    {"stage_data", "dane_etapy"},
+}};
+
+// A slot holds a save when its plant, item or use-data file exists. The stage file alone
+// does not count: it is written for every slot that was merely opened.
+bool slot_holds_save(const Files& files, std::string_view slot);
+
+// The object of the slot's four files, each parsed from its first line in whichever form it
+// has. A missing file gives an empty object and the log line "file not exists: <name>".
+// Nullopt, logged, when a file exists but does not parse: a copy without it would pass for
+// a whole save.
+std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_view slot);
+
+// Removes the slot's four files; a file that is not there is skipped.
+void remove_slot_files(const Files& files, std::string_view slot);
+
+}  // namespace orvik
