@@ -1,0 +1,17 @@
+#include "game/widgets/item_handle.hpp"
+
+#include <string>
+
+#include "engine/log.hpp"
+#include "game/state/item_data_container.hpp"
+
+namespace orvik {
+
+NodeRef<ItemData> fetch_item_handle(const Node& widget, std::string_view id) {
+    const ItemDataContainer* store = ItemDataContainer::of(widget);
+    if (ItemData* record = store ? store->get_item_data(id) : nullptr) return record->ref<ItemData>();
+    log::line(std::string(widget.class_name()) + " " + widget.name() + ": no item record \"" + std::string(id) + "\"");
+    return {};
+}
+
+}  // namespace orvik

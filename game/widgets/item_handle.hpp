@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/node_ref.hpp"
+#include "game/state/item_data.hpp"
+
+namespace orvik {
+
+// The record of `id` for a widget that shows it, fetched once when the widget enters the
+// play scene. A missing record is logged with the widget's class and name, and stays empty.
+NodeRef<ItemData> fetch_item_handle(const Node& widget, std::string_view id);
+
+}  // namespace orvik

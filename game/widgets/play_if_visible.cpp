@@ -1,0 +1,43 @@
+#include "game/widgets/play_if_visible.hpp"
+
+#include <string>
+
+#include "engine/canvas_item.hpp"
+#include "engine/log.hpp"
+#include "engine/node_3d.hpp"
+#include "game/state/manager.hpp"
+
+namespace orvik {
+
+void PlayIfVisible::set_repeat_interval(double seconds) {
+    if (!(seconds > 0.0)) {
+        log::line("PlayIfVisible " + name() + ": repeat_interval must be above 0, got " + std::to_string(seconds));
+        return;
+    }
+    repeat_interval_ = seconds;
+}
+
+bool PlayIfVisible::_parent_visible() const {
+    if (const auto* item = dynamic_cast<const CanvasItem*>(parent())) return item->visible();
+    if (const auto* part = dynamic_cast<const Node3D*>(parent())) return part->visible();
+    return true;
+}
+
+void PlayIfVisible::_process(double delta) {
+    if (playing_) {
+        played_for_ += delta;
+        if (played_for_ >= repeat_interval_) playing_ = false;
+    }
+    const Manager* manager = Manager::of(*this);
+    const bool sound_on = manager && manager->sound_enabled();
+    const bool parent_visible = _parent_visible();
+    if (parent_visible && !playing_ && sound_on) {
+        play();
+        playing_ = true;
+        played_for_ = 0.0;
+    } else if (!parent_visible || !sound_on) {
+        playing_ = false;
+    }
+}
+
+}  // namespace orvik

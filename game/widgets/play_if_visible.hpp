@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/audio_player.hpp"
+
+namespace orvik {
+
+// A sound that plays over and over while its parent is visible and sound is on. The engine
+// does not say when a sound has ended, so the sound counts as finished `repeat_interval`
+// seconds after it started (set it to the sound's length) and then starts again.
+class PlayIfVisible : public AudioPlayer {
+public:
+    explicit PlayIfVisible(std::string name = "PlayIfVisible") : AudioPlayer(std::move(name)) {}
+    std::string_view class_name() const override { return "PlayIfVisible"; }
+
+    double repeat_interval() const { return repeat_interval_; }
+    // Above 0; other values are logged and the interval stays.
+    void set_repeat_interval(double seconds);
+
+    bool playing() const { return playing_; }
+
+    static constexpr double default_repeat_interval = 2.0;
+
+protected:
+    void _process(double delta) override;
+
+private:
+    // The parent's own visibility flag; a parent without one counts as visible.
+    bool _parent_visible() const;
+
+    double repeat_interval_ = default_repeat_interval;
+    bool playing_ = false;
+    double played_for_ = 0.0;
+};
+
+}  // namespace orvik

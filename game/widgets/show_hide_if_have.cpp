@@ -1,0 +1,45 @@
+#include "game/widgets/show_hide_if_have.hpp"
+
+#include <algorithm>
+
+#include "game/widgets/item_handle.hpp"
+
+namespace orvik {
+
+void ShowHideIfHave::set_id(std::string id) {
+    id_ = std::move(id);
+    if (is_ready()) item_handle_ = fetch_item_handle(*this, id_);
+}
+
+void ShowHideIfHave::set_ukryj_jesli_masz(std::vector<std::string> ids) {
+    ukryj_jesli_masz_ = std::move(ids);
+    if (is_ready()) _fetch_hiders();
+}
+
+bool ShowHideIfHave::in_range(int64_t count) const {
+    const bool inside = count >= min_count_ && (!max_enabled_ || count <= max_count_);
+    return inside != reverse_;
+}
+
+void ShowHideIfHave::_fetch_hiders() {
+    hiders_.clear();
+    for (const std::string& hider : ukryj_jesli_masz_) {
+        if (NodeRef<ItemData> record = fetch_item_handle(*this, hider)) hiders_.push_back(std::move(record));
+    }
+}
+
+void ShowHideIfHave::_ready() {
+    item_handle_ = fetch_item_handle(*this, id_);
+    _fetch_hiders();
+}
+
+void ShowHideIfHave::_process(double /*delta*/) {
+    const ItemData* record = item_handle_.get();
+    if (!record) return;
+    const bool shown = in_range(record->count()) && std::none_of(hiders_.begin(), hiders_.end(), [](const auto& hider) {
+                           return hider && hider->count() > 0;
+                       });
+    set_visible(shown);
+}
+
+}  // namespace orvik

@@ -1,0 +1,49 @@
+#include "game/widgets/show_rand_item.hpp"
+
+#include <algorithm>
+
+#include "engine/canvas_item.hpp"
+#include "engine/log.hpp"
+#include "engine/node_3d.hpp"
+
+namespace orvik {
+
+namespace {
+// Drawn items and parts of staged models can be shown and hidden; other nodes cannot.
+bool set_shown(Node& node, bool shown) {
+    if (auto* item = dynamic_cast<CanvasItem*>(&node)) {
+        item->set_visible(shown);
+        return true;
+    }
+    if (auto* part = dynamic_cast<Node3D*>(&node)) {
+        part->set_visible(shown);
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+void ShowRandItem::_ready() {
+    std::vector<Node*> candidates;
+    for (const std::string& path : items_) {
+        Node* node = get_node(path);
+        if (!node) {
+            log::line("ShowRandItem " + name() + ": no node at " + path);
+        } else if (!set_shown(*node, false)) {
+            log::line("ShowRandItem " + name() + ": " + path + " cannot be shown or hidden");
+        } else {
+            candidates.push_back(node);
+        }
+    }
+    if (fixed_seed_) {
+        rng_.seed(*fixed_seed_);
+    } else {
+        rng_.randomize();
+    }
+    const double m = static_cast<double>(100 - std::clamp<int64_t>(nothing_chance_, 0, 100));
+    const auto v = static_cast<int64_t>(rng_.randf_range(0.0, m));
+    if ((nothing_possible_ && v == 0) || candidates.empty()) return;
+    set_shown(*candidates[rng_.pick_index(candidates.size())], true);
+}
+
+}  // namespace orvik

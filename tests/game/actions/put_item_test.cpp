@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/label.hpp"
+#include "engine/sprite.hpp"
+#include "game/actions/actions_classes.hpp"
+#include "game/actions/put_item.hpp"
+#include "game/widgets/widgets_classes.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace orvik {
+namespace {
+
+// A game with bricks and a play scene holding the shipped deposit component, under a 2-D part,
+// at the centre of the screen.
+struct DepositWorld : testing::GameWorld {
+    explicit DepositWorld(const std::string& settings, int64_t owned) {
+        // Until the game's own registration lists these classes.
+        if (!registry.find("ItemCounter")) register_widgets_classes(registry);
+        if (!registry.find("PutItem")) register_actions_classes(registry);
+        std::ifstream in(std::filesystem::path(ORVIK_SOURCE_DIR) / "content/scenes/components/put_item.json");
+        std::stringstream component;
+        component << in.rdbuf();
+        temp.write("content/scenes/components/put_item.json", component.str());
+        temp.write("content/scenes/play.json", R"({"type": "Node2D", "name": "Play", "children": [
+            {"type": "Node2D", "name": "Wall", "children": [
+              {"instance": "scenes/components/put_item.json", "name": "Deposit", "settings": )" +
+                                                   settings + "}]}]}");
+        bricks = &add_item("cegla", owned);
+        bricks->set_texture("images/items/brick.png");
+        tree.set_current_scene(loader.instantiate("scenes/play.json"));
+        for (const std::string& line : log.lines()) EXPECT_NE(line.rfind("Scene: ", 0), 0u) << line;
+        deposit = tree.current_scene()->get_node_as<PutItem>("Wall/Deposit");
+    }
+
+    void tap() {
+        tree.input({InputEvent::Type::PointerDown, {0.0, 0.0}});
+        tree.input({InputEvent::Type::PointerUp, {0.0, 0.0}});
+    }
+    std::string text_of(const std::string& part) const { return deposit->get_node_as<Label>(part)->text(); }
+
+    ItemData* bricks = nullptr;
+    PutItem* deposit = nullptr;
+};
+
+TEST(PutItemTest, FillsPieceByPieceThenHidesComplete) {
+    DepositWorld world(R"({"id": "cegla", "need": 5})", 7);
+    PutItem& deposit = *world.deposit;
+    world.tree.step(1.0 / 60.0);
+    EXPECT_EQ(deposit.get_node_as<Sprite>("Image")->texture(), "images/items/brick.png");
+    EXPECT_EQ(world.text_of("Need/Label"), "0/5");
+    EXPECT_EQ(world.text_of("Counter/Label"), "7");
+
+    for (int i = 0; i < 4; ++i) world.tap();
+    world.tree.step(1.0 / 60.0);
+    EXPECT_EQ(world.text_of("Need/Label"), "4/5");
+    EXPECT_EQ(world.text_of("Counter/Label"), "3");
+    EXPECT_FALSE(deposit.complete());
+    EXPECT_TRUE(deposit.visible());
+
+    world.tap();
+    EXPECT_TRUE(deposit.complete());
+    EXPECT_FALSE(deposit.visible());
+    world.tap();
+    deposit._on_PutGallon_pressed();
+    world.tree.step(1.0 / 60.0);
+    EXPECT_EQ(world.bricks->count(), 2);
+    EXPECT_EQ(deposit.count(), 5);
+    EXPECT_EQ(world.text_of("Need/Label"), "5/5");
+}
+
+TEST(PutItemTest, TapsThatChangeNothing) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        int64_t owned;
+        bool wall_hidden;
+    };
+    const Case cases[] = {
+        {"nothing needed", R"({"id": "cegla", "need": 0})", 3, false},
+        {"none owned", R"({"id": "cegla", "need": 2})", 0, false},
+        {"already full", R"({"id": "cegla", "count": 2, "need": 2})", 3, false},
+        {"under a hidden part", R"({"id": "cegla", "need": 2})", 3, true},
+        {"no record", R"({"id": "nic", "need": 2})", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DepositWorld world(c.settings, c.owned);
+        world.tree.current_scene()->get_node_as<CanvasItem>("Wall")->set_visible(!c.wall_hidden);
+        const int64_t count = world.deposit->count();
+        world.tap();
+        world.deposit->_on_PutGallon_pressed();
+        world.tree.step(1.0 / 60.0);
+        EXPECT_EQ(world.bricks->count(), c.owned);
+        EXPECT_EQ(world.deposit->count(), count);
+        EXPECT_FALSE(world.deposit->complete());
+        EXPECT_TRUE(world.deposit->visible());
+    }
+    DepositWorld missing(R"({"id": "nic", "need": 2})", 3);
+    missing.tree.step(1.0 / 60.0);
+    EXPECT_TRUE(missing.log.contains("PutItem: no item record \"nic\" for /root/Play/Wall/Deposit"));
+    EXPECT_EQ(missing.text_of("Need/Label"), "");
+}
+
+}  // namespace
+}  // namespace orvik

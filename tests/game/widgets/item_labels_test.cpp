@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "game/widgets/coins_label.hpp"
+#include "game/widgets/item_counter.hpp"
+#include "game/widgets/show_item_count.hpp"
+#include "tests/game/widgets/widget_world.hpp"
+
+namespace orvik {
+namespace {
+
+using testing::WidgetFixture;
+
+class ItemLabels : public WidgetFixture {
+protected:
+    Node& scene = tree.root().make_child<Node2D>("Scene");
+    void frame() { tree.step(1.0 / 60.0); }
+};
+
+TEST_F(ItemLabels, CoinsLabelShowsTheCountAndCurrencyWordAsTheyChange) {
+    ItemData& coins = add_item("coin", 150);
+    auto& label = scene.make_child<CoinsLabel>();
+    frame();
+    EXPECT_EQ(label.text(), "150 coins");
+
+    coins.set_count(-3);
+    frame();
+    EXPECT_EQ(label.text(), "-3 coins");
+
+    translation.set_locale("pl");
+    frame();
+    EXPECT_EQ(label.text(), "-3 monet");
+}
+
+TEST_F(ItemLabels, CoinsLabelLeavesItsTextUntilTheCountChanges) {
+    ItemData& coins = add_item("coin", 5);
+    auto& label = scene.make_child<CoinsLabel>();
+    frame();
+    label.set_text("moved away");  // stands for anything between two changes of the count
+    frame();
+    EXPECT_EQ(label.text(), "moved away");
+    coins.set_count(6);
+    frame();
+    EXPECT_EQ(label.text(), "6 coins");
+}
+
+TEST_F(ItemLabels, WidgetsWithoutTheirRecordDoNothingAndSaySo) {
+    auto& label = scene.make_child<CoinsLabel>();
+    label.set_text("design");
+    auto wood = std::make_unique<ShowItemCount>("Wood");
+    wood->set_id("drewno");
+    auto& count = scene.add_child(std::move(wood));
+    frame();
+    EXPECT_EQ(label.text(), "design");
+    EXPECT_EQ(count.text(), "");
+    EXPECT_TRUE(log.contains("CoinsLabel CoinsLabel: no item record \"coin\""));
+    EXPECT_TRUE(log.contains("ShowItemCount Wood: no item record \"drewno\""));
+}
+
+TEST_F(ItemLabels, ShowItemCountJoinsItsTexts) {
+    struct Case {
+        int64_t count;
+        bool show_time;
+        const char* before;
+        const char* after;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {7, false, "", "", " 7"},
+        {59, true, "", "", " 00:00:59"},
+        {12, false, "key_left", "x", "Left: 12x"},
+        {3725, true, "key_left", " s", "Left: 01:02:05 s"},
+    };
+    ItemData& record = add_item("drewno", 0);
+    auto& label = scene.make_child<ShowItemCount>();
+    label.set_id("drewno");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        record.set_count(c.count);
+        label.set_show_time(c.show_time);
+        label.set_text_before(c.before);
+        label.set_text_after(c.after);
+        frame();
+        EXPECT_EQ(label.text(), c.expected);
+    }
+}
+
+TEST(FormatTime, HoursMinutesSecondsOfAtLeastTwoDigits) {
+    struct Case {
+        int64_t seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "00:00:00"},      {59, "00:00:59"},       {60, "00:01:00"},   {3599, "00:59:59"},
+        {3725, "01:02:05"},   {86399, "23:59:59"},    {360000, "100:00:00"}, {-5, "00:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShowItemCount::format_time(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(ItemLabels, ItemCounterShowsWhatItsOwnerSets) {
+    auto pile = std::make_unique<ItemCounter>();
+    auto& label = pile->make_child<Label>("Label");
+    label.set_text("design");
+    auto& counter = scene.add_child(std::move(pile));
+    EXPECT_EQ(label.text(), "0");
+    counter.set_count(4);
+    EXPECT_EQ(label.text(), "4");
+    counter.set_count(-2);
+    EXPECT_EQ(label.text(), "-2");
+}
+
+TEST_F(ItemLabels, ItemCounterWithoutLabelIsLogged) {
+    scene.make_child<ItemCounter>("Pile").set_count(3);
+    EXPECT_TRUE(log.contains("ItemCounter Pile: no child label \"Label\""));
+}
+
+}  // namespace
+}  // namespace orvik
