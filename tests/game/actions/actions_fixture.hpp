@@ -13,7 +13,6 @@
 #include "engine/image_size.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/translation.hpp"
-#include "game/actions/actions_classes.hpp"
 #include "game/services/analytics.hpp"
 #include "game/widgets/helper.hpp"
 #include "plugins/recording_game_analytics.hpp"
@@ -42,7 +41,6 @@ protected:
           upgrade(add_item("ulepszenie_narzedzi", 0)),
           autoklik(add_item("autoklik", 0, 5)),
           autoklik_switch(add_item("autoklik_wlacz_wylacz", 1)) {
-        if (!registry.find("UseItem")) register_actions_classes(registry);
         translation.load_csv_text("keys,en,pl\nUI_CHOP,Chop,Rąb\n", "test");
         EngineServices services = tree.services();
         services.translation = &translation;

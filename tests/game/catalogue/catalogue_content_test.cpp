@@ -24,7 +24,7 @@
 #include "game/game_classes.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data_container.hpp"
-#include "tests/game/catalogue/catalogue_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace orvik {
 namespace {
@@ -35,7 +35,6 @@ protected:
     CatalogueContent() {
         register_engine_classes(registry_);
         register_game_classes(registry_);
-        testing::ensure_catalogue_classes(registry_);
         EngineServices services;
         services.loader = &loader_;
         tree_.set_services(services);

@@ -11,14 +11,14 @@
 #include "game/catalogue/notice_board_data.hpp"
 #include "game/catalogue/purchase_data.hpp"
 #include "game/state/data_manager.hpp"
-#include "tests/game/catalogue/catalogue_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace orvik {
 namespace {
 
 using Type = DataManager::DataType;
 
-class Catalogue : public testing::CatalogueFixture {
+class Catalogue : public testing::GameFixture {
 protected:
     void paths(Type type, std::vector<std::string> files) { data_manager.set_data_paths(type, std::move(files)); }
 };

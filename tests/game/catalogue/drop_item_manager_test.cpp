@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "game/catalogue/drop_item_data.hpp"
-#include "tests/game/catalogue/catalogue_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace orvik {
 namespace {
 
-using testing::CatalogueFixture;
+using testing::GameFixture;
 
 std::unique_ptr<DropItemManager> make_table(int min_count, int max_count) {
     auto table = std::make_unique<DropItemManager>();
@@ -173,7 +173,7 @@ TEST(DropItemManager, TheFirstEntryIsTheFirstDropEntryChild) {
     EXPECT_EQ(table.get_first_item_data(), &first);
 }
 
-class DropEntryHandle : public CatalogueFixture {};
+class DropEntryHandle : public GameFixture {};
 
 TEST_F(DropEntryHandle, IsFetchedWhenTheEntryEntersTheGame) {
     ItemData& stick = add_item("patyk", 0);

@@ -6,12 +6,12 @@
 
 #include "game/catalogue/economy_item_data.hpp"
 #include "game/catalogue/economy_item_resource_data.hpp"
-#include "tests/game/catalogue/catalogue_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace orvik {
 namespace {
 
-using testing::CatalogueFixture;
+using testing::GameFixture;
 
 EconomyItemData& add_record(Node& parent, const std::string& id, double price_base, std::vector<double> tiers = {0, 0, 0, 0, 0}) {
     auto& record = parent.make_child<EconomyItemData>();
@@ -104,7 +104,7 @@ TEST(EconomyManager, ARecordKeepsTheNumberOfTiersItHas) {
     expect_tiers(board, {});
 }
 
-class EconomyUpdateSwitch : public CatalogueFixture {};
+class EconomyUpdateSwitch : public GameFixture {};
 
 TEST_F(EconomyUpdateSwitch, DerivesOnceOnTheNextFrameAndClearsItself) {
     auto& manager = tree.root().make_child<EconomyManager>();

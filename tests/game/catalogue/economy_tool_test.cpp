@@ -8,12 +8,12 @@
 
 #include "engine/json.hpp"
 #include "engine/scene_loader.hpp"
-#include "tests/game/catalogue/catalogue_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace orvik {
 namespace {
 
-using testing::CatalogueFixture;
+using testing::GameFixture;
 
 // Raw materials placed after the goods made of them, so each pass carries the new values
 // one step further.
@@ -119,7 +119,7 @@ constexpr const char* kOneStepLater = R"({
 }
 )";
 
-class EconomyTool : public CatalogueFixture {
+class EconomyTool : public GameFixture {
 protected:
     std::filesystem::path content() const { return temp / "content"; }
     std::string file(const std::string& name) const { return temp.read("content/" + name); }

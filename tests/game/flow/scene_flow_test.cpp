@@ -7,7 +7,6 @@
 #include "engine/base_button.hpp"
 #include "engine/json.hpp"
 #include "engine/sprite.hpp"
-#include "game/flow/flow_classes.hpp"
 #include "game/flow/map_menu.hpp"
 #include "game/flow/map_waypoint.hpp"
 #include "game/flow/scene_manager.hpp"
@@ -54,8 +53,6 @@ std::string play_scene(const std::string& top, const std::string& next, bool tut
 // play scenes: "tutorial" leads to "las" (the first scene), "las" and "wioska" to each other.
 struct FlowWorld : testing::GameWorld {
     FlowWorld() {
-        // Until the game's own registration lists the flow classes.
-        if (!registry.find("SceneManager")) register_flow_classes(registry);
         temp.write("content/scenes/main_scene.json", kMainScene);
         temp.write("content/scenes/play/tutorial.json", play_scene("Tutorial", "las", true));
         temp.write("content/scenes/play/las.json", play_scene("Forest", "wioska", false));

@@ -11,7 +11,6 @@
 #include "engine/scene_loader.hpp"
 #include "engine/translation.hpp"
 #include "game/slots/save_load_scene.hpp"
-#include "game/slots/slots_classes.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik::testing {
@@ -21,7 +20,6 @@ namespace orvik::testing {
 class SlotsFixture : public GameFixture {
 protected:
     SlotsFixture() {
-        if (!registry.find("SaveLoadScene")) register_slots_classes(registry);
         translation.load_csv_file(ORVIK_SOURCE_DIR "/content/translations/slots.csv");
         EngineServices services = tree.services();
         services.translation = &translation;

@@ -5,7 +5,6 @@
 #include "engine/os.hpp"
 #include "engine/translation.hpp"
 #include "game/widgets/helper.hpp"
-#include "game/widgets/widgets_classes.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik::testing {
@@ -15,8 +14,6 @@ namespace orvik::testing {
 class WidgetFixture : public GameFixture {
 protected:
     WidgetFixture() : helper(tree.root().make_child<Helper>()) {
-        // Until the game's own registration names the widgets, the tests register them here.
-        if (!registry.find("Helper")) register_widgets_classes(registry);
         translation.load_csv_text("keys,en,pl\nKEY_WALUTA,coins,monet\nkey_left,Left:,Zostalo:\n", "test");
         EngineServices services = tree.services();
         services.os = &os;
