@@ -24,7 +24,13 @@ namespace {
 
 using Kind = SettingType::Kind;
 
-SettingType need_or_reward() { return SettingType::enumeration({"Need", "Reward"}); }
+// The needs and rewards of missions and notice-board orders share their base.
+void register_order_entries(ClassRegistry& registry) {
+    registry.add<OrderEntryData>("OrderEntryData", "KestData", false)
+        .setting("type", SettingType::enumeration({"Need", "Reward"}), &OrderEntryData::type, &OrderEntryData::set_type)
+        .setting("id", &OrderEntryData::id, &OrderEntryData::set_id)
+        .setting("count", &OrderEntryData::count, &OrderEntryData::set_count);
+}
 
 void register_economy(ClassRegistry& registry) {
     registry.add<EconomyItemData>("EconomyItemData", "KestData")
@@ -87,19 +93,13 @@ void register_missions(ClassRegistry& registry) {
         .setting("id", &MissionData::id, &MissionData::set_id)
         .setting("repeat", &MissionData::repeat, &MissionData::set_repeat);
     registry.add<MissionPageData>("MissionPageData", "KestData");
-    registry.add<MissionPageItemData>("MissionPageItemData", "KestData")
-        .setting("type", need_or_reward(), &MissionPageItemData::type, &MissionPageItemData::set_type)
-        .setting("id", &MissionPageItemData::id, &MissionPageItemData::set_id)
-        .setting("count", &MissionPageItemData::count, &MissionPageItemData::set_count)
+    registry.add<MissionPageItemData>("MissionPageItemData", "OrderEntryData")
         .setting("sell_tier", &MissionPageItemData::sell_tier, &MissionPageItemData::set_sell_tier);
 }
 
 void register_notice_board(ClassRegistry& registry) {
     registry.add<NoticeBoardData>("NoticeBoardData", "KestData").setting("id", &NoticeBoardData::id, &NoticeBoardData::set_id);
-    registry.add<NoticeBoardItemData>("NoticeBoardItemData", "KestData")
-        .setting("type", need_or_reward(), &NoticeBoardItemData::type, &NoticeBoardItemData::set_type)
-        .setting("id", &NoticeBoardItemData::id, &NoticeBoardItemData::set_id)
-        .setting("count", &NoticeBoardItemData::count, &NoticeBoardItemData::set_count)
+    registry.add<NoticeBoardItemData>("NoticeBoardItemData", "OrderEntryData")
         .setting("price_tier", &NoticeBoardItemData::price_tier, &NoticeBoardItemData::set_price_tier);
 }
 
@@ -124,6 +124,7 @@ void register_catalogue_classes(ClassRegistry& registry) {
     register_economy(registry);
     register_craft(registry);
     register_drop(registry);
+    register_order_entries(registry);
     register_missions(registry);
     register_notice_board(registry);
     register_purchases(registry);
