@@ -6,7 +6,6 @@
 #include "engine/node_3d.hpp"
 #include "engine/sprite.hpp"
 #include "game/actions/complete_group.hpp"
-#include "game/actions/actions_classes.hpp"
 #include "game/actions/put_item.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -17,8 +16,6 @@ namespace {
 // model) once both are full and hides the building site until then.
 struct GroupWorld : testing::GameWorld {
     explicit GroupWorld(const std::string& complete_group) {
-        // Until the game's own registration lists these classes.
-        if (!registry.find("CompleteGroup")) register_actions_classes(registry);
         temp.write("content/scenes/play.json", R"({"type": "Node2D", "name": "Play", "children": [
             {"type": "PutItem", "name": "Left", "settings": {"id": "cegla", "need": 1, "position": [-200, 0]}},
             {"type": "PutItem", "name": "Right", "settings": {"id": "cegla", "need": 1, "position": [200, 0]}},

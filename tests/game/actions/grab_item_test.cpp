@@ -11,9 +11,7 @@
 #include "engine/audio_player.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
-#include "game/actions/actions_classes.hpp"
 #include "game/actions/grab_item.hpp"
-#include "game/widgets/widgets_classes.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {
@@ -30,9 +28,6 @@ std::string source_file(const std::string& name) {
 // content folder. Play scenes place the pile under a 2-D bed part at the centre of the screen.
 struct GrabWorld : testing::GameWorld {
     GrabWorld() {
-        // Until the game's own registration lists these classes.
-        if (!registry.find("ItemCounter")) register_widgets_classes(registry);
-        if (!registry.find("GrabItem")) register_actions_classes(registry);
         temp.write("content/scenes/components/grab_item.json", source_file("content/scenes/components/grab_item.json"));
         temp.write("content/sounds/pick.ogg", "");
         wood = &add_item("drewno", 0);

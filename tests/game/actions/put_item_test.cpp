@@ -8,9 +8,7 @@
 
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
-#include "game/actions/actions_classes.hpp"
 #include "game/actions/put_item.hpp"
-#include "game/widgets/widgets_classes.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {
@@ -20,9 +18,6 @@ namespace {
 // at the centre of the screen.
 struct DepositWorld : testing::GameWorld {
     explicit DepositWorld(const std::string& settings, int64_t owned) {
-        // Until the game's own registration lists these classes.
-        if (!registry.find("ItemCounter")) register_widgets_classes(registry);
-        if (!registry.find("PutItem")) register_actions_classes(registry);
         std::ifstream in(std::filesystem::path(ORVIK_SOURCE_DIR) / "content/scenes/components/put_item.json");
         std::stringstream component;
         component << in.rdbuf();
