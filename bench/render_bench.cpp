@@ -4,12 +4,10 @@
 // a second.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "bench/alloc_counter.hpp"
 #include "engine/audio_player.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
@@ -21,21 +19,6 @@
 #include "frontend/canvas_renderer.hpp"
 #include "frontend/sdl_library.hpp"
 #include "frontend/video_window.hpp"
-
-namespace {
-std::atomic<long long> heap_allocations{0};
-}  // namespace
-
-// Every C++ allocation of the process is counted (operator new[] and the nothrow forms go
-// through this one). SDL's own C allocations are not C++ and are not counted. Not inlined, so
-// that the compiler never pairs a malloc it cannot see with the free it can.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    heap_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace orvik {
 namespace {
@@ -143,12 +126,12 @@ void BM_DrawUnchangedFrame(benchmark::State& state) {
     build_play_screen(stage.tree);
     stage.renderer.draw(stage.tree);  // loads the images and rasterises the texts once
     SDL_RenderPresent(stage.window.renderer());
-    const long long before = heap_allocations.load();
+    const long long before = heap_allocations();
     for (auto _ : state) {
         stage.renderer.draw(stage.tree);
         SDL_RenderPresent(stage.window.renderer());  // SDL queues draws until then
     }
-    report(state, stage, heap_allocations.load() - before);
+    report(state, stage, heap_allocations() - before);
 }
 BENCHMARK(BM_DrawUnchangedFrame)->Unit(benchmark::kMicrosecond);
 
@@ -163,14 +146,14 @@ void BM_DrawFrameWithOneChangedLabel(benchmark::State& state) {
     auto* count = screen.get_node_as<Label>("Status/Count0");
     const std::string texts[] = {"1234 coins in the chest", "1235 coins in the chest"};
     stage.renderer.draw(stage.tree);
-    const long long before = heap_allocations.load();
+    const long long before = heap_allocations();
     size_t frame = 0;
     for (auto _ : state) {
         count->set_text(texts[++frame % 2]);
         stage.renderer.draw(stage.tree);
         SDL_RenderPresent(stage.window.renderer());
     }
-    report(state, stage, heap_allocations.load() - before);
+    report(state, stage, heap_allocations() - before);
 }
 BENCHMARK(BM_DrawFrameWithOneChangedLabel)->Unit(benchmark::kMicrosecond);
 

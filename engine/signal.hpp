@@ -1,9 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "engine/node_ref.hpp"
 
@@ -16,39 +16,55 @@ class Signal {
 public:
     using Slot = std::function<void(Args...)>;
 
-    void connect(const Node& receiver, Slot slot) { slots_.push_back({receiver.anchor(), true, std::move(slot)}); }
+    void connect(const Node& receiver, Slot slot) { slots_.push_back({receiver.anchor(), true, false, std::move(slot)}); }
     // A connection that is not tied to a node, for owners that outlive the sender.
-    void connect(Slot slot) { slots_.push_back({nullptr, false, std::move(slot)}); }
+    void connect(Slot slot) { slots_.push_back({nullptr, false, false, std::move(slot)}); }
     void disconnect_all(const Node& receiver) {
-        std::erase_if(slots_, [&](const Connection& c) { return c.receiver == receiver.anchor(); });
+        for (Connection& c : slots_) {
+            if (c.receiver == receiver.anchor()) c.dropped = true;
+        }
+        _compact();
     }
-    void disconnect_all() { slots_.clear(); }
-    size_t connection_count() const { return slots_.size(); }
+    void disconnect_all() {
+        for (Connection& c : slots_) c.dropped = true;
+        _compact();
+    }
+    size_t connection_count() const {
+        size_t live = 0;
+        for (const Connection& c : slots_) live += c.live() ? 1 : 0;
+        return live;
+    }
 
+    // Calls the slots in connection order. Slots connected meanwhile wait for the next emit;
+    // slots may connect and disconnect while it runs: a deque keeps the running slot in place
+    // when others are added, and removals wait until the outermost emit is done.
     void emit(Args... args) {
-        // Slots may connect or free nodes while we run: call a snapshot, in connection order.
-        const size_t n = slots_.size();
-        bool stale = false;
-        for (size_t i = 0; i < n && i < slots_.size(); ++i) {
-            if (slots_[i].tied && !slots_[i].receiver->node) {
-                stale = true;
-                continue;
-            }
-            Slot slot = slots_[i].slot;
-            slot(args...);
+        const size_t count = slots_.size();
+        ++emitting_;
+        for (size_t i = 0; i < count; ++i) {
+            if (slots_[i].live()) slots_[i].slot(args...);
         }
-        if (stale) {
-            std::erase_if(slots_, [](const Connection& c) { return c.tied && !c.receiver->node; });
-        }
+        --emitting_;
+        _compact();
     }
 
 private:
     struct Connection {
         std::shared_ptr<NodeAnchor> receiver;
         bool tied;
+        bool dropped;
         Slot slot;
+
+        bool live() const { return !dropped && (!tied || receiver->node); }
     };
-    std::vector<Connection> slots_;
+
+    void _compact() {
+        if (emitting_ > 0) return;
+        std::erase_if(slots_, [](const Connection& c) { return !c.live(); });
+    }
+
+    std::deque<Connection> slots_;
+    int emitting_ = 0;
 };
 
 }  // namespace orvik

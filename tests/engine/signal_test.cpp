@@ -43,5 +43,18 @@ TEST(Signal, SlotMayConnectMoreWhileEmitting) {
     EXPECT_EQ(calls, 3);
 }
 
+TEST(Signal, SlotMayDisconnectOthersWhileEmitting) {
+    Signal<> signal;
+    Node first;
+    Node second;
+    int second_calls = 0;
+    signal.connect(first, [&] { signal.disconnect_all(second); });
+    signal.connect(second, [&] { ++second_calls; });
+    signal.emit();
+    signal.emit();
+    EXPECT_EQ(second_calls, 0);
+    EXPECT_EQ(signal.connection_count(), 1u);
+}
+
 }  // namespace
 }  // namespace orvik

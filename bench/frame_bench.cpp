@@ -1,0 +1,159 @@
+// One frame of a crowded play scene in the real game: slot 1 started from the real content
+// folder, and beside the main scene's own play scene 500 use-item actions and 500 random grab
+// piles instanced from the component scenes the designers use. Nothing changes during the
+// measured frames, so a frame must make no heap allocation (allocations_per_frame = 0) and
+// cost under 1 µs per component (time_per_component), or a long session churns the heap and
+// the battery 60 times a second.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/app.hpp"
+#include "app/command_line.hpp"
+#include "bench/alloc_counter.hpp"
+#include "engine/log.hpp"
+#include "engine/node_2d.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/timer.hpp"
+#include "game/actions/grab_item.hpp"
+#include "game/actions/use_item.hpp"
+#include "game/state/data_manager.hpp"
+#include "game/state/manager.hpp"
+
+namespace orvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kColumns = 25;
+
+int count_nodes(const Node& node) {
+    int count = 1;
+    for (const auto& child : node.children()) count += count_nodes(*child);
+    return count;
+}
+
+fs::path bench_folder() {
+    fs::path folder = fs::temp_directory_path() / ("orvik-frame-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    return folder;
+}
+
+CommandLine command_line(const fs::path& folder) {
+    CommandLine line;
+    line.content_dir = fs::path(ORVIK_SOURCE_DIR) / "content";
+    line.data_dir = folder / "data";
+    line.shared_dir = folder / "shared";
+    return line;
+}
+
+// The game as a player has it after loading slot 1, with a node of extra components added to
+// the main scene. The data folder is a temporary one of its own.
+class CrowdedPlayScene {
+public:
+    CrowdedPlayScene(int actions, int piles) : folder_(bench_folder()), app_(command_line(folder_)) {
+        SceneTree& tree = app_.tree();
+        if (!app_.build_globals()) return;
+        DataManager* data = DataManager::of(tree.root());
+        Manager* manager = Manager::of(tree.root());
+        if (!data || !manager) return;
+        data->load_data();
+        manager->start_game("1");
+        tree.step(kFrame);  // the main scene comes in at the end of this frame
+        // The autosave writes the slot every 30 s of play: the save benchmarks measure that.
+        if (auto* autosave = tree.root().get_node_as<Timer>("Manager/AutosaveTimer")) autosave->stop();
+        Node* scene = tree.current_scene();
+        SceneLoader* loader = tree.services().loader;
+        if (!scene || !loader) return;
+
+        auto work = std::make_unique<Node2D>("Work");
+        for (int i = 0; i < actions; ++i) {
+            std::unique_ptr<Node> node = loader->instantiate("scenes/components/use_item.json");
+            auto* action = dynamic_cast<UseItem*>(node.get());
+            if (!action) return;
+            action->set_name("Chop" + std::to_string(i));
+            action->set_position(_grid_place(i));
+            action->set_use_id("siekiera");
+            action->set_get_id("drewno");
+            action->set_received_count(1);
+            action->set_max_progress(4);
+            action->set_text_use("ACTION_CHOP");
+            action->set_use_sound("sounds/chop.ogg");
+            action->set_finish_sound("sounds/finish.ogg");
+            action->set_fb_event("chop_wood");
+            work->add_child(std::move(node));
+        }
+        for (int i = 0; i < piles; ++i) {
+            std::unique_ptr<Node> node = loader->instantiate("scenes/components/grab_item.json");
+            auto* pile = dynamic_cast<GrabItem*>(node.get());
+            if (!pile) return;
+            pile->set_name("Sticks" + std::to_string(i));
+            pile->set_position(_grid_place(actions + i));
+            pile->set_id("patyk");
+            pile->set_max_count(6);
+            work->add_child(std::move(node));
+        }
+        scene->add_child(std::move(work));
+        // The first frames put the texts on the labels and the bars in their idle look.
+        for (int i = 0; i < 3; ++i) tree.step(kFrame);
+        ready_ = true;
+    }
+    ~CrowdedPlayScene() {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    CrowdedPlayScene(const CrowdedPlayScene&) = delete;
+    CrowdedPlayScene& operator=(const CrowdedPlayScene&) = delete;
+
+    bool ready() const { return ready_; }
+    SceneTree& tree() { return app_.tree(); }
+
+private:
+    static Vec2 _grid_place(int i) {
+        return {-600.0 + (i % kColumns) * 50.0, -300.0 + static_cast<double>(i / kColumns) * 15.0};
+    }
+
+    fs::path folder_;
+    LogCapture quiet_;  // the game's console lines stay out of the benchmark's table
+    App app_;
+    bool ready_ = false;
+};
+
+void BM_FrameOfCrowdedPlayScene(benchmark::State& state) {
+    const auto actions = static_cast<int>(state.range(0));
+    const auto piles = static_cast<int>(state.range(1));
+    CrowdedPlayScene world(actions, piles);
+    if (!world.ready()) {
+        state.SkipWithError("the game did not start from the content folder");
+        return;
+    }
+    SceneTree& tree = world.tree();
+    const long long before = heap_allocations();
+    for (auto _ : state) tree.step(kFrame);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(heap_allocations() - before), benchmark::Counter::kAvgIterations);
+    state.counters["nodes"] = count_nodes(tree.root());
+    if (const int components = actions + piles; components > 0) {
+        // Seconds of frame per component, printed with an SI prefix (850n is 850 ns).
+        state.counters["time_per_component"] = benchmark::Counter(
+            components, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    }
+}
+// Both kinds together, each kind alone (to tell which one costs), and the floor: the same game
+// with no extra components, only the main scene and its play scene.
+BENCHMARK(BM_FrameOfCrowdedPlayScene)
+    ->ArgNames({"actions", "piles"})
+    ->Args({500, 500})
+    ->Args({500, 0})
+    ->Args({0, 500})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace orvik
