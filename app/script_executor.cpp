@@ -74,10 +74,7 @@ ScriptExecutor::ScriptExecutor(SceneTree& tree, const ClassRegistry& registry, s
 
 ScriptExecutor::~ScriptExecutor() = default;
 
-bool ScriptExecutor::quit_requested() const {
-    const Os* os = tree_.services().os;
-    return tree_.quit_requested() || (os && os->quit_requested());
-}
+bool ScriptExecutor::quit_requested() const { return tree_.quit_requested(); }
 
 ScriptExecutor::Result ScriptExecutor::run(const ScriptCommand& command) {
     switch (command.kind) {

@@ -33,10 +33,6 @@ public:
     virtual bool open_url(const std::string& url) = 0;
     virtual LocalDateTime local_date_time() const = 0;
 
-    // The front end and the headless runner end the run once this is set.
-    void request_quit() { quit_requested_ = true; }
-    bool quit_requested() const { return quit_requested_; }
-
     // Only http:// and https:// addresses with a host and without whitespace or control
     // characters: the address goes to an outside program and must not smuggle anything in.
     static bool is_openable_url(std::string_view url);
@@ -44,9 +40,6 @@ public:
 protected:
     // Logs the refusal when the address is not openable.
     static bool _check_url(std::string_view url);
-
-private:
-    bool quit_requested_ = false;
 };
 
 // The real system of a desktop build, which may pretend to be another one (--os NAME).

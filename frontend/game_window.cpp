@@ -14,11 +14,6 @@ namespace {
 
 constexpr const char* kWindowIcon = "images/ui/app_icon.png";
 
-bool wants_to_quit(const SceneTree& tree) {
-    const Os* os = tree.services().os;
-    return tree.quit_requested() || (os && os->quit_requested());
-}
-
 }  // namespace
 
 GameWindow::GameWindow(const std::filesystem::path& content_dir, const std::string& title,
@@ -40,10 +35,10 @@ void GameWindow::run(SceneTree& tree) {
 
     RealClock clock;
     double last = clock.now_seconds();
-    while (!wants_to_quit(tree)) {
+    while (!tree.quit_requested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) _deliver(tree, input_.map(event));
-        if (wants_to_quit(tree)) break;
+        if (tree.quit_requested()) break;
 
         const double frame_start = clock.now_seconds();
         tree.step(std::min(frame_start - last, kMaxStep));

@@ -75,11 +75,6 @@ TEST(OsTest, RecordingOsReportsWhatItWasGiven) {
     const LocalDateTime got = os.local_date_time();
     EXPECT_EQ((std::array{got.year, got.month, got.day, got.hour, got.minute, got.second, got.weekday}),
               (std::array{2024, 3, 5, 9, 7, 30, 2}));
-
-    EXPECT_FALSE(os.quit_requested());
-    Os& base = os;
-    base.request_quit();
-    EXPECT_TRUE(os.quit_requested());
 }
 
 // Day of the week of a Gregorian date, 0 = Sunday.
