@@ -37,7 +37,7 @@ ClassRegistry make_registry() {
 App::App(const CommandLine& line)
     : line_(line),
       files_(line.data_dir.value_or(Files::default_data_dir()), line.shared_dir.value_or(Files::default_shared_dir())),
-      os_(line.os_name),
+      os_(line.os_name, line.headless ? DesktopOs::Browser::LogOnly : DesktopOs::Browser::Open),
       registry_(make_registry()),
       loader_(registry_, line.content_dir),
       images_(line.content_dir) {

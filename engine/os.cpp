@@ -68,13 +68,17 @@ bool Os::_check_url(std::string_view url) {
     return false;
 }
 
-DesktopOs::DesktopOs(std::string name) : name_(std::move(name)) {}
+DesktopOs::DesktopOs(std::string name, Browser browser) : name_(std::move(name)), browser_(browser) {}
 
 DesktopOs::~DesktopOs() { _reap_openers(); }
 
 bool DesktopOs::open_url(const std::string& url) {
     _reap_openers();
     if (!_check_url(url)) return false;
+    if (browser_ == Browser::LogOnly) {
+        log::line("Os: open URL " + url);
+        return true;
+    }
 
     // The opener's chatter must not mix into the game's console output.
     posix_spawn_file_actions_t actions;

@@ -45,7 +45,10 @@ protected:
 // The real system of a desktop build, which may pretend to be another one (--os NAME).
 class DesktopOs : public Os {
 public:
-    explicit DesktopOs(std::string name = "Linux");
+    // A scripted run opens no browser windows: it only logs "Os: open URL <url>".
+    enum class Browser { Open, LogOnly };
+
+    explicit DesktopOs(std::string name = "Linux", Browser browser = Browser::Open);
     ~DesktopOs() override;
     DesktopOs(const DesktopOs&) = delete;
     DesktopOs& operator=(const DesktopOs&) = delete;
@@ -62,6 +65,7 @@ private:
     void _reap_openers();
 
     std::string name_;
+    Browser browser_;
     std::vector<pid_t> openers_;
 };
 

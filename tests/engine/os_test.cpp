@@ -144,6 +144,14 @@ TEST_F(DesktopOsOpenTest, PassesTheAddressAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
+TEST_F(DesktopOsOpenTest, ScriptedRunOnlyLogsTheAddress) {
+    install_opener();
+    DesktopOs os("Linux", DesktopOs::Browser::LogOnly);
+    LogCapture log;
+    EXPECT_TRUE(os.open_url("https://example.com/store"));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Os: open URL https://example.com/store"});
+}
+
 TEST_F(DesktopOsOpenTest, RefusedAddressStartsNothing) {
     install_opener();
     DesktopOs os;
