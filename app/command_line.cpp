@@ -9,13 +9,13 @@ namespace {
 
 enum class Option { Headless, CheckContent, UpdateEconomy, Help, Content, DataDir, SharedDir, Os, Script };
 
-struct OptionSpec {
+struct OptionInfo {
     std::string_view name;
     Option option;
     bool takes_value;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionInfo kOptions[] = {
     {"--headless", Option::Headless, false},   {"--check-content", Option::CheckContent, false},
     {"--update-economy", Option::UpdateEconomy, false},
     {"--help", Option::Help, false},           {"--content", Option::Content, true},
@@ -23,9 +23,9 @@ constexpr OptionSpec kOptions[] = {
     {"--os", Option::Os, true},                {"--script", Option::Script, true},
 };
 
-const OptionSpec* find_option(std::string_view name) {
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.name == name) return &spec;
+const OptionInfo* find_option(std::string_view name) {
+    for (const OptionInfo& entry : kOptions) {
+        if (entry.name == name) return &entry;
     }
     return nullptr;
 }
@@ -53,17 +53,17 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         const std::string& arg = args[i];
         const size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const OptionSpec* spec = find_option(name);
-        if (!spec) {
+        const OptionInfo* entry = find_option(name);
+        if (!entry) {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
         }
-        if (!seen.insert(spec->option).second) {
+        if (!seen.insert(entry->option).second) {
             error = name + " is given twice";
             return std::nullopt;
         }
         std::string value;
-        if (spec->takes_value) {
+        if (entry->takes_value) {
             if (equals != std::string::npos) {
                 value = arg.substr(equals + 1);
             } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
@@ -77,7 +77,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             error = name + " takes no value";
             return std::nullopt;
         }
-        apply(line, spec->option, std::move(value));
+        apply(line, entry->option, std::move(value));
     }
     return line;
 }

@@ -36,9 +36,9 @@ std::optional<Variant> number_arg(const std::string& word) {
     return Variant(value);
 }
 
-std::optional<Variant> convert_arg(MethodSpec::Arg kind, const std::string& word, std::string& message) {
+std::optional<Variant> convert_arg(MethodInfo::Arg kind, const std::string& word, std::string& message) {
     switch (kind) {
-    case MethodSpec::Arg::Text:
+    case MethodInfo::Arg::Text:
         if (word.starts_with('"')) {
             std::optional<Variant> text = parse_json_document(word);
             if (!text || !text->is_text()) {
@@ -48,11 +48,11 @@ std::optional<Variant> convert_arg(MethodSpec::Arg kind, const std::string& word
             return text;
         }
         return Variant(word);
-    case MethodSpec::Arg::Number:
+    case MethodInfo::Arg::Number:
         if (std::optional<Variant> number = number_arg(word)) return number;
         message = "bad number '" + word + "'";
         return std::nullopt;
-    case MethodSpec::Arg::Bool:
+    case MethodInfo::Arg::Bool:
         if (word == "true") return Variant(true);
         if (word == "false") return Variant(false);
         message = "expected true or false, not '" + word + "'";
@@ -148,7 +148,7 @@ ScriptExecutor::Result ScriptExecutor::_call(const ScriptCommand& command) {
     if (!node) return error(message);
     const ClassInfo* cls = registry_.find_for(*node);
     if (!cls) return error("the class " + std::string(node->class_name()) + " of " + command.path + " is not registered");
-    const MethodSpec* method = registry_.find_method(*cls, command.name);
+    const MethodInfo* method = registry_.find_method(*cls, command.name);
     if (!method) return error(cls->name + " has no method " + command.name);
     if (method->args.size() != command.args.size()) {
         return error(cls->name + "." + command.name + " takes " + std::to_string(method->args.size()) +
@@ -171,7 +171,7 @@ ScriptExecutor::Result ScriptExecutor::_set(const ScriptCommand& command) {
     if (!node) return error(message);
     const ClassInfo* cls = registry_.find_for(*node);
     if (!cls) return error("the class " + std::string(node->class_name()) + " of " + command.path + " is not registered");
-    const SettingSpec* setting = registry_.find_setting(*cls, command.name);
+    const SettingInfo* setting = registry_.find_setting(*cls, command.name);
     if (!setting) return error(cls->name + " has no setting " + command.name);
     const SceneLoader* loader = tree_.services().loader;
     if (!loader) return error("set needs the scene loader to convert values");
@@ -208,7 +208,7 @@ ScriptExecutor::Query ScriptExecutor::_query(const ScriptCommand& command) {
     if (!node) return {{}, message};
     const ClassInfo* cls = registry_.find_for(*node);
     if (!cls) return {{}, "the class " + std::string(node->class_name()) + " of " + command.path + " is not registered"};
-    const SettingSpec* setting = registry_.find_setting(*cls, command.name);
+    const SettingInfo* setting = registry_.find_setting(*cls, command.name);
     if (!setting) return {{}, cls->name + " has no setting " + command.name};
     return {setting->get(*node), {}};
 }
@@ -234,7 +234,7 @@ ScriptExecutor::Result ScriptExecutor::_expect(const ScriptCommand& command) {
 ScriptExecutor::Result ScriptExecutor::_screenshot(const ScriptCommand& command) {
     std::string message;
     // A quoted file name may hold spaces.
-    const std::optional<Variant> file = convert_arg(MethodSpec::Arg::Text, command.path, message);
+    const std::optional<Variant> file = convert_arg(MethodInfo::Arg::Text, command.path, message);
     if (!file) return error("screenshot: " + message);
     const SceneLoader* loader = tree_.services().loader;
     if (!loader) return error("screenshot needs the content folder");

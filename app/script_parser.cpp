@@ -13,7 +13,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-struct CommandSpec {
+struct CommandInfo {
     std::string_view name;
     Kind kind;
     size_t min_words;  // after the command's name
@@ -25,7 +25,7 @@ constexpr size_t kAny = std::numeric_limits<size_t>::max();
 // Keeps the frame count in range; no play-through needs more.
 constexpr double kMaxWaitSeconds = 365.0 * 24 * 3600;
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandInfo kCommands[] = {
     {"wait", Kind::Wait, 1, 1, "wait SECONDS"},
     {"frames", Kind::Frames, 1, 1, "frames N"},
     {"tap", Kind::Tap, 2, 2, "tap X Y"},
@@ -45,9 +45,9 @@ constexpr CommandSpec kCommands[] = {
     {"screenshot", Kind::Screenshot, 1, 1, "screenshot FILE"},
 };
 
-const CommandSpec* find_command(std::string_view name) {
-    for (const CommandSpec& spec : kCommands) {
-        if (spec.name == name) return &spec;
+const CommandInfo* find_command(std::string_view name) {
+    for (const CommandInfo& entry : kCommands) {
+        if (entry.name == name) return &entry;
     }
     return nullptr;
 }
@@ -115,21 +115,21 @@ bool ScriptParser::_split(std::string_view text, Words& words, size_t& end, std:
 }
 
 ScriptParser::Result ScriptParser::_parse_words(const Words& words, std::string_view text, int line) {
-    const CommandSpec* spec = find_command(words[0].text);
-    if (!spec) return ScriptError{"unknown command '" + words[0].text + "'"};
+    const CommandInfo* entry = find_command(words[0].text);
+    if (!entry) return ScriptError{"unknown command '" + words[0].text + "'"};
     const size_t count = words.size() - 1;
-    if (count < spec->min_words || count > spec->max_words) {
-        return ScriptError{"wrong number of words: " + std::string(spec->usage)};
+    if (count < entry->min_words || count > entry->max_words) {
+        return ScriptError{"wrong number of words: " + std::string(entry->usage)};
     }
 
     ScriptCommand command;
-    command.kind = spec->kind;
+    command.kind = entry->kind;
     command.line = line;
     command.text = std::string(text.substr(words[0].begin));
     const auto word = [&](size_t i) -> const std::string& { return words[i].text; };
     const auto rest_from = [&](size_t i) { return std::string(text.substr(words[i].begin)); };
 
-    switch (spec->kind) {
+    switch (entry->kind) {
     case Kind::Wait: {
         double seconds = 0.0;
         if (!parse_real(word(1), seconds) || seconds < 0.0 || seconds > kMaxWaitSeconds) {

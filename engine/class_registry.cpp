@@ -95,39 +95,39 @@ std::unique_ptr<Node> ClassRegistry::create(std::string_view name) const {
     return info && info->create ? info->create() : nullptr;
 }
 
-template <class Spec>
-const Spec* ClassRegistry::_find_in_chain(const ClassInfo& cls, std::vector<Spec> ClassInfo::*specs,
+template <class Entry>
+const Entry* ClassRegistry::_find_in_chain(const ClassInfo& cls, std::vector<Entry> ClassInfo::*entries,
                                           std::string_view name) const {
     const ClassInfo* at = &cls;
     for (int depth = 0; at && depth < kMaxClassDepth; ++depth, at = find(at->parent)) {
-        for (const Spec& spec : at->*specs) {
-            if (spec.name == name) return &spec;
+        for (const Entry& entry : at->*entries) {
+            if (entry.name == name) return &entry;
         }
     }
     return nullptr;
 }
 
-const SettingSpec* ClassRegistry::find_setting(const ClassInfo& cls, std::string_view name) const {
+const SettingInfo* ClassRegistry::find_setting(const ClassInfo& cls, std::string_view name) const {
     return _find_in_chain(cls, &ClassInfo::settings, name);
 }
 
-const MethodSpec* ClassRegistry::find_method(const ClassInfo& cls, std::string_view name) const {
+const MethodInfo* ClassRegistry::find_method(const ClassInfo& cls, std::string_view name) const {
     return _find_in_chain(cls, &ClassInfo::methods, name);
 }
 
-const SignalSpec* ClassRegistry::find_signal(const ClassInfo& cls, std::string_view name) const {
+const SignalInfo* ClassRegistry::find_signal(const ClassInfo& cls, std::string_view name) const {
     return _find_in_chain(cls, &ClassInfo::signals, name);
 }
 
-std::vector<const SettingSpec*> ClassRegistry::all_settings(const ClassInfo& cls) const {
+std::vector<const SettingInfo*> ClassRegistry::all_settings(const ClassInfo& cls) const {
     std::vector<const ClassInfo*> chain;
     const ClassInfo* at = &cls;
     for (int depth = 0; at && depth < kMaxClassDepth; ++depth, at = find(at->parent)) chain.push_back(at);
-    std::vector<const SettingSpec*> out;
+    std::vector<const SettingInfo*> out;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        for (const SettingSpec& spec : (*it)->settings) {
+        for (const SettingInfo& entry : (*it)->settings) {
             // A class may re-register a base's setting (a narrower type); the nearer one counts.
-            if (find_setting(cls, spec.name) == &spec) out.push_back(&spec);
+            if (find_setting(cls, entry.name) == &entry) out.push_back(&entry);
         }
     }
     return out;

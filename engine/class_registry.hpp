@@ -39,7 +39,7 @@ struct SettingType {
     std::string describe() const;  // "integer", "list of node paths", "one of none, tools, ..."
 };
 
-struct SettingSpec {
+struct SettingInfo {
     std::string name;
     SettingType type;
     std::function<void(Node&, const Variant&)> set;
@@ -47,7 +47,7 @@ struct SettingSpec {
 };
 
 // A method that scene connections (no arguments) and the headless runner's `call` may invoke.
-struct MethodSpec {
+struct MethodInfo {
     enum class Arg { Text, Number, Bool };
     std::string name;
     std::vector<Arg> args;
@@ -55,7 +55,7 @@ struct MethodSpec {
 };
 
 // A signal without arguments that scene files may connect by name.
-struct SignalSpec {
+struct SignalInfo {
     std::string name;
     std::function<Signal<>&(Node&)> get;
 };
@@ -64,9 +64,9 @@ struct ClassInfo {
     std::string name;
     std::string parent;  // empty for Node
     std::function<std::unique_ptr<Node>()> create;  // empty for abstract bases
-    std::vector<SettingSpec> settings;
-    std::vector<MethodSpec> methods;
-    std::vector<SignalSpec> signals;
+    std::vector<SettingInfo> settings;
+    std::vector<MethodInfo> methods;
+    std::vector<SignalInfo> signals;
 };
 
 // Converts between C++ setting values and their canonical Variant form.
@@ -100,7 +100,7 @@ public:
     ClassBuilder& setting(std::string name, SettingType type, G (CG::*getter)() const, void (CS::*setter)(S)) {
         static_assert(std::is_base_of_v<CG, T> && std::is_base_of_v<CS, T>, "the getter and setter must belong to the class");
         using V = std::remove_cvref_t<G>;
-        info_.settings.push_back(SettingSpec{
+        info_.settings.push_back(SettingInfo{
             std::move(name), std::move(type),
             [setter](Node& node, const Variant& value) { (static_cast<T&>(node).*setter)(SettingValue<V>::from(value)); },
             [getter](const Node& node) { return SettingValue<V>::to((static_cast<const T&>(node).*getter)()); }});
@@ -109,7 +109,7 @@ public:
     // A setting read and written through Variants directly (lists of references and the like).
     ClassBuilder& setting(std::string name, SettingType type, std::function<Variant(const T&)> get,
                           std::function<void(T&, const Variant&)> set) {
-        info_.settings.push_back(SettingSpec{
+        info_.settings.push_back(SettingInfo{
             std::move(name), std::move(type), [set](Node& node, const Variant& v) { set(static_cast<T&>(node), v); },
             [get](const Node& node) { return get(static_cast<const T&>(node)); }});
         return *this;
@@ -118,22 +118,22 @@ public:
     template <class C>
     ClassBuilder& method(std::string name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>, "the method must belong to the class");
-        info_.methods.push_back(MethodSpec{std::move(name), {}, [fn](Node& node, const std::vector<Variant>&) {
+        info_.methods.push_back(MethodInfo{std::move(name), {}, [fn](Node& node, const std::vector<Variant>&) {
                                                (static_cast<T&>(node).*fn)();
                                                return Variant();
                                            }});
         return *this;
     }
-    ClassBuilder& method(std::string name, std::vector<MethodSpec::Arg> args,
+    ClassBuilder& method(std::string name, std::vector<MethodInfo::Arg> args,
                          std::function<Variant(T&, const std::vector<Variant>&)> fn) {
-        info_.methods.push_back(MethodSpec{std::move(name), std::move(args),
+        info_.methods.push_back(MethodInfo{std::move(name), std::move(args),
                                            [fn](Node& node, const std::vector<Variant>& a) { return fn(static_cast<T&>(node), a); }});
         return *this;
     }
 
     template <class B>
     ClassBuilder& signal(std::string name, Signal<> B::*member) {
-        info_.signals.push_back(SignalSpec{std::move(name), [member](Node& node) -> Signal<>& {
+        info_.signals.push_back(SignalInfo{std::move(name), [member](Node& node) -> Signal<>& {
                                                return static_cast<T&>(node).*member;
                                            }});
         return *this;
@@ -163,17 +163,17 @@ public:
     const ClassInfo* find_for(const Node& node) const { return find(node.class_name()); }
     std::unique_ptr<Node> create(std::string_view name) const;
 
-    const SettingSpec* find_setting(const ClassInfo& cls, std::string_view name) const;
-    const MethodSpec* find_method(const ClassInfo& cls, std::string_view name) const;
-    const SignalSpec* find_signal(const ClassInfo& cls, std::string_view name) const;
+    const SettingInfo* find_setting(const ClassInfo& cls, std::string_view name) const;
+    const MethodInfo* find_method(const ClassInfo& cls, std::string_view name) const;
+    const SignalInfo* find_signal(const ClassInfo& cls, std::string_view name) const;
     // Settings of the class and its bases, bases first.
-    std::vector<const SettingSpec*> all_settings(const ClassInfo& cls) const;
+    std::vector<const SettingInfo*> all_settings(const ClassInfo& cls) const;
     std::vector<std::string> class_names() const;
 
 private:
     ClassInfo& _add(std::string name, std::string parent);
-    template <class Spec>
-    const Spec* _find_in_chain(const ClassInfo& cls, std::vector<Spec> ClassInfo::*specs, std::string_view name) const;
+    template <class Entry>
+    const Entry* _find_in_chain(const ClassInfo& cls, std::vector<Entry> ClassInfo::*entries, std::string_view name) const;
     std::unordered_map<std::string, std::unique_ptr<ClassInfo>> classes_;
 };
 

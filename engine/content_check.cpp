@@ -22,21 +22,21 @@ public:
 
     void check(const Node& node) {
         if (const ClassInfo* cls = registry_.find_for(node)) {
-            for (const SettingSpec* spec : registry_.all_settings(*cls)) _check_setting(node, *spec);
+            for (const SettingInfo* entry : registry_.all_settings(*cls)) _check_setting(node, *entry);
         }
         for (const auto& child : node.children()) check(*child);
     }
 
 private:
-    void _check_setting(const Node& node, const SettingSpec& spec) {
+    void _check_setting(const Node& node, const SettingInfo& entry) {
         using Kind = SettingType::Kind;
-        if (spec.type.kind == Kind::NodePath) {
-            _check_path(node, spec.name, spec.get(node), "");
-        } else if (spec.type.kind == Kind::List && spec.type.element && spec.type.element->kind == Kind::NodePath) {
-            const Variant value = spec.get(node);
+        if (entry.type.kind == Kind::NodePath) {
+            _check_path(node, entry.name, entry.get(node), "");
+        } else if (entry.type.kind == Kind::List && entry.type.element && entry.type.element->kind == Kind::NodePath) {
+            const Variant value = entry.get(node);
             if (const ArrayPtr& items = value.as_array()) {
                 for (size_t i = 0; i < items->size(); ++i) {
-                    _check_path(node, spec.name, (*items)[i], " element " + std::to_string(i + 1));
+                    _check_path(node, entry.name, (*items)[i], " element " + std::to_string(i + 1));
                 }
             }
         }

@@ -290,18 +290,18 @@ void SceneLoader::_apply_settings(Build& build, Node& node, const Variant& setti
     }
     const ClassInfo* cls = registry_.find_for(node);
     for (const auto& [name, value] : *settings.as_dictionary()) {
-        const SettingSpec* spec = cls ? registry_.find_setting(*cls, name) : nullptr;
-        if (!spec) {
+        const SettingInfo* entry = cls ? registry_.find_setting(*cls, name) : nullptr;
+        if (!entry) {
             _report(build.errors, {build.file, node_path, "unknown setting " + in_quotes(name) + " for " + std::string(node.class_name())});
             continue;
         }
         std::string why;
-        std::optional<Variant> converted = convert_setting(spec->type, value, &why);
+        std::optional<Variant> converted = convert_setting(entry->type, value, &why);
         if (!converted) {
             _report(build.errors, {build.file, node_path, "setting " + in_quotes(name) + ": " + why});
             continue;
         }
-        spec->set(node, *converted);
+        entry->set(node, *converted);
     }
 }
 
@@ -372,10 +372,10 @@ void SceneLoader::_connect(Build& build, Node& top, const Variant& connection, c
     Node* receiver = top.get_node(to);
     if (!receiver) return fail(what + "no node at " + in_quotes(to));
     const ClassInfo* sender_class = registry_.find_for(*sender);
-    const SignalSpec* signal_spec = sender_class ? registry_.find_signal(*sender_class, signal) : nullptr;
+    const SignalInfo* signal_spec = sender_class ? registry_.find_signal(*sender_class, signal) : nullptr;
     if (!signal_spec) return fail(what + std::string(sender->class_name()) + " has no signal " + in_quotes(signal));
     const ClassInfo* receiver_class = registry_.find_for(*receiver);
-    const MethodSpec* method_spec = receiver_class ? registry_.find_method(*receiver_class, method) : nullptr;
+    const MethodInfo* method_spec = receiver_class ? registry_.find_method(*receiver_class, method) : nullptr;
     if (!method_spec) return fail(what + std::string(receiver->class_name()) + " has no method " + in_quotes(method));
     if (!method_spec->args.empty()) return fail(what + "method " + in_quotes(method) + " takes arguments, which a connection cannot give");
 

@@ -19,7 +19,7 @@ void register_flow_classes(ClassRegistry& registry) {
         .setting("main_scene", Kind::NodePath, &SceneManager::main_scene, &SceneManager::set_main_scene)
         .method("run_first_scene", &SceneManager::run_first_scene)
         .method("remove_current_scene", &SceneManager::remove_current_scene)
-        .method("run_scene", {MethodSpec::Arg::Text}, [](SceneManager& scenes, const std::vector<Variant>& args) {
+        .method("run_scene", {MethodInfo::Arg::Text}, [](SceneManager& scenes, const std::vector<Variant>& args) {
             scenes.run_scene(args.empty() ? std::string() : args.front().as_text());
             return Variant();
         });

@@ -10,7 +10,7 @@ namespace orvik {
 
 void register_services_classes(ClassRegistry& registry) {
     registry.add<Analytics>("Analytics", "Node")
-        .method("send_event", {MethodSpec::Arg::Number, MethodSpec::Arg::Text},
+        .method("send_event", {MethodInfo::Arg::Number, MethodInfo::Arg::Text},
                 [](Analytics& analytics, const std::vector<Variant>& args) {
                     if (args.size() < 2) return Variant();
                     // Clamped, so an oversized number stays an unknown type instead of wrapping to a known one.

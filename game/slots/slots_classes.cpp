@@ -14,7 +14,7 @@ namespace orvik {
 namespace {
 
 using Kind = SettingType::Kind;
-using Arg = MethodSpec::Arg;
+using Arg = MethodInfo::Arg;
 
 void register_save_load_scene(ClassRegistry& registry) {
     auto builder = registry.add<SaveLoadScene>("SaveLoadScene", "Node2D");

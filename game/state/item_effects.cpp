@@ -33,12 +33,12 @@ constexpr PackItem kMoneyPack3[] = {{"coin", 15000}};
 constexpr PackItem kFishPack[] = {{"power_1", 50}, {"power_2", 50}, {"power_3", 50}, {"power_4", 50}};
 constexpr PackItem kVegetablesPointsPack[] = {{"vegetables_points", 4000}};
 
-struct PackSpec {
+struct PackGrant {
     const char* name;
     std::span<const PackItem> items;
 };
 
-PackSpec pack_spec(ItemEffects::Pack pack) {
+PackGrant pack_grant(ItemEffects::Pack pack) {
     switch (pack) {
     case ItemEffects::Pack::starter_pack: return {"starter_pack", kStarterPack};
     case ItemEffects::Pack::money_pack_1: return {"money_pack_1", kMoneyPack1};
@@ -106,12 +106,12 @@ void ItemEffects::fish_event() {
 }
 
 void ItemEffects::grant(Pack pack) {
-    const PackSpec spec = pack_spec(pack);
-    for (const PackItem& item : spec.items) {
+    const PackGrant entry = pack_grant(pack);
+    for (const PackItem& item : entry.items) {
         if (ItemData* record = _record(item.id)) record->set_count(record->count() + item.amount);
     }
     if (Manager* manager = Manager::of(store_)) manager->save_game();
-    log::line(std::string("You get ") + spec.name);
+    log::line(std::string("You get ") + entry.name);
 }
 
 void ItemEffects::set_leaderboard_ids(const Dictionary& ids) {

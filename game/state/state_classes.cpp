@@ -23,7 +23,7 @@ void register_manager(ClassRegistry& registry) {
         .setting("sound_enabled", &Manager::sound_enabled, &Manager::set_sound_enabled)
         .setting("save_slot", &Manager::save_slot, &Manager::set_save_slot)
         .setting("main_scene", Kind::Scene, &Manager::main_scene, &Manager::set_main_scene)
-        .method("start_game", {MethodSpec::Arg::Text},
+        .method("start_game", {MethodInfo::Arg::Text},
                 [](Manager& manager, const std::vector<Variant>& args) {
                     manager.start_game(args.empty() ? std::string() : args.front().as_text());
                     return Variant();
@@ -126,7 +126,7 @@ void register_stores(ClassRegistry& registry) {
         .method("daj_vegetables_points_pack", &ItemDataContainer::daj_vegetables_points_pack)
         .method("_send_data_to_score_board", &ItemDataContainer::_send_data_to_score_board);
     registry.add<LeaderboardNode>("LeaderboardNode", "Node")
-        .method("submit_leaderboard", {MethodSpec::Arg::Text, MethodSpec::Arg::Number},
+        .method("submit_leaderboard", {MethodInfo::Arg::Text, MethodInfo::Arg::Number},
                 [](LeaderboardNode& board, const std::vector<Variant>& args) {
                     if (args.size() == 2) board.submit_leaderboard(args[0].as_text(), args[1].as_int());
                     return Variant();

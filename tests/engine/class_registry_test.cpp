@@ -41,7 +41,7 @@ TEST_F(ClassRegistryTest, LookupsSearchTheClassAndThenItsBases) {
     EXPECT_EQ(registry.find("Spriet"), nullptr);
 
     std::vector<std::string> names;
-    for (const SettingSpec* spec : registry.all_settings(info("Sprite"))) names.push_back(spec->name);
+    for (const SettingInfo* entry : registry.all_settings(info("Sprite"))) names.push_back(entry->name);
     EXPECT_EQ(names, (std::vector<std::string>{"visible", "modulate", "position", "rotation", "scale", "texture", "offset",
                                                "centered", "flip_h", "flip_v"}));
 }

@@ -17,7 +17,7 @@ void register_test_widget(ClassRegistry& registry) {
         .setting("targets", SettingType::list_of(SettingType::of(Kind::NodePath)), &TestWidget::targets, &TestWidget::set_targets)
         .setting("extra", &TestWidget::extra, &TestWidget::set_extra)
         .method("poke", &TestWidget::poke)
-        .method("say", {MethodSpec::Arg::Text}, [](TestWidget& widget, const std::vector<Variant>& args) {
+        .method("say", {MethodInfo::Arg::Text}, [](TestWidget& widget, const std::vector<Variant>& args) {
             widget.set_title(args.empty() ? "" : args[0].as_text());
             return Variant();
         })

@@ -395,7 +395,7 @@ TEST_F(AnalyticsTest, ScenesAndTheRunnerReachSendEventByName) {
     EXPECT_EQ(global->name(), "Analytics");
 
     Analytics& service = start();
-    const MethodSpec* send_event = services.find_method(*services.find_for(service), "send_event");
+    const MethodInfo* send_event = services.find_method(*services.find_for(service), "send_event");
     ASSERT_NE(send_event, nullptr);
     send_event->call(service, {Variant(6.0), Variant("seeds")});
     send_event->call(service, {Variant(6e12), Variant("seeds")});  // no type: nothing sent
