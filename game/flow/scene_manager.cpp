@@ -2,6 +2,7 @@
 
 #include "engine/canvas_item.hpp"
 #include "engine/files.hpp"
+#include "engine/global_service.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
@@ -13,10 +14,7 @@ namespace orvik {
 
 SceneManager::SceneManager() : Node("SceneManager") {}
 
-SceneManager* SceneManager::of(const Node& node) {
-    const Manager* manager = Manager::of(node);
-    return manager ? dynamic_cast<SceneManager*>(manager->find_child("SceneManager")) : nullptr;
-}
+SceneManager* SceneManager::of(const Node& node) { return child_of<SceneManager>(Manager::of(node), "SceneManager"); }
 
 void SceneManager::set_main_scene(std::string path) {
     main_scene_path_ = std::move(path);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/global_service.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/os.hpp"
@@ -67,10 +68,7 @@ std::optional<int64_t> cents_of(const Variant& value) {
 
 Analytics::Analytics() : Node("Analytics") {}
 
-Analytics* Analytics::of(const Node& node) {
-    SceneTree* tree = node.tree();
-    return tree ? dynamic_cast<Analytics*>(tree->root().find_child("Analytics")) : nullptr;
-}
+Analytics* Analytics::of(const Node& node) { return global_service<Analytics>(node, "Analytics"); }
 
 void Analytics::set_clients(std::unique_ptr<GameAnalyticsClient> game_analytics,
                             std::unique_ptr<AppEventsClient> app_events) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/global_service.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
@@ -18,10 +19,7 @@ DataManager::DataManager() : Node("DataManager"), temp_data_(std::make_shared<Di
 
 DataManager::~DataManager() = default;
 
-DataManager* DataManager::of(const Node& node) {
-    SceneTree* tree = node.tree();
-    return tree ? dynamic_cast<DataManager*>(tree->root().find_child("DataManager")) : nullptr;
-}
+DataManager* DataManager::of(const Node& node) { return global_service<DataManager>(node, "DataManager"); }
 
 void DataManager::load_data() {
     if (data_loaded_) {

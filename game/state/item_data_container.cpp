@@ -1,6 +1,7 @@
 #include "game/state/item_data_container.hpp"
 
 #include "engine/files.hpp"
+#include "engine/global_service.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
@@ -15,10 +16,7 @@ constexpr const char* kRefused = "nie mozna zapisac, nie było jeszcze proby odc
 
 ItemDataContainer::ItemDataContainer() : Node("ItemsData") {}
 
-ItemDataContainer* ItemDataContainer::of(const Node& node) {
-    Manager* manager = Manager::of(node);
-    return manager ? dynamic_cast<ItemDataContainer*>(manager->find_child("ItemsData")) : nullptr;
-}
+ItemDataContainer* ItemDataContainer::of(const Node& node) { return child_of<ItemDataContainer>(Manager::of(node), "ItemsData"); }
 
 void ItemDataContainer::_rebuild_index() const {
     index_.clear();

@@ -1,5 +1,6 @@
 #include "game/state/leaderboard_node.hpp"
 
+#include "engine/global_service.hpp"
 #include "engine/log.hpp"
 #include "game/state/manager.hpp"
 
@@ -7,10 +8,7 @@ namespace orvik {
 
 LeaderboardNode::LeaderboardNode() : Node("GooglePlayGames") {}
 
-LeaderboardNode* LeaderboardNode::of(const Node& node) {
-    Manager* manager = Manager::of(node);
-    return manager ? dynamic_cast<LeaderboardNode*>(manager->find_child("GooglePlayGames")) : nullptr;
-}
+LeaderboardNode* LeaderboardNode::of(const Node& node) { return child_of<LeaderboardNode>(Manager::of(node), "GooglePlayGames"); }
 
 bool LeaderboardNode::_has_service() {
     if (service_) return true;

@@ -1,5 +1,6 @@
 #include "game/state/manager.hpp"
 
+#include "engine/global_service.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
@@ -23,10 +24,7 @@ bool is_slot_text(std::string_view slot) {
 
 Manager::Manager() : Node("Manager") {}
 
-Manager* Manager::of(const Node& node) {
-    SceneTree* tree = node.tree();
-    return tree ? dynamic_cast<Manager*>(tree->root().find_child("Manager")) : nullptr;
-}
+Manager* Manager::of(const Node& node) { return global_service<Manager>(node, "Manager"); }
 
 bool Manager::test_mode_of(const Node& node) {
     const Manager* manager = of(node);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/global_service.hpp"
 #include "engine/image_size.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
@@ -12,10 +13,7 @@ namespace orvik {
 
 Helper::Helper() : Node("Helper") {}
 
-Helper* Helper::of(const Node& node) {
-    SceneTree* tree = node.tree();
-    return tree ? dynamic_cast<Helper*>(tree->root().find_child("Helper")) : nullptr;
-}
+Helper* Helper::of(const Node& node) { return global_service<Helper>(node, "Helper"); }
 
 void Helper::arrange_items(Node& container, Vec2 padding, int columns) {
     if (columns < 1) {
