@@ -144,11 +144,11 @@ bool App::_start() {
 
 void App::_connect_outside_services() {
     // The desktop stand-ins live as long as the services that own them; files_ and os_ outlive both.
-    if (auto* analytics = tree_.root().get_node_as<Analytics>("Analytics")) {
+    if (auto* analytics = Analytics::of(tree_.root())) {
         analytics->set_clients(std::make_unique<DesktopGameAnalytics>(files_, os_),
                                std::make_unique<DesktopAppEvents>(files_, os_));
     }
-    if (auto* board = tree_.root().get_node_as<LeaderboardNode>("Manager/GooglePlayGames")) {
+    if (auto* board = LeaderboardNode::of(tree_.root())) {
         board->set_service(std::make_unique<DesktopGamesService>(tree_));
     }
 }
