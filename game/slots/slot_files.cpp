@@ -10,21 +10,22 @@
 namespace orvik {
 
 bool slot_holds_save(const Files& files, std::string_view slot) {
-    for (const SlotFile& file : kSlotFiles) {
-        if (file.member != "stage_data" && files.exists(slot_file_name(file.base, slot))) return true;
+    for (const ExportedFile& file : kExportedFiles) {
+        if (file.base != kStageFile && files.exists(slot_file_name(file.base, slot))) return true;
     }
     return false;
 }
 
 std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_view slot) {
     auto object = std::make_shared<Dictionary>();
-    for (const SlotFile& file : kSlotFiles) {
+    for (const ExportedFile& file : kExportedFiles) {
         const std::string name = slot_file_name(file.base, slot);
         if (!files.exists(name)) {
             log::line("file not exists: " + name);
             object->set(std::string(file.member), Variant::new_dictionary());
             continue;
         }
+        // Any JSON value goes as it is: the export carries the files, it does not judge them.
         const std::optional<std::string> line = files.read_first_line(name);
         JsonError error{"the file cannot be read"};
         std::optional<Variant> value = line ? parse_json(*line, &error) : std::nullopt;
@@ -38,7 +39,7 @@ std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_vie
 }
 
 void remove_slot_files(const Files& files, std::string_view slot) {
-    for (const SlotFile& file : kSlotFiles) files.remove(slot_file_name(file.base, slot));
+    for (const ExportedFile& file : kExportedFiles) files.remove(slot_file_name(file.base, slot));
 }
 
 }  // namespace orvik

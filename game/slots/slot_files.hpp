@@ -5,23 +5,24 @@
 #include <string_view>
 
 #include "engine/variant.hpp"
+#include "game/state/save_file.hpp"
 
 namespace orvik {
 
 class Files;
 
 // One save file of a slot: its member in the export (and cloud) object and its base name.
-struct SlotFile {
+struct ExportedFile {
     std::string_view member;
     std::string_view base;
 };
 
 // The four save files of a slot, in the order the export object carries them.
-inline constexpr std::array<SlotFile, 4> kSlotFiles = {{
-    {"plants_data", "dane_roslin"},
-    {"item_data", "item_data"},
-    {"use_data", "use_data"},
-    {"stage_data", "dane_etapy"},
+inline constexpr std::array<ExportedFile, 4> kExportedFiles = {{
+    {"plants_data", kPlantFile},
+    {"item_data", kItemFile},
+    {"use_data", kUseDataFile},
+    {"stage_data", kStageFile},
 }};
 
 // A slot holds a save when its plant, item or use-data file exists. The stage file alone

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/node.hpp"
+#include "game/state/save_file.hpp"
 #include "game/state/slot_file.hpp"
 
 namespace orvik {
@@ -37,7 +38,7 @@ private:
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
-    SlotFile file_{"dane_roslin", "PlantData"};
+    SlotFile file_{std::string(kPlantFile), "PlantData"};
     Node& grow_container_;
     // The records are owned by grow_container_ and never removed.
     std::vector<std::pair<std::string, DaneRosliny*>> dane_roslin_;

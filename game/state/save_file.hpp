@@ -10,6 +10,12 @@ namespace orvik {
 class Files;
 class Node;
 
+// The base names of a slot's four save files.
+inline constexpr std::string_view kItemFile = "item_data";
+inline constexpr std::string_view kUseDataFile = "use_data";
+inline constexpr std::string_view kStageFile = "dane_etapy";
+inline constexpr std::string_view kPlantFile = "dane_roslin";
+
 // The text every save file of a slot carries in its name: none for slot "1", the slot text otherwise.
 std::string slot_suffix(std::string_view slot);
 // "item_data" and slot "2" give "item_data2.save".

@@ -5,6 +5,7 @@
 
 #include "engine/node.hpp"
 #include "engine/variant.hpp"
+#include "game/state/save_file.hpp"
 #include "game/state/slot_file.hpp"
 
 namespace orvik {
@@ -30,7 +31,7 @@ public:
 private:
     bool _take(const DictionaryPtr& file, std::string& reason);
 
-    SlotFile file_{"dane_etapy", "StageData"};
+    SlotFile file_{std::string(kStageFile), "StageData"};
     DictionaryPtr data_;
 };
 

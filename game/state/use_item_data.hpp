@@ -4,6 +4,7 @@
 
 #include "engine/node.hpp"
 #include "engine/variant.hpp"
+#include "game/state/save_file.hpp"
 #include "game/state/slot_file.hpp"
 
 namespace orvik {
@@ -26,7 +27,7 @@ public:
     const std::string& save_path() const { return file_.path(); }
 
 private:
-    SlotFile file_{"use_data", "UseData"};
+    SlotFile file_{std::string(kUseDataFile), "UseData"};
     DictionaryPtr data_;
 };
 
