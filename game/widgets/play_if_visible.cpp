@@ -23,12 +23,16 @@ bool PlayIfVisible::_parent_visible() const {
     return true;
 }
 
+void PlayIfVisible::_ready() {
+    if (Manager* manager = Manager::of(*this)) manager_ = manager->ref<Manager>();
+}
+
 void PlayIfVisible::_process(double delta) {
     if (playing_) {
         played_for_ += delta;
         if (played_for_ >= repeat_interval_) playing_ = false;
     }
-    const Manager* manager = Manager::of(*this);
+    const Manager* manager = manager_.get();
     const bool sound_on = manager && manager->sound_enabled();
     const bool parent_visible = _parent_visible();
     if (parent_visible && !playing_ && sound_on) {

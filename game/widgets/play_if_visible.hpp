@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/audio_player.hpp"
+#include "engine/node_ref.hpp"
 
 namespace orvik {
+
+class Manager;
 
 // A sound that plays over and over while its parent is visible and sound is on. The engine
 // does not say when a sound has ended, so the sound counts as finished `repeat_interval`
@@ -21,12 +24,14 @@ public:
     static constexpr double default_repeat_interval = 2.0;
 
 protected:
+    void _ready() override;
     void _process(double delta) override;
 
 private:
     // The parent's own visibility flag; a parent without one counts as visible.
     bool _parent_visible() const;
 
+    NodeRef<Manager> manager_;  // its sound switch, fetched once on entry
     double repeat_interval_ = default_repeat_interval;
     bool playing_ = false;
     double played_for_ = 0.0;
