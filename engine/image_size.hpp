@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/string_hash.hpp"
+
 namespace orvik {
 
 struct ImageSize {
@@ -29,13 +31,8 @@ public:
 private:
     std::optional<ImageSize> _read(std::string_view path) const;
 
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-
     std::filesystem::path content_dir_;
-    std::unordered_map<std::string, std::optional<ImageSize>, TextHash, std::equal_to<>> cache_;
+    std::unordered_map<std::string, std::optional<ImageSize>, StringHash, std::equal_to<>> cache_;
 };
 
 }  // namespace orvik

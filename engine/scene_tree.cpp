@@ -142,7 +142,7 @@ void SceneTree::_queue_free(Node& node) { free_queue_.push_back(node.ref()); }
 
 const std::vector<Node*>& SceneTree::nodes_in_group(std::string_view group) const {
     static const std::vector<Node*> none;
-    auto it = groups_.find(std::string(group));
+    auto it = groups_.find(group);
     return it == groups_.end() ? none : it->second.members;
 }
 
@@ -152,12 +152,12 @@ Node* SceneTree::first_in_group(std::string_view group) const {
 }
 
 uint64_t SceneTree::group_version(std::string_view group) const {
-    auto it = groups_.find(std::string(group));
+    auto it = groups_.find(group);
     return it == groups_.end() ? 0 : it->second.version;
 }
 
 void SceneTree::touch_group(std::string_view group) {
-    auto it = groups_.find(std::string(group));
+    auto it = groups_.find(group);
     if (it != groups_.end()) ++it->second.version;
 }
 
@@ -168,7 +168,7 @@ void SceneTree::_join_group(Node& node, const std::string& group) {
 }
 
 void SceneTree::_leave_group(Node& node, std::string_view group) {
-    auto it = groups_.find(std::string(group));
+    auto it = groups_.find(group);
     if (it == groups_.end()) return;
     auto& members = it->second.members;
     // Members usually leave in reverse order of joining (a subtree exits bottom-up), so search from the back.

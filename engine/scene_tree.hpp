@@ -9,6 +9,7 @@
 
 #include "engine/input_event.hpp"
 #include "engine/node.hpp"
+#include "engine/string_hash.hpp"
 
 namespace orvik {
 
@@ -121,7 +122,7 @@ private:
     NodeRef<Node> current_scene_;
     std::unique_ptr<Node> pending_scene_;
     std::string pending_scene_file_;
-    std::unordered_map<std::string, Group> groups_;
+    std::unordered_map<std::string, Group, StringHash, std::equal_to<>> groups_;
     std::vector<NodeRef<Node>> free_queue_;
     std::vector<std::unique_ptr<Node>> detached_;
     std::vector<TimerEntry> timer_heap_;

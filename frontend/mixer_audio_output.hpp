@@ -8,7 +8,7 @@
 
 #include "engine/audio_output.hpp"
 #include "frontend/sdl_handles.hpp"
-#include "frontend/string_hash.hpp"
+#include "engine/string_hash.hpp"
 
 namespace orvik {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "frontend/sdl_handles.hpp"
-#include "frontend/string_hash.hpp"
+#include "engine/string_hash.hpp"
 
 namespace orvik {
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/string_hash.hpp"
+
 namespace orvik {
 
 // Records by id in the order their ids were first stored. Storing under a known id replaces
@@ -43,13 +45,8 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> index_;
+    std::unordered_map<std::string, size_t, StringHash, std::equal_to<>> index_;
 };
 
 }  // namespace orvik

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/node.hpp"
+#include "engine/string_hash.hpp"
 #include "engine/variant.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_effects.hpp"
@@ -65,15 +66,10 @@ private:
     bool _apply(const Dictionary& file);
     void _rebuild_index() const;
 
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-
     std::string save_path_;
     bool gra_wczytana_ = false;
     // id -> first record in group order, rebuilt when the group changes.
-    mutable std::unordered_map<std::string, ItemData*, TextHash, std::equal_to<>> index_;
+    mutable std::unordered_map<std::string, ItemData*, StringHash, std::equal_to<>> index_;
     mutable std::optional<uint64_t> index_version_;
     ItemEffects effects_{*this};
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/node.hpp"
+#include "engine/string_hash.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/slot_file.hpp"
 
@@ -33,16 +34,11 @@ public:
     const std::string& save_path() const { return file_.path(); }
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-
     SlotFile file_{std::string(kPlantFile), "PlantData"};
     Node& grow_container_;
     // The records are owned by grow_container_ and never removed.
     std::vector<std::pair<std::string, DaneRosliny*>> dane_roslin_;
-    std::unordered_map<std::string, DaneRosliny*, TextHash, std::equal_to<>> by_id_;
+    std::unordered_map<std::string, DaneRosliny*, StringHash, std::equal_to<>> by_id_;
 };
 
 }  // namespace orvik

@@ -8,6 +8,7 @@
 
 #include "engine/math.hpp"
 #include "engine/node.hpp"
+#include "engine/string_hash.hpp"
 
 namespace orvik {
 
@@ -38,11 +39,7 @@ private:
     // The width in pixels of the bar's image; logs once per texture that has none.
     std::optional<double> _bar_width(const Sprite& bar);
 
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-    std::unordered_set<std::string, TextHash, std::equal_to<>> unsized_textures_;
+    std::unordered_set<std::string, StringHash, std::equal_to<>> unsized_textures_;
 };
 
 }  // namespace orvik
