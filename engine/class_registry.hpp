@@ -73,20 +73,43 @@ struct ClassInfo {
 template <class V>
 struct SettingValue;
 
-// Builds the registration of one class with typed members:
-//   registry.add<ItemData>("ItemData", "Node")
-//       .setting("id", &ItemData::id, &ItemData::set_id)
-//       .setting("texture", SettingType::Kind::Image, &ItemData::texture, &ItemData::set_texture)
-//       .method("save_game", &ItemsData::save_game)
+// Builds the registration of one class. A designer setting is one line, next to the class in
+// its own file (`static void register_class(ClassRegistry&)`):
+//   registry.add<UseItem>("UseItem", "Node2D")
+//       .setting("use_id", &UseItem::use_id)                             // a plain member
+//       .setting("use_sound", Kind::Sound, &UseItem::use_sound)          // a text that is a sound path
+//       .setting("enable", &UseItem::enable, &UseItem::set_enable)       // setting it does work
+//       .method("inicjalizuj", &UseItem::inicjalizuj)
 //       .signal("ukonczone", &UseItem::ukonczone);
+// The type follows from the member's C++ type (bool, int, int64_t, double, std::string, Vec2,
+// Color, Variant for dictionaries, std::vector of those for lists); texts that are images,
+// sounds, scenes or node paths, enumerations and lists of such texts name their type.
 template <class T>
 class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-    // The setting's type follows from the getter's C++ type (bool, int, int64_t, double,
-    // std::string, Vec2, Color, Variant for dictionaries); texts that are images, sounds or
-    // node paths, and enumerations, name their type. Getters and setters may be inherited.
+    template <class M, class C>
+    ClassBuilder& setting(std::string name, M C::*member) {
+        return setting(std::move(name), SettingValue<M>::type(), member);
+    }
+    template <class M, class C>
+    ClassBuilder& setting(std::string name, SettingType::Kind kind, M C::*member) {
+        return setting(std::move(name), SettingType::of(kind), member);
+    }
+    template <class M, class C>
+        requires(!std::is_function_v<M>)
+    ClassBuilder& setting(std::string name, SettingType type, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the member must belong to the class");
+        info_.settings.push_back(SettingInfo{
+            std::move(name), std::move(type),
+            [member](Node& node, const Variant& value) { static_cast<T&>(node).*member = SettingValue<M>::from(value); },
+            [member](const Node& node) { return SettingValue<M>::to(static_cast<const T&>(node).*member); }});
+        return *this;
+    }
+
+    // An accessor pair, for a setting whose change does work (an id that re-indexes, a path that
+    // is resolved at once). Getters and setters may be inherited.
     template <class G, class S, class CG, class CS>
     ClassBuilder& setting(std::string name, G (CG::*getter)() const, void (CS::*setter)(S)) {
         using V = std::remove_cvref_t<G>;
@@ -227,6 +250,25 @@ struct SettingValue<Variant> {
     static SettingType type() { return SettingType::of(SettingType::Kind::Dictionary); }
     static const Variant& from(const Variant& v) { return v; }
     static Variant to(const Variant& v) { return v; }
+};
+// Lists travel as arrays of their elements' canonical form; a value that is no array is empty.
+template <class E>
+struct SettingValue<std::vector<E>> {
+    static SettingType type() { return SettingType::list_of(SettingValue<E>::type()); }
+    static std::vector<E> from(const Variant& v) {
+        std::vector<E> out;
+        if (const ArrayPtr& list = v.as_array()) {
+            out.reserve(list->size());
+            for (const Variant& element : *list) out.push_back(SettingValue<E>::from(element));
+        }
+        return out;
+    }
+    static Variant to(const std::vector<E>& values) {
+        Array out;
+        out.reserve(values.size());
+        for (const E& value : values) out.push_back(SettingValue<E>::to(value));
+        return Variant::new_array(std::move(out));
+    }
 };
 // Enumerations travel as their integer value.
 template <class E>

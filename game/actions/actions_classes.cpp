@@ -75,49 +75,14 @@ void register_grab_item(ClassRegistry& registry) {
         .signal("ukonczone", &GrabItem::ukonczone);
 }
 
-void register_put_item(ClassRegistry& registry) {
-    registry.add<PutItem>("PutItem", "TextureButton")
-        .setting("id", &PutItem::id, &PutItem::set_id)
-        .setting("count", &PutItem::count, &PutItem::set_count)
-        .setting("need", &PutItem::need, &PutItem::set_need)
-        .setting("complete", &PutItem::complete, &PutItem::set_complete)
-        .method("_on_PutGallon_pressed", &PutItem::_on_PutGallon_pressed);
-}
-
-// A list of node paths of a CompleteGroup, read and written as texts.
-void path_list_setting(ClassBuilder<CompleteGroup>& builder, std::string name,
-                       const std::vector<std::string>& (CompleteGroup::*get)() const,
-                       void (CompleteGroup::*set)(std::vector<std::string>)) {
-    builder.setting(
-        std::move(name), SettingType::list_of(SettingType::of(Kind::NodePath)),
-        [get](const CompleteGroup& group) {
-            const std::vector<std::string>& paths = (group.*get)();
-            return Variant::new_array(Array(paths.begin(), paths.end()));
-        },
-        [set](CompleteGroup& group, const Variant& value) {
-            std::vector<std::string> paths;
-            if (const ArrayPtr& list = value.as_array()) {
-                for (const Variant& path : *list) paths.push_back(path.as_text());
-            }
-            (group.*set)(std::move(paths));
-        });
-}
-
-void register_complete_group(ClassRegistry& registry) {
-    auto group = registry.add<CompleteGroup>("CompleteGroup", "Node2D");
-    path_list_setting(group, "complete_group", &CompleteGroup::complete_group, &CompleteGroup::set_complete_group);
-    path_list_setting(group, "show_group", &CompleteGroup::show_group, &CompleteGroup::set_show_group);
-    path_list_setting(group, "hide_group", &CompleteGroup::hide_group, &CompleteGroup::set_hide_group);
-}
-
 }  // namespace
 
 void register_actions_classes(ClassRegistry& registry) {
     register_button_bar(registry);
     register_use_item(registry);
     register_grab_item(registry);
-    register_put_item(registry);
-    register_complete_group(registry);
+    PutItem::register_class(registry);
+    CompleteGroup::register_class(registry);
 }
 
 }  // namespace orvik

@@ -1,6 +1,7 @@
 #include "game/actions/complete_group.hpp"
 
 #include "engine/canvas_item.hpp"
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "engine/node_3d.hpp"
 #include "game/actions/put_item.hpp"
@@ -8,6 +9,14 @@
 namespace orvik {
 
 CompleteGroup::CompleteGroup() : Node2D("CompleteGroup") {}
+
+void CompleteGroup::register_class(ClassRegistry& registry) {
+    const SettingType paths = SettingType::list_of(SettingType::of(SettingType::Kind::NodePath));
+    registry.add<CompleteGroup>("CompleteGroup", "Node2D")
+        .setting("complete_group", paths, &CompleteGroup::complete_group, &CompleteGroup::set_complete_group)
+        .setting("show_group", paths, &CompleteGroup::show_group, &CompleteGroup::set_show_group)
+        .setting("hide_group", paths, &CompleteGroup::hide_group, &CompleteGroup::set_hide_group);
+}
 
 void CompleteGroup::set_complete_group(std::vector<std::string> paths) {
     complete_group_ = std::move(paths);
@@ -62,7 +71,7 @@ std::vector<CompleteGroup::Shown> CompleteGroup::_resolve_shown(const std::vecto
 void CompleteGroup::_process(double /*delta*/) {
     all_complete_ = true;
     for (const NodeRef<PutItem>& deposit : watched_) {
-        if (!deposit || !deposit->complete()) {
+        if (!deposit || !deposit->complete) {
             all_complete_ = false;
             break;
         }

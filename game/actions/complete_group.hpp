@@ -8,6 +8,7 @@
 namespace orvik {
 
 class CanvasItem;
+class ClassRegistry;
 class Node3D;
 class PutItem;
 
@@ -18,6 +19,9 @@ class CompleteGroup : public Node2D {
 public:
     CompleteGroup();
     std::string_view class_name() const override { return "CompleteGroup"; }
+    static void register_class(ClassRegistry& registry);
+
+    // Designer settings; a change during play resolves the paths again.
 
     const std::vector<std::string>& complete_group() const { return complete_group_; }
     void set_complete_group(std::vector<std::string> paths);

@@ -1,5 +1,6 @@
 #include "game/actions/put_item.hpp"
 
+#include "engine/class_registry.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/sprite.hpp"
@@ -12,6 +13,15 @@ namespace orvik {
 
 PutItem::PutItem() : TextureButton("PutItem") {}
 
+void PutItem::register_class(ClassRegistry& registry) {
+    registry.add<PutItem>("PutItem", "TextureButton")
+        .setting("id", &PutItem::id)
+        .setting("count", &PutItem::count)
+        .setting("need", &PutItem::need)
+        .setting("complete", &PutItem::complete)
+        .method("_on_PutGallon_pressed", &PutItem::_on_PutGallon_pressed);
+}
+
 void PutItem::_ready() {
     auto* image = find_part<Sprite>(*this, "Image");
     if (auto* counter = find_part<ItemCounter>(*this, "Counter")) counter_ = counter->ref<ItemCounter>();
@@ -19,9 +29,9 @@ void PutItem::_ready() {
     pressed.connect(*this, [this] { _on_PutGallon_pressed(); });
 
     const ItemDataContainer* store = ItemDataContainer::of(*this);
-    ItemData* record = store ? store->get_item_data(id_) : nullptr;
+    ItemData* record = store ? store->get_item_data(id) : nullptr;
     if (!record) {
-        log::line("PutItem: no item record \"" + id_ + "\" for " + path());
+        log::line("PutItem: no item record \"" + id + "\" for " + path());
         return;
     }
     item_data_handle_ = record->ref<ItemData>();
@@ -31,12 +41,12 @@ void PutItem::_ready() {
 void PutItem::_on_PutGallon_pressed() {
     ItemData* record = item_data_handle_.get();
     if (!is_visible_in_tree() || !record) return;
-    if (record->count() <= 0 || count_ >= need_) return;
+    if (record->count() <= 0 || count >= need) return;
     record->set_count(record->count() - 1);
-    ++count_;
-    if (count_ >= need_) {
+    ++count;
+    if (count >= need) {
         hide();
-        complete_ = true;
+        complete = true;
     }
 }
 
@@ -44,9 +54,9 @@ void PutItem::_process(double /*delta*/) {
     const ItemData* record = item_data_handle_.get();
     if (!record) return;
     if (ItemCounter* counter = counter_.get()) counter->set_count(record->count());
-    if (Label* label = need_label_.get(); label && shown_need_ != std::pair{count_, need_}) {
-        shown_need_ = std::pair{count_, need_};
-        label->set_text(std::to_string(count_) + "/" + std::to_string(need_));
+    if (Label* label = need_label_.get(); label && shown_need_ != std::pair{count, need}) {
+        shown_need_ = std::pair{count, need};
+        label->set_text(std::to_string(count) + "/" + std::to_string(need));
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace orvik {
 
+class ClassRegistry;
 class ItemCounter;
 class ItemData;
 class Label;
@@ -21,16 +22,13 @@ class PutItem : public TextureButton {
 public:
     PutItem();
     std::string_view class_name() const override { return "PutItem"; }
+    static void register_class(ClassRegistry& registry);
 
-    const std::string& id() const { return id_; }
-    void set_id(std::string id) { id_ = std::move(id); }
-    // Pieces deposited so far.
-    int64_t count() const { return count_; }
-    void set_count(int64_t count) { count_ = count; }
-    int64_t need() const { return need_; }
-    void set_need(int64_t need) { need_ = need; }
-    bool complete() const { return complete_; }
-    void set_complete(bool complete) { complete_ = complete; }
+    // Designer settings.
+    std::string id;
+    int64_t count = 0;  // pieces deposited so far
+    int64_t need = 0;
+    bool complete = false;
 
     ItemData* item_data_handle() const { return item_data_handle_.get(); }
 
@@ -42,11 +40,6 @@ protected:
     void _process(double delta) override;
 
 private:
-    std::string id_;
-    int64_t count_ = 0;
-    int64_t need_ = 0;
-    bool complete_ = false;
-
     NodeRef<ItemData> item_data_handle_;
     NodeRef<ItemCounter> counter_;
     NodeRef<Label> need_label_;

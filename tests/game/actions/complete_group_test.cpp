@@ -55,7 +55,7 @@ TEST(CompleteGroupTest, ShowsOnlyOnceAllDepositsAreComplete) {
     EXPECT_TRUE(world.at<CompleteGroup>("Group").all_complete());
 
     // The group keeps deciding every frame: a deposit that is no longer complete hides it again.
-    world.at<PutItem>("Left").set_complete(false);
+    world.at<PutItem>("Left").complete = false;
     world.tree.step(1.0 / 60.0);
     world.expect_finished(false);
 }

@@ -55,17 +55,17 @@ TEST(PutItemTest, FillsPieceByPieceThenHidesComplete) {
     world.tree.step(1.0 / 60.0);
     EXPECT_EQ(world.text_of("Need/Label"), "4/5");
     EXPECT_EQ(world.text_of("Counter/Label"), "3");
-    EXPECT_FALSE(deposit.complete());
+    EXPECT_FALSE(deposit.complete);
     EXPECT_TRUE(deposit.visible());
 
     world.tap();
-    EXPECT_TRUE(deposit.complete());
+    EXPECT_TRUE(deposit.complete);
     EXPECT_FALSE(deposit.visible());
     world.tap();
     deposit._on_PutGallon_pressed();
     world.tree.step(1.0 / 60.0);
     EXPECT_EQ(world.bricks->count(), 2);
-    EXPECT_EQ(deposit.count(), 5);
+    EXPECT_EQ(deposit.count, 5);
     EXPECT_EQ(world.text_of("Need/Label"), "5/5");
 }
 
@@ -87,13 +87,13 @@ TEST(PutItemTest, TapsThatChangeNothing) {
         SCOPED_TRACE(c.name);
         DepositWorld world(c.settings, c.owned);
         world.tree.current_scene()->get_node_as<CanvasItem>("Wall")->set_visible(!c.wall_hidden);
-        const int64_t count = world.deposit->count();
+        const int64_t count = world.deposit->count;
         world.tap();
         world.deposit->_on_PutGallon_pressed();
         world.tree.step(1.0 / 60.0);
         EXPECT_EQ(world.bricks->count(), c.owned);
-        EXPECT_EQ(world.deposit->count(), count);
-        EXPECT_FALSE(world.deposit->complete());
+        EXPECT_EQ(world.deposit->count, count);
+        EXPECT_FALSE(world.deposit->complete);
         EXPECT_TRUE(world.deposit->visible());
     }
     DepositWorld missing(R"({"id": "nic", "need": 2})", 3);
