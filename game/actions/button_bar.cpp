@@ -11,7 +11,8 @@
 #include "engine/timer.hpp"
 #include "game/actions/scene_part.hpp"
 #include "game/state/manager.hpp"
-#include "game/widgets/item_handle.hpp"
+#include "game/state/item_handle.hpp"
+#include "game/state/item_ids.hpp"
 
 namespace orvik {
 
@@ -72,8 +73,8 @@ void ButtonBar::_find_parts() {
 }
 
 void ButtonBar::_ready() {
-    autoklik_handle_ = fetch_item_handle(*this, "autoklik");
-    autoklik_onoff_handle_ = fetch_item_handle(*this, "autoklik_wlacz_wylacz");
+    autoklik_handle_ = fetch_item_handle(*this, item_ids::auto_click);
+    autoklik_onoff_handle_ = fetch_item_handle(*this, item_ids::auto_click_switch);
 
     _find_parts();
     _set_labels(WidgetText::tr(*this, text_));

@@ -10,15 +10,16 @@
 #include "game/state/item_data_container.hpp"
 #include "game/state/manager.hpp"
 #include "game/widgets/item_counter.hpp"
+#include "game/state/item_ids.hpp"
 
 namespace orvik {
 
 namespace {
 
-NodeRef<ItemData> record_ref(const ItemDataContainer* store, const std::string& id, const Node& asking) {
+NodeRef<ItemData> record_ref(const ItemDataContainer* store, std::string_view id, const Node& asking) {
     ItemData* record = store ? store->get_item_data(id) : nullptr;
     if (!record) {
-        log::line("GrabItem: no item record \"" + id + "\" for " + asking.path());
+        log::line("GrabItem: no item record \"" + std::string(id) + "\" for " + asking.path());
         return {};
     }
     return record->ref<ItemData>();
@@ -50,13 +51,13 @@ void GrabItem::inicjalizuj() {
         rand_value_ = rand_disabled_ ? max_count_ : _draw_size();
         count_ = rand_value_;
     }
-    if (ItemData* record = item_data_handle_.get(); record && image_) image_->set_texture(record->texture());
+    if (ItemData* record = item_data_handle_.get(); record && image_) image_->set_texture(record->texture);
     if (!grab_sound_.empty() && sound_) sound_->set_stream(grab_sound_);
     zainicjalizowane_ = true;
     // Only a random pile is ever picked by the auto-click, so the others need no timers.
     if (rand_value_ > 0) {
-        autoklik_ = record_ref(store, "autoklik", *this);
-        autoklik_switch_ = record_ref(store, "autoklik_wlacz_wylacz", *this);
+        autoklik_ = record_ref(store, item_ids::auto_click, *this);
+        autoklik_switch_ = record_ref(store, item_ids::auto_click_switch, *this);
         _start_auto_click();
     }
 }

@@ -35,7 +35,7 @@ void PutItem::_ready() {
         return;
     }
     item_data_handle_ = record->ref<ItemData>();
-    if (image) image->set_texture(record->texture());
+    if (image) image->set_texture(record->texture);
 }
 
 void PutItem::_on_PutGallon_pressed() {

@@ -14,7 +14,8 @@
 #include "game/actions/stage_completion.hpp"
 #include "game/services/analytics.hpp"
 #include "game/widgets/helper.hpp"
-#include "game/widgets/item_handle.hpp"
+#include "game/state/item_handle.hpp"
+#include "game/state/item_ids.hpp"
 
 namespace orvik {
 
@@ -112,12 +113,12 @@ bool UseItem::_has_durability() const {
     // The upgrade bonus only ever raises a positive maximum, so the stored value decides; this
     // keeps the lookup of the upgrade record out of every frame.
     const ItemData* use = use_handle_.get();
-    return use && use->stored_max_durability() > 0;
+    return use && use->max_durability > 0;
 }
 
 int64_t UseItem::_full_durability() const {
     const ItemData* use = use_handle_.get();
-    return use ? static_cast<int64_t>(use->max_durability()) : 0;
+    return use ? static_cast<int64_t>(use->upgraded_max_durability()) : 0;
 }
 
 void UseItem::_show_panel_frame(const ItemPanel& panel, bool shown) {
@@ -128,9 +129,9 @@ void UseItem::_show_panel_frame(const ItemPanel& panel, bool shown) {
 void UseItem::inicjalizuj() {
     get_handle_ = fetch_item_handle(*this, get_id_);
     use_handle_ = fetch_item_handle(*this, use_id_);
-    energy_handle_ = fetch_item_handle(*this, "akcja");
-    tool_points_handle_ = fetch_item_handle(*this, "punkty_narzedzi");
-    upgrade_handle_ = fetch_item_handle(*this, "ulepszenie_narzedzi");
+    energy_handle_ = fetch_item_handle(*this, item_ids::energy);
+    tool_points_handle_ = fetch_item_handle(*this, item_ids::tool_points);
+    upgrade_handle_ = fetch_item_handle(*this, item_ids::tool_upgrade);
     ItemData* get = get_handle_.get();
     ItemData* use = use_handle_.get();
     if (!get || !use) {
@@ -157,14 +158,14 @@ void UseItem::inicjalizuj() {
     }
     _show_panel_frame(get_, !hide_get_up_frame_);
     _show_panel_frame(use_, !hide_use_up_frame_);
-    if (get_.image) get_.image->set_texture(get->texture());
-    if (use_.image) use_.image->set_texture(use->texture());
+    if (get_.image) get_.image->set_texture(get->texture);
+    if (use_.image) use_.image->set_texture(use->texture);
 
     const bool durable = _has_durability();
     if (durable) {
         const int64_t full = _full_durability();
-        if (use->durability() <= 0 && use->count() > 0) use->set_durability(full);
-        if (use->durability() > full) use->set_durability(full);
+        if (use->durability <= 0 && use->count() > 0) use->durability = full;
+        if (use->durability > full) use->durability = full;
     }
     _refresh_durability_bar();
     if (durability_bar_) durability_bar_->set_visible(durable);
@@ -227,14 +228,14 @@ void UseItem::_refresh_labels(bool durable) {
 void UseItem::_refresh_durability_bar() {
     const ItemData* use = use_handle_.get();
     if (!use) return;
-    const int64_t durability = use->durability();
+    const int64_t durability = use->durability;
     if (durability_fill_) durability_fill_->set_visible(durability > 0);
     if (durability == prev_durability_ || durability <= 0) return;
     prev_durability_ = durability;
     if (!durability_fill_) return;
     durability_fill_->show();
     if (Helper* helper = Helper::of(*this)) {
-        helper->status_bar_scale(*durability_fill_, static_cast<double>(durability), use->max_durability(), true);
+        helper->status_bar_scale(*durability_fill_, static_cast<double>(durability), use->upgraded_max_durability(), true);
     }
 }
 
@@ -254,11 +255,11 @@ void UseItem::_on_ActionBar_finish() {
     const int64_t received = received_amount();
 
     if (_has_durability()) {
-        use->set_durability(use->durability() - 1);
-        if (use->durability() <= 0) {
+        use->durability = use->durability - 1;
+        if (use->durability <= 0) {
             use->set_count(use->count() - 1);
             // The next piece starts fresh.
-            if (use->count() > 0) use->set_durability(_full_durability());
+            if (use->count() > 0) use->durability = _full_durability();
         }
     } else {
         use->set_count(use->count() - use_count_);
@@ -271,7 +272,7 @@ void UseItem::_on_ActionBar_finish() {
         energy->set_count(static_cast<int64_t>(std::trunc(left)));
     }
     get->set_count(get->count() + received);
-    if (ItemData* points = tool_points_handle_.get(); points && use->type() == ItemData::ITEM_TYPE::tools) {
+    if (ItemData* points = tool_points_handle_.get(); points && use->type == ItemData::ITEM_TYPE::tools) {
         points->set_count(points->count() + 1);
     }
 

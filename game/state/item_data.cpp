@@ -1,11 +1,44 @@
 #include "game/state/item_data.hpp"
 
+#include "engine/class_registry.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/state/item_data_container.hpp"
+#include "game/state/item_ids.hpp"
 
 namespace orvik {
 
 ItemData::ItemData() : Node("ItemData") { add_to_group(group); }
+
+void ItemData::register_class(ClassRegistry& registry) {
+    using Kind = SettingType::Kind;
+    registry.add<ItemData>("ItemData", "Node")
+        .setting("type", SettingType::enumeration({"none", "tools", "items", "seeds", "foods"}), &ItemData::type)
+        .setting("hide_in_bacpack", &ItemData::hide_in_bacpack)
+        .setting("tool_type", SettingType::enumeration({"none", "axe", "hammer", "spade"}), &ItemData::tool_type)
+        .setting("seed_type", SettingType::enumeration({"normal", "greenhouse", "tree", "event_rybny"}), &ItemData::seed_type)
+        .setting("id", &ItemData::id, &ItemData::set_id)
+        .setting("level", &ItemData::level)
+        .setting("durability", &ItemData::durability)
+        .setting("max_durability", &ItemData::max_durability)
+        .setting("texture", Kind::Image, &ItemData::texture)
+        .setting("tyczka_warzywna", Kind::Image, &ItemData::tyczka_warzywna)
+        .setting("max_count", &ItemData::max_count)
+        .setting("count", &ItemData::count, &ItemData::set_count)
+        .setting("punkty_narzedzi", &ItemData::punkty_narzedzi)
+        .setting("ulepszenie_narzedzi", &ItemData::ulepszenie_narzedzi)
+        .setting("mozna_suszyc", &ItemData::mozna_suszyc)
+        .setting("test_count", &ItemData::test_count)
+        .setting("price_tier", &ItemData::price_tier)
+        .setting("cena_sprzedaz_1", &ItemData::cena_sprzedaz_1)
+        .setting("cena_sprzedaz_2", &ItemData::cena_sprzedaz_2)
+        .setting("cena_sprzedaz_3", &ItemData::cena_sprzedaz_3)
+        .setting("cena_misja_1", &ItemData::cena_misja_1)
+        .setting("cena_misja_2", &ItemData::cena_misja_2)
+        .setting("energy_restore", &ItemData::energy_restore)
+        .setting("use_sound", Kind::Sound, &ItemData::use_sound)
+        .setting("finish_sound", Kind::Sound, &ItemData::finish_sound)
+        .setting("destroy_item_sound", Kind::Sound, &ItemData::destroy_item_sound);
+}
 
 void ItemData::set_id(std::string id) {
     if (id == id_) return;
@@ -15,14 +48,14 @@ void ItemData::set_id(std::string id) {
 
 void ItemData::set_count(int64_t count) {
     count_ = count;
-    if (max_count_ > 0 && count_ > max_count_) count_ = max_count_;
+    if (max_count > 0 && count_ > max_count) count_ = max_count;
 }
 
-double ItemData::max_durability() const {
-    const auto stored = static_cast<double>(max_durability_);
-    if (max_durability_ <= 0) return stored;
+double ItemData::upgraded_max_durability() const {
+    const auto stored = static_cast<double>(max_durability);
+    if (max_durability <= 0) return stored;
     const ItemDataContainer* items = ItemDataContainer::of(*this);
-    const ItemData* upgrade = items ? items->get_item_data("ulepszenie_narzedzi") : nullptr;
+    const ItemData* upgrade = items ? items->get_item_data(item_ids::tool_upgrade) : nullptr;
     const double level = upgrade ? static_cast<double>(upgrade->count()) : 0.0;
     return stored + level * (stored * 0.2);
 }

@@ -38,7 +38,7 @@ std::vector<ItemData*> ItemDataContainer::get_item_by_tool_type(ItemData::TOOL_T
     if (!tree() || type == ItemData::TOOL_TYPE::none) return records;
     for (Node* node : tree()->nodes_in_group(ItemData::group)) {
         auto* record = dynamic_cast<ItemData*>(node);
-        if (record && record->tool_type() == type) records.push_back(record);
+        if (record && record->tool_type == type) records.push_back(record);
     }
     return records;
 }
@@ -72,7 +72,7 @@ void ItemDataContainer::save_game() {
         Dictionary entry;
         entry.reserve(2);
         entry.set("count", record->count());
-        entry.set("durability", record->durability());
+        entry.set("durability", record->durability);
         file.set(record->id(), Variant::new_dictionary(std::move(entry)));
     }
     if (files->write_line(save_path_, to_json(Variant::new_dictionary(std::move(file))))) log::line("ItemData: save");
@@ -118,7 +118,7 @@ bool ItemDataContainer::_apply(const Dictionary& file) {
         ItemData* record = get_item_data(id);
         if (!record) continue;  // an item since removed from the game
         record->set_count(count->as_int());
-        if (durability) record->set_durability(durability->as_int());
+        if (durability) record->durability = durability->as_int();
     }
     return true;
 }

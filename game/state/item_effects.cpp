@@ -9,6 +9,7 @@
 #include "engine/timer.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
+#include "game/state/item_ids.hpp"
 #include "game/state/leaderboard_node.hpp"
 #include "game/state/manager.hpp"
 
@@ -87,15 +88,15 @@ void ItemEffects::start_timers() {
 }
 
 void ItemEffects::regenerate(int64_t level) {
-    const ItemData* current = _record("autoregeneracja");
+    const ItemData* current = _record(item_ids::energy_regeneration);
     if (!current || current->count() != level) return;
-    const ItemData* on = _record("autoregeneracja_wlacz_wylacz");
+    const ItemData* on = _record(item_ids::energy_regeneration_switch);
     if (!on || on->count() == 0) return;
-    if (ItemData* energy = _record("akcja")) energy->set_count(energy->count() + 1);
+    if (ItemData* energy = _record(item_ids::energy)) energy->set_count(energy->count() + 1);
 }
 
 void ItemEffects::fish_event() {
-    ItemData* clock = _record("event_time");
+    ItemData* clock = _record(item_ids::fish_event_clock);
     if (!clock) return;
     clock->set_count(clock->count() - 1);
     if (clock->count() >= 0) return;

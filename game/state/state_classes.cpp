@@ -31,51 +31,6 @@ void register_manager(ClassRegistry& registry) {
         .method("save_game", &Manager::save_game);
 }
 
-void register_item_data(ClassRegistry& registry) {
-    registry.add<ItemData>("ItemData", "Node")
-        .setting("type", SettingType::enumeration({"none", "tools", "items", "seeds", "foods"}), &ItemData::type,
-                 &ItemData::set_type)
-        .setting("hide_in_bacpack", &ItemData::hide_in_bacpack, &ItemData::set_hide_in_bacpack)
-        .setting("tool_type", SettingType::enumeration({"none", "axe", "hammer", "spade"}), &ItemData::tool_type,
-                 &ItemData::set_tool_type)
-        .setting("seed_type", SettingType::enumeration({"normal", "greenhouse", "tree", "event_rybny"}),
-                 &ItemData::seed_type, &ItemData::set_seed_type)
-        .setting("id", &ItemData::id, &ItemData::set_id)
-        .setting("level", &ItemData::level, &ItemData::set_level)
-        .setting("durability", &ItemData::durability, &ItemData::set_durability)
-        .setting("max_durability", &ItemData::stored_max_durability, &ItemData::set_max_durability)
-        .setting("texture", Kind::Image, &ItemData::texture, &ItemData::set_texture)
-        .setting("tyczka_warzywna", Kind::Image, &ItemData::tyczka_warzywna, &ItemData::set_tyczka_warzywna)
-        .setting("max_count", &ItemData::max_count, &ItemData::set_max_count)
-        .setting("count", &ItemData::count, &ItemData::set_count)
-        .setting("punkty_narzedzi", &ItemData::punkty_narzedzi, &ItemData::set_punkty_narzedzi)
-        .setting("ulepszenie_narzedzi", &ItemData::ulepszenie_narzedzi, &ItemData::set_ulepszenie_narzedzi)
-        .setting("mozna_suszyc", &ItemData::mozna_suszyc, &ItemData::set_mozna_suszyc)
-        .setting("test_count", &ItemData::test_count, &ItemData::set_test_count)
-        .setting(
-            "price_tier", SettingType::list_of(SettingType::of(Kind::Real)),
-            [](const ItemData& item) {
-                Array tiers(item.price_tier().begin(), item.price_tier().end());
-                return Variant::new_array(std::move(tiers));
-            },
-            [](ItemData& item, const Variant& value) {
-                std::vector<double> tiers;
-                if (const ArrayPtr& list = value.as_array()) {
-                    for (const Variant& tier : *list) tiers.push_back(tier.as_real());
-                }
-                item.set_price_tier(std::move(tiers));
-            })
-        .setting("cena_sprzedaz_1", &ItemData::cena_sprzedaz_1, &ItemData::set_cena_sprzedaz_1)
-        .setting("cena_sprzedaz_2", &ItemData::cena_sprzedaz_2, &ItemData::set_cena_sprzedaz_2)
-        .setting("cena_sprzedaz_3", &ItemData::cena_sprzedaz_3, &ItemData::set_cena_sprzedaz_3)
-        .setting("cena_misja_1", &ItemData::cena_misja_1, &ItemData::set_cena_misja_1)
-        .setting("cena_misja_2", &ItemData::cena_misja_2, &ItemData::set_cena_misja_2)
-        .setting("energy_restore", &ItemData::energy_restore, &ItemData::set_energy_restore)
-        .setting("use_sound", Kind::Sound, &ItemData::use_sound, &ItemData::set_use_sound)
-        .setting("finish_sound", Kind::Sound, &ItemData::finish_sound, &ItemData::set_finish_sound)
-        .setting("destroy_item_sound", Kind::Sound, &ItemData::destroy_item_sound, &ItemData::set_destroy_item_sound);
-}
-
 // A path list of the catalogue, one data scene per text.
 void data_path_setting(ClassBuilder<DataManager>& builder, std::string name, DataManager::DataType type) {
     builder.setting(
@@ -170,7 +125,7 @@ void register_dane_rosliny(ClassRegistry& registry) {
 
 void register_state_classes(ClassRegistry& registry) {
     register_manager(registry);
-    register_item_data(registry);
+    ItemData::register_class(registry);
     register_stores(registry);
     register_dane_rosliny(registry);
 }

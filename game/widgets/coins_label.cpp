@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "game/widgets/item_handle.hpp"
+#include "game/state/item_handle.hpp"
+#include "game/state/item_ids.hpp"
 
 namespace orvik {
 
-void CoinsLabel::_ready() { item_handle_ = fetch_item_handle(*this, item_id); }
+void CoinsLabel::_ready() { item_handle_ = fetch_item_handle(*this, item_ids::coins); }
 
 void CoinsLabel::_process(double /*delta*/) {
     const ItemData* coins = item_handle_.get();

@@ -16,7 +16,6 @@ public:
     explicit CoinsLabel(std::string name = "CoinsLabel") : Label(std::move(name)) {}
     std::string_view class_name() const override { return "CoinsLabel"; }
 
-    static constexpr std::string_view item_id = "coin";
     static constexpr std::string_view currency_key = "KEY_WALUTA";
 
 protected:

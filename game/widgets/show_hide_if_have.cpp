@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/widgets/item_handle.hpp"
+#include "game/state/item_handle.hpp"
 
 namespace orvik {
 

@@ -44,7 +44,7 @@ ItemData& GameWorld::add_item(const std::string& id, int64_t count, int64_t max_
     auto& record = items.make_child<ItemData>();
     record.set_name(id);
     record.set_id(id);
-    record.set_max_count(max_count);
+    record.max_count = max_count;
     record.set_count(count);
     return record;
 }

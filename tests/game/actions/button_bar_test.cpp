@@ -46,7 +46,7 @@ TEST_F(ButtonBarTest, AutomaticTicksFinishAfterMaxTimePlusOneIntervals) {
     // Levels beyond the table tick by themselves once a second.
     for (const Case& c : {Case{1, 3.2}, Case{2, 2.4}, Case{3, 1.2}, Case{4, 0.8}, Case{5, 0.4}, Case{6, 4.0}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        autoklik.set_max_count(0);
+        autoklik.max_count = 0;
         autoklik.set_count(c.level);
         ButtonBar& bar = place();
         ticks.clear();

@@ -31,7 +31,7 @@ struct GrabWorld : testing::GameWorld {
         temp.write("content/scenes/components/grab_item.json", source_file("content/scenes/components/grab_item.json"));
         temp.write("content/sounds/pick.ogg", "");
         wood = &add_item("drewno", 0);
-        wood->set_texture("images/items/drewno.png");
+        wood->texture = "images/items/drewno.png";
         level = &add_item("autoklik", 0);
         on = &add_item("autoklik_wlacz_wylacz", 1);
     }
@@ -136,7 +136,7 @@ TEST_F(GrabItemTest, EdgePilesTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GrabWorld world;
-        world.wood->set_max_count(c.wood_max);
+        world.wood->max_count = c.wood_max;
         GrabItem& pile = world.enter(c.settings);
         for (int i = 0; i < c.taps; ++i) world.tap();
         world.tree.step(1.0 / 60.0);

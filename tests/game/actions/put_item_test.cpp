@@ -27,7 +27,7 @@ struct DepositWorld : testing::GameWorld {
               {"instance": "scenes/components/put_item.json", "name": "Deposit", "settings": )" +
                                                    settings + "}]}]}");
         bricks = &add_item("cegla", owned);
-        bricks->set_texture("images/items/brick.png");
+        bricks->texture = "images/items/brick.png";
         tree.set_current_scene(loader.instantiate("scenes/play.json"));
         for (const std::string& line : log.lines()) EXPECT_NE(line.rfind("Scene: ", 0), 0u) << line;
         deposit = tree.current_scene()->get_node_as<PutItem>("Wall/Deposit");

@@ -38,11 +38,11 @@ public:
 class UseItemTest : public testing::ActionsFixture {
 protected:
     UseItemTest() : axe(add_item("siekiera", 1)), wood(add_item("drewno", 0)), stone(add_item("kamien", 0)) {
-        axe.set_type(ItemData::ITEM_TYPE::tools);
-        axe.set_max_durability(10);
-        axe.set_durability(10);
-        axe.set_texture("images/items/siekiera.png");
-        wood.set_texture("images/items/drewno.png");
+        axe.type = ItemData::ITEM_TYPE::tools;
+        axe.max_durability = 10;
+        axe.durability = 10;
+        axe.texture = "images/items/siekiera.png";
+        wood.texture = "images/items/drewno.png";
     }
 
     // Placed under `parent` (the root when none) after `configure` set it up; one frame runs.
@@ -83,7 +83,7 @@ TEST_F(UseItemTest, ATickedRunUsesTheToolAndGivesTheWood) {
     EXPECT_TRUE(part(action, "Use/DurabilityBar").visible());
 
     run(action);
-    EXPECT_EQ(axe.durability(), 9);
+    EXPECT_EQ(axe.durability, 9);
     EXPECT_EQ(axe.count(), 1);
     EXPECT_EQ(wood.count(), 1);
     EXPECT_EQ(energy.count(), 97);
@@ -109,14 +109,14 @@ TEST_F(UseItemTest, ToolsWearOnePointPerFinishAndTheNextPieceStartsFresh) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         upgrade.set_count(c.upgrade_level);
-        axe.set_max_durability(c.max_durability);
-        axe.set_durability(c.durability);
+        axe.max_durability = c.max_durability;
+        axe.durability = c.durability;
         axe.set_count(c.count);
         tool_points.set_count(0);
         UseItem& action = place([&](UseItem& a) { a.set_use_count(c.use_count); });
         run(action);
         EXPECT_EQ(axe.count(), c.count_after);
-        EXPECT_EQ(axe.durability(), c.durability_after);
+        EXPECT_EQ(axe.durability, c.durability_after);
         EXPECT_EQ(tool_points.count(), 1);
         EXPECT_EQ(action.active_bar()->enable(), c.enabled_after);
         EXPECT_EQ(part(*action.active_bar(), "ButtonRed").visible(), !c.enabled_after);
@@ -127,10 +127,10 @@ TEST_F(UseItemTest, ToolsWearOnePointPerFinishAndTheNextPieceStartsFresh) {
 
 TEST_F(UseItemTest, AFreshPieceOfAnUpgradedToolShowsAGreenBarOfEightOutOfEightPointFour) {
     upgrade.set_count(1);
-    axe.set_max_durability(7);
-    axe.set_durability(0);
+    axe.max_durability = 7;
+    axe.durability = 0;
     UseItem& action = place();
-    EXPECT_EQ(axe.durability(), 8);
+    EXPECT_EQ(axe.durability, 8);
     const Sprite& fill = part<Sprite>(action, "Use/DurabilityBar/Fill");
     EXPECT_TRUE(fill.visible());
     EXPECT_NEAR(fill.scale().x, 8.0 / 8.4, 1e-9);
@@ -139,9 +139,9 @@ TEST_F(UseItemTest, AFreshPieceOfAnUpgradedToolShowsAGreenBarOfEightOutOfEightPo
 }
 
 TEST_F(UseItemTest, InitialisingClampsADurabilityAboveTheMaximum) {
-    axe.set_durability(25);
+    axe.durability = 25;
     place();
-    EXPECT_EQ(axe.durability(), 10);
+    EXPECT_EQ(axe.durability, 10);
 }
 
 TEST_F(UseItemTest, TheUsedLabelShowsTheCountAndWhatARunNeeds) {
@@ -241,7 +241,7 @@ TEST_F(UseItemTest, TheReceivedAmountGrowsWithTheToolLevelWhenAsked) {
 }
 
 TEST_F(UseItemTest, AReceivedItemAtItsMaximumStaysThere) {
-    wood.set_max_count(10);
+    wood.max_count = 10;
     wood.set_count(10);
     UseItem& action = place([](UseItem& a) { a.set_received_count(3); });
     run(action);
@@ -316,7 +316,7 @@ TEST_F(UseItemTest, AMissingRecordLeavesTheActionUninitialised) {
     EXPECT_EQ(text(action, "Use/Label"), "");
 
     action._on_ActionBar_finish();
-    EXPECT_EQ(axe.durability(), 10);
+    EXPECT_EQ(axe.durability, 10);
     EXPECT_EQ(energy.count(), 100);
     EXPECT_EQ(completions, 0);
 }
@@ -375,7 +375,7 @@ TEST_F(UseItemTest, ThePlayerTapsTheWorkThrough) {
         step_seconds(kFrame);
     }
     EXPECT_EQ(wood.count(), 1);
-    EXPECT_EQ(axe.durability(), 9);
+    EXPECT_EQ(axe.durability, 9);
 }
 
 }  // namespace

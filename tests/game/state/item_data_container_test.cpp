@@ -18,8 +18,8 @@ class ItemStore : public GameFixture {};
 
 TEST_F(ItemStore, NewSlotLoadsNothingAndFirstSaveWritesDesignerCounts) {
     add_item("coin", 100);
-    add_item("akcja", 100, 100).set_durability(0);
-    add_item("siekiera", 1).set_durability(50);
+    add_item("akcja", 100, 100).durability = 0;
+    add_item("siekiera", 1).durability = 50;
     items.first_start();
     EXPECT_EQ(items.save_path(), "item_data.save");
     EXPECT_TRUE(items.gra_wczytana());
@@ -45,9 +45,9 @@ TEST_F(ItemStore, LoadAppliesMembersByTheRules) {
     ItemData& coin = add_item("coin", 100);
     ItemData& energy = add_item("akcja", 100, 100);
     ItemData& axe = add_item("siekiera", 1);
-    axe.set_durability(50);
+    axe.durability = 50;
     ItemData& spade = add_item("lopata", 2);
-    spade.set_durability(30);
+    spade.durability = 30;
     write_file("item_data.save",
                R"({"coin":{"count":-12,"durability":0},"akcja":{"count":250.7,"durability":0},)"
                R"("removed_item":{"count":9},"siekiera":{"count":3},"lopata":{"count":4,"durability":17}})");
@@ -57,8 +57,8 @@ TEST_F(ItemStore, LoadAppliesMembersByTheRules) {
     EXPECT_EQ(coin.count(), -12);
     EXPECT_EQ(energy.count(), 100);  // clamped at max_count
     EXPECT_EQ(axe.count(), 3);
-    EXPECT_EQ(axe.durability(), 50);  // no "durability": the designer value stays
-    EXPECT_EQ(spade.durability(), 17);
+    EXPECT_EQ(axe.durability, 50);  // no "durability": the designer value stays
+    EXPECT_EQ(spade.durability, 17);
 
     items.save_game();
     EXPECT_EQ(read_file("item_data.save"),
@@ -134,10 +134,10 @@ TEST_F(ItemStore, DamagedFileIsNeverOverwrittenInThatRun) {
 
 TEST_F(ItemStore, FindsByToolTypeInGroupOrderAndNeverForNone) {
     ItemData& axe = add_item("siekiera", 1);
-    axe.set_tool_type(ItemData::TOOL_TYPE::axe);
+    axe.tool_type = ItemData::TOOL_TYPE::axe;
     add_item("coin", 1);
     ItemData& golden_axe = add_item("zlota_siekiera", 1);
-    golden_axe.set_tool_type(ItemData::TOOL_TYPE::axe);
+    golden_axe.tool_type = ItemData::TOOL_TYPE::axe;
     EXPECT_EQ(items.get_item_by_tool_type(ItemData::TOOL_TYPE::axe), (std::vector<ItemData*>{&axe, &golden_axe}));
     EXPECT_TRUE(items.get_item_by_tool_type(ItemData::TOOL_TYPE::none).empty());
     EXPECT_TRUE(items.get_item_by_tool_type(ItemData::TOOL_TYPE::spade).empty());

@@ -20,7 +20,7 @@ TEST(ItemDataCount, ClampsAtPositiveMaxCountOnlyAndHasNoLowerBound) {
     };
     for (const Case& c : cases) {
         ItemData record;
-        record.set_max_count(c.max_count);
+        record.max_count = c.max_count;
         record.set_count(c.assigned);
         EXPECT_EQ(record.count(), c.stored) << c.max_count << " " << c.assigned;
     }
@@ -45,25 +45,25 @@ TEST_F(ItemDataDurability, MaxDurabilityFollowsTheUpgradeLevel) {
         {50, 0, 50.0}, {50, 2, 70.0}, {7, 1, 8.4}, {0, 3, 0.0}, {-4, 3, -4.0},
     };
     for (const Case& c : cases) {
-        axe.set_max_durability(c.stored);
+        axe.max_durability = c.stored;
         upgrade.set_count(c.level);
-        EXPECT_DOUBLE_EQ(axe.max_durability(), c.read) << c.stored << " at level " << c.level;
-        EXPECT_EQ(axe.stored_max_durability(), c.stored);
+        EXPECT_DOUBLE_EQ(axe.upgraded_max_durability(), c.read) << c.stored << " at level " << c.level;
+        EXPECT_EQ(axe.max_durability, c.stored);
     }
     // A caller storing it into the integer durability truncates.
-    axe.set_max_durability(7);
+    axe.max_durability = 7;
     upgrade.set_count(1);
-    axe.set_durability(static_cast<int64_t>(axe.max_durability()));
-    EXPECT_EQ(axe.durability(), 8);
+    axe.durability = static_cast<int64_t>(axe.upgraded_max_durability());
+    EXPECT_EQ(axe.durability, 8);
 }
 
 TEST_F(ItemDataDurability, WithoutTheUpgradeRecordReadsTheStoredValue) {
     ItemData& axe = add_item("siekiera", 1);
-    axe.set_max_durability(50);
-    EXPECT_DOUBLE_EQ(axe.max_durability(), 50.0);
+    axe.max_durability = 50;
+    EXPECT_DOUBLE_EQ(axe.upgraded_max_durability(), 50.0);
     ItemData loose;  // a stand-alone record outside the tree
-    loose.set_max_durability(10);
-    EXPECT_DOUBLE_EQ(loose.max_durability(), 10.0);
+    loose.max_durability = 10;
+    EXPECT_DOUBLE_EQ(loose.upgraded_max_durability(), 10.0);
 }
 
 }  // namespace

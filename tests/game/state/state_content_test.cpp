@@ -67,20 +67,20 @@ TEST_F(StateContent, EveryItemIdTheGameNamesHasOneRecord) {
         ASSERT_NE(record, nullptr);
         EXPECT_TRUE(seen.insert(record->id()).second) << "two records for " << record->id();
         // Every item shows an icon in the menus; the loader has checked that the file exists.
-        EXPECT_NE(record->texture(), "") << record->id();
+        EXPECT_NE(record->texture, "") << record->id();
     }
 
     const ItemData* energy = items->get_item_data("akcja");
-    EXPECT_EQ(energy->max_count(), 100);
+    EXPECT_EQ(energy->max_count, 100);
     EXPECT_EQ(energy->count(), 100);
     EXPECT_EQ(items->get_item_data("coin")->count(), 100);
     EXPECT_EQ(items->get_item_data("autoregeneracja_wlacz_wylacz")->count(), 1);
     const ItemData* axe = items->get_item_data("siekiera");
-    EXPECT_EQ(axe->type(), ItemData::ITEM_TYPE::tools);
-    EXPECT_EQ(axe->tool_type(), ItemData::TOOL_TYPE::axe);
-    EXPECT_EQ(axe->durability(), 50);
-    EXPECT_DOUBLE_EQ(axe->max_durability(), 50.0);
-    EXPECT_EQ(items->get_item_data("nasiona_wedki_1")->seed_type(), ItemData::SEED_TYPE::event_rybny);
+    EXPECT_EQ(axe->type, ItemData::ITEM_TYPE::tools);
+    EXPECT_EQ(axe->tool_type, ItemData::TOOL_TYPE::axe);
+    EXPECT_EQ(axe->durability, 50);
+    EXPECT_DOUBLE_EQ(axe->upgraded_max_durability(), 50.0);
+    EXPECT_EQ(items->get_item_data("nasiona_wedki_1")->seed_type, ItemData::SEED_TYPE::event_rybny);
 }
 
 }  // namespace

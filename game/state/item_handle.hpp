@@ -7,8 +7,8 @@
 
 namespace orvik {
 
-// The record of `id` for a widget that shows it, fetched once when the widget enters the
-// play scene. A missing record is logged with the widget's class and name, and stays empty.
+// The record of `id` for a node that uses it, fetched once when the node enters the
+// play scene. A missing record is logged with the node's class and name, and stays empty.
 NodeRef<ItemData> fetch_item_handle(const Node& widget, std::string_view id);
 
 }  // namespace orvik

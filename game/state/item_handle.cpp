@@ -1,4 +1,4 @@
-#include "game/widgets/item_handle.hpp"
+#include "game/state/item_handle.hpp"
 
 #include <string>
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+// The item records that the game's own rules read by id; every other id comes from content.
+namespace orvik::item_ids {
+
+inline constexpr std::string_view energy = "akcja";
+inline constexpr std::string_view coins = "coin";
+// The auto-click level (0: every tick is a tap) and its on/off switch.
+inline constexpr std::string_view auto_click = "autoklik";
+inline constexpr std::string_view auto_click_switch = "autoklik_wlacz_wylacz";
+// The tool-upgrade level, which raises durability and, where asked, the received amount.
+inline constexpr std::string_view tool_upgrade = "ulepszenie_narzedzi";
+// Earned by every finish with a tool.
+inline constexpr std::string_view tool_points = "punkty_narzedzi";
+// The energy regeneration level and its on/off switch.
+inline constexpr std::string_view energy_regeneration = "autoregeneracja";
+inline constexpr std::string_view energy_regeneration_switch = "autoregeneracja_wlacz_wylacz";
+// The countdown of the fish event.
+inline constexpr std::string_view fish_event_clock = "event_time";
+
+}  // namespace orvik::item_ids
