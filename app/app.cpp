@@ -175,7 +175,7 @@ int App::_run_window() {
     if (!_start()) return kCannotStart;
     GameWindow window(line_.content_dir, settings_.get("application/name").to_text(), [this] {
         const Manager* manager = Manager::of(tree_.root());
-        return !manager || manager->sound_enabled();
+        return !manager || manager->sound_enabled;
     });
     if (!window.is_open()) {
         std::cerr << "orvik: " << window.error() << "; run the game with --headless --script FILE (see docs/SCRIPTING.md)\n";

@@ -216,7 +216,7 @@ void ButtonBar::_tick() {
 
 void ButtonBar::_play(AudioPlayer* player) const {
     const Manager* manager = Manager::of(*this);
-    if (player && (!manager || manager->sound_enabled())) player->play();
+    if (player && (!manager || manager->sound_enabled)) player->play();
 }
 
 }  // namespace orvik

@@ -104,7 +104,7 @@ void GrabItem::_pick(bool by_hand) {
     --count_;
     uzyte.emit();
     const Manager* manager = Manager::of(*this);
-    if (sound_ && manager && manager->sound_enabled()) sound_->play();
+    if (sound_ && manager && manager->sound_enabled) sound_->play();
 }
 
 void GrabItem::_process(double /*delta*/) {

@@ -45,7 +45,7 @@ void SceneManager::run_first_scene() {
     }
     const Manager* manager = Manager::of(*this);
     const Files* files = files_of(*this);
-    const std::string item_file = slot_file_name(kItemFile, manager ? manager->save_slot() : "");
+    const std::string item_file = slot_file_name(kItemFile, manager ? manager->save_slot : "");
     if (!files || !files->exists(item_file)) {
         _store_tutorial_complete(false);
     } else if (!data->get_temp_data(tutorial_type, tutorial_id)->has(tutorial_complete_key)) {

@@ -45,7 +45,7 @@ std::vector<ItemData*> ItemDataContainer::get_item_by_tool_type(ItemData::TOOL_T
 
 void ItemDataContainer::first_start() {
     const Manager* manager = Manager::of(*this);
-    save_path_ = slot_file_name(kItemFile, manager ? manager->save_slot() : "");
+    save_path_ = slot_file_name(kItemFile, manager ? manager->save_slot : "");
     load_game();
     effects_.start_timers();
 }

@@ -1,5 +1,6 @@
 #include "game/state/manager.hpp"
 
+#include "engine/class_registry.hpp"
 #include "engine/global_service.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
@@ -24,11 +25,25 @@ bool is_slot_text(std::string_view slot) {
 
 Manager::Manager() : Node("Manager") {}
 
+void Manager::register_class(ClassRegistry& registry) {
+    registry.add<Manager>("Manager", "Node")
+        .setting("test_mode", &Manager::test_mode)
+        .setting("sound_enabled", &Manager::sound_enabled)
+        .setting("save_slot", &Manager::save_slot)
+        .setting("main_scene", SettingType::Kind::Scene, &Manager::main_scene)
+        .method("start_game", {MethodInfo::Arg::Text},
+                [](Manager& manager, const std::vector<Variant>& args) {
+                    manager.start_game(args.empty() ? std::string() : args.front().as_text());
+                    return Variant();
+                })
+        .method("save_game", &Manager::save_game);
+}
+
 Manager* Manager::of(const Node& node) { return global_service<Manager>(node, "Manager"); }
 
 bool Manager::test_mode_of(const Node& node) {
     const Manager* manager = of(node);
-    return manager && manager->test_mode();
+    return manager && manager->test_mode;
 }
 
 template <class T>
@@ -41,19 +56,19 @@ T* Manager::_store(std::string_view name) const {
 void Manager::start_game(std::string_view slot) {
     // A second start would point the stores at another slot's files with this run's counts.
     if (slot_loaded_) {
-        log::line("Manager: slot " + save_slot_ + " is already loaded");
+        log::line("Manager: slot " + save_slot + " is already loaded");
         return;
     }
     if (!is_slot_text(slot)) {
         log::line("Manager: refusing slot \"" + std::string(slot) + "\"");
         return;
     }
-    save_slot_ = std::string(slot);
+    save_slot = std::string(slot);
     if (auto* items = _store<ItemDataContainer>("ItemsData")) items->first_start();
     if (auto* use_data = _store<UseItemData>("UseItemData")) use_data->first_start();
     if (auto* stages = _store<StageData>("StageData")) stages->first_start();
     if (auto* plants = _store<ManagerRoslin>("ManagerRoslin")) plants->first_start();
-    if (SceneTree* t = tree()) t->change_scene_to_file(main_scene_);
+    if (SceneTree* t = tree()) t->change_scene_to_file(main_scene);
     slot_loaded_ = true;
 
     auto& autosave = make_child<Timer>("AutosaveTimer");

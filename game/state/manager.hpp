@@ -7,6 +7,8 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // The global game manager ("/root/Manager"): which slot is played, whether sounds may play,
 // and when the four stores below it are written to disk.
 class Manager : public Node {
@@ -19,14 +21,13 @@ public:
     // True when the node's tree has a manager in test mode.
     static bool test_mode_of(const Node& node);
 
-    bool test_mode() const { return test_mode_; }
-    void set_test_mode(bool on) { test_mode_ = on; }
-    bool sound_enabled() const { return sound_enabled_; }
-    void set_sound_enabled(bool on) { sound_enabled_ = on; }
-    const std::string& save_slot() const { return save_slot_; }
-    void set_save_slot(std::string slot) { save_slot_ = std::move(slot); }
-    const std::string& main_scene() const { return main_scene_; }
-    void set_main_scene(std::string path) { main_scene_ = std::move(path); }
+    static void register_class(ClassRegistry& registry);
+
+    // Designer settings.
+    bool test_mode = false;
+    bool sound_enabled = true;
+    std::string save_slot;  // "" for slot 1, "2" and "3" for the others
+    std::string main_scene = "scenes/main_scene.json";
 
     bool slot_loaded() const { return slot_loaded_; }
 
@@ -46,10 +47,6 @@ private:
     template <class T>
     T* _store(std::string_view name) const;
 
-    bool test_mode_ = false;
-    bool sound_enabled_ = true;
-    std::string save_slot_;
-    std::string main_scene_ = "scenes/main_scene.json";
     bool slot_loaded_ = false;
 };
 

@@ -12,7 +12,7 @@ SlotFile::SlotFile(std::string base, std::string tag) : base_(std::move(base)), 
 
 void SlotFile::bind(const Node& store) {
     const Manager* manager = Manager::of(store);
-    path_ = slot_file_name(base_, manager ? manager->save_slot() : "");
+    path_ = slot_file_name(base_, manager ? manager->save_slot : "");
 }
 
 DictionaryPtr SlotFile::read(const Node& store) {

@@ -17,20 +17,6 @@ namespace {
 
 using Kind = SettingType::Kind;
 
-void register_manager(ClassRegistry& registry) {
-    registry.add<Manager>("Manager", "Node")
-        .setting("test_mode", &Manager::test_mode, &Manager::set_test_mode)
-        .setting("sound_enabled", &Manager::sound_enabled, &Manager::set_sound_enabled)
-        .setting("save_slot", &Manager::save_slot, &Manager::set_save_slot)
-        .setting("main_scene", Kind::Scene, &Manager::main_scene, &Manager::set_main_scene)
-        .method("start_game", {MethodInfo::Arg::Text},
-                [](Manager& manager, const std::vector<Variant>& args) {
-                    manager.start_game(args.empty() ? std::string() : args.front().as_text());
-                    return Variant();
-                })
-        .method("save_game", &Manager::save_game);
-}
-
 // A path list of the catalogue, one data scene per text.
 void data_path_setting(ClassBuilder<DataManager>& builder, std::string name, DataManager::DataType type) {
     builder.setting(
@@ -124,7 +110,7 @@ void register_dane_rosliny(ClassRegistry& registry) {
 }  // namespace
 
 void register_state_classes(ClassRegistry& registry) {
-    register_manager(registry);
+    Manager::register_class(registry);
     ItemData::register_class(registry);
     register_stores(registry);
     register_dane_rosliny(registry);

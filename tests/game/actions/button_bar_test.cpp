@@ -224,7 +224,7 @@ TEST_F(ButtonBarTest, LabelsFollowTheTextAndTheLanguage) {
 }
 
 TEST_F(ButtonBarTest, NoSoundsWhileSoundsAreOff) {
-    manager.set_sound_enabled(false);
+    manager.sound_enabled = false;
     ButtonBar& bar = place(1);
     for (int i = 0; i < 3; ++i) press(bar);
     EXPECT_EQ(finishes.size(), 1u);

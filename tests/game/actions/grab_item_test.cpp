@@ -95,10 +95,10 @@ TEST_F(GrabItemTest, TapsMovePiecesUntilThePileHidesOnce) {
     EXPECT_EQ(sound.stream(), "sounds/pick.ogg");
     EXPECT_EQ(sound.play_count(), 1);
 
-    manager.set_sound_enabled(false);
+    manager.sound_enabled = false;
     tap();
     EXPECT_EQ(sound.play_count(), 1) << "no sound while sounds are off";
-    manager.set_sound_enabled(true);
+    manager.sound_enabled = true;
     tap();
     EXPECT_EQ(pile.count(), 0);
     EXPECT_TRUE(pile.visible()) << "the pile hides on its next frame";

@@ -119,7 +119,7 @@ TEST(SceneFlowTest, TutorialGateChoosesByTheSlotsFiles) {
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.name);
         FlowWorld world;
-        world.manager.set_test_mode(c.test_mode);
+        world.manager.test_mode = c.test_mode;
         if (c.item_file) world.write_file("item_data3.save", "{}");
         if (c.stage_temp_data) {
             world.write_file("dane_etapy3.save", std::string(R"({"stage_data":{},"temp_data":)") + c.stage_temp_data + "}");
@@ -162,7 +162,7 @@ TEST(SceneFlowTest, TestModeReportsTheTutorialStartInEveryRun) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         FlowWorld world;
-        world.manager.set_test_mode(true);
+        world.manager.test_mode = true;
         copy_slot_files(saved, world);
         world.start();
         EXPECT_EQ(world.shown(), "Tutorial");

@@ -165,7 +165,7 @@ TEST_F(SlotView, LoadingASlotReadsTheCatalogueAndStartsTheGameOnIt) {
     press("Slot3/LoadButton");
     EXPECT_TRUE(data_manager.data_loaded());
     EXPECT_TRUE(manager.slot_loaded());
-    EXPECT_EQ(manager.save_slot(), "3");
+    EXPECT_EQ(manager.save_slot, "3");
     tree.step(1.0 / 60.0);
     ASSERT_NE(tree.current_scene(), nullptr);
     EXPECT_EQ(tree.current_scene()->name(), "MainScene");

@@ -73,7 +73,7 @@ TEST_F(ItemEffectsTest, LevelFiveFillsEnergyUpToItsCapInTenSecondsOfPlay) {
 
 TEST_F(ItemEffectsTest, TimersRunInTestModeAndStartOnlyOnce) {
     EffectRecords records = add_effect_records(*this, 3, 1, 0, 1000);
-    manager.set_test_mode(true);
+    manager.test_mode = true;
     items.first_start();
     items.first_start();
     step_seconds(4.0);
@@ -187,7 +187,7 @@ TEST_F(ItemEffectsTest, AGrantIsCutAtTheCapAndSkipsAMissingRecord) {
     add_item("power_1", 30, 60);
     add_item("power_2", 0);
     add_item("power_4", 0);
-    manager.set_test_mode(true);
+    manager.test_mode = true;
     manager.start_game("1");
     log.clear();
     items.daj_fish_pack();

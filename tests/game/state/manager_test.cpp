@@ -45,7 +45,7 @@ TEST_F(GameManager, StartAutosaveAndQuitLogInOrder) {
     write_file("dane_roslin2.save", "{}");
 
     manager.start_game("2");
-    EXPECT_EQ(manager.save_slot(), "2");
+    EXPECT_EQ(manager.save_slot, "2");
     EXPECT_TRUE(manager.slot_loaded());
     EXPECT_EQ(items.get_item_data("coin")->count(), 120);
     EXPECT_EQ(tree.current_scene(), nullptr);  // the switch waits for the end of the frame
@@ -129,7 +129,7 @@ TEST_F(GameManager, TestModeTouchesOnlyTheUseDataFile) {
     write_file("dane_etapy.save", stage_file);
     write_file("dane_roslin.save", plant_file);
     write_file("use_data.save", R"({"a":1})");
-    manager.set_test_mode(true);
+    manager.test_mode = true;
 
     manager.start_game("1");
     EXPECT_EQ(items.get_item_data("coin")->count(), 100);
@@ -157,7 +157,7 @@ TEST_F(GameManager, StartsOnceAndOnlyOnANumberedSlot) {
     log.clear();
     manager.start_game("2");
     EXPECT_EQ(log.lines(), std::vector<std::string>{"Manager: slot 1 is already loaded"});
-    EXPECT_EQ(manager.save_slot(), "1");
+    EXPECT_EQ(manager.save_slot, "1");
     manager.save_game();
     EXPECT_FALSE(file_exists("item_data2.save"));
     EXPECT_EQ(read_file("item_data.save"), "{\"coin\":{\"count\":42,\"durability\":0}}\n");

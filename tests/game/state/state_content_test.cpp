@@ -44,7 +44,7 @@ TEST_F(StateContent, GlobalsLoadWithoutFaults) {
     EXPECT_NE(manager->get_node_as<StageData>("StageData"), nullptr);
     EXPECT_NE(manager->get_node_as<ManagerRoslin>("ManagerRoslin"), nullptr);
     EXPECT_NE(DataManager::of(tree_.root()), nullptr);
-    EXPECT_FALSE(manager->test_mode());
+    EXPECT_FALSE(manager->test_mode);
 }
 
 TEST_F(StateContent, EveryItemIdTheGameNamesHasOneRecord) {

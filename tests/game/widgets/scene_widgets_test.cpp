@@ -113,13 +113,13 @@ TEST_F(PlayIfVisibleTest, StopsAtOnceWhenItsParentHidesAndStartsAgainWhenShown) 
 }
 
 TEST_F(PlayIfVisibleTest, StaysSilentWhileSoundIsOff) {
-    manager.set_sound_enabled(false);
+    manager.sound_enabled = false;
     step_seconds(3.0);
     EXPECT_EQ(sound->play_count(), 0);
-    manager.set_sound_enabled(true);
+    manager.sound_enabled = true;
     frame();
     EXPECT_EQ(sound->play_count(), 1);
-    manager.set_sound_enabled(false);
+    manager.sound_enabled = false;
     frame();
     EXPECT_FALSE(sound->playing());
 }
@@ -134,7 +134,7 @@ using ShowIfTestTest = WidgetFixture;
 
 TEST_F(ShowIfTestTest, ShowsOnlyInTestMode) {
     EXPECT_FALSE(tree.root().make_child<ShowIfTest>("Normal").visible());
-    manager.set_test_mode(true);
+    manager.test_mode = true;
     auto hidden = std::make_unique<ShowIfTest>("Testing");
     hidden->hide();
     EXPECT_TRUE(tree.root().add_child(std::move(hidden)).visible());
