@@ -173,10 +173,8 @@ int App::_run_headless() {
 
 int App::_run_window() {
     if (!_start()) return kCannotStart;
-    GameWindow window(line_.content_dir, settings_.get("application/name").to_text(), [this] {
-        const Manager* manager = Manager::of(tree_.root());
-        return !manager || manager->sound_enabled;
-    });
+    GameWindow window(line_.content_dir, settings_.get("application/name").to_text(),
+                      [this] { return Manager::sounds_on(tree_.root()); });
     if (!window.is_open()) {
         std::cerr << "orvik: " << window.error() << "; run the game with --headless --script FILE (see docs/SCRIPTING.md)\n";
         return kCannotStart;

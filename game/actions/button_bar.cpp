@@ -215,8 +215,7 @@ void ButtonBar::_tick() {
 }
 
 void ButtonBar::_play(AudioPlayer* player) const {
-    const Manager* manager = Manager::of(*this);
-    if (player && (!manager || manager->sound_enabled)) player->play();
+    if (player && Manager::sounds_on(*this)) player->play();
 }
 
 }  // namespace orvik

@@ -103,8 +103,7 @@ void GrabItem::_pick(bool by_hand) {
     record->set_count(record->count() + 1);
     --count_;
     uzyte.emit();
-    const Manager* manager = Manager::of(*this);
-    if (sound_ && manager && manager->sound_enabled) sound_->play();
+    if (sound_ && Manager::sounds_on(*this)) sound_->play();
 }
 
 void GrabItem::_process(double /*delta*/) {

@@ -20,6 +20,10 @@ public:
     static Manager* of(const Node& node);
     // True when the node's tree has a manager in test mode.
     static bool test_mode_of(const Node& node);
+    // Whether sounds may play: the manager's switch. A tree without a manager (a tool run, a
+    // bare test tree) plays them.
+    static bool sounds_on(const Manager* manager) { return !manager || manager->sound_enabled; }
+    static bool sounds_on(const Node& node) { return sounds_on(of(node)); }
 
     static void register_class(ClassRegistry& registry);
 

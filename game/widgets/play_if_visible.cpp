@@ -32,8 +32,7 @@ void PlayIfVisible::_process(double delta) {
         played_for_ += delta;
         if (played_for_ >= repeat_interval_) playing_ = false;
     }
-    const Manager* manager = manager_.get();
-    const bool sound_on = manager && manager->sound_enabled;
+    const bool sound_on = Manager::sounds_on(manager_.get());
     const bool parent_visible = _parent_visible();
     if (parent_visible && !playing_ && sound_on) {
         play();
