@@ -33,7 +33,9 @@ void DataManager::add_temp_data(std::string_view type, std::string_view id, Dict
     if (!data) data = std::make_shared<Dictionary>();
     Variant& ids = (*temp_data_)[type];
     if (!ids.is_dictionary()) {
-        if (!ids.is_null()) log::line("DataManager: temp data \"" + std::string(type) + "\" was not an object; replaced");
+        if (!ids.is_null()) {
+            log::line("DataManager: temp data \"" + std::string(type) + "\" was not an object; replaced");
+        }
         ids = Variant::new_dictionary();
     }
     ids.as_dictionary()->set(std::string(id), Variant(std::move(data)));
