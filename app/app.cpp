@@ -9,6 +9,7 @@
 #include "engine/engine_classes.hpp"
 #include "engine/log.hpp"
 #include "frontend/game_window.hpp"
+#include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_tool.hpp"
 #include "game/game_classes.hpp"
 #include "game/services/analytics.hpp"
@@ -129,11 +130,11 @@ int App::_run_check_content() {
 
 int App::_run_update_economy() {
     if (!_has_content_folder() || !build_globals()) return kCannotStart;
-    const DataManager* data = DataManager::of(tree_.root());
+    DataManager* data = DataManager::of(tree_.root());
     if (!data) return kCannotStart;
     // A loader of its own: the pass must read the files as they are on disk now.
     SceneLoader loader(registry_, line_.content_dir);
-    return update_economy(loader, line_.content_dir, data->data_paths(DataManager::DataType::Economy));
+    return update_economy(loader, line_.content_dir, Catalogue::of(*data).paths<EconomyItemData>());
 }
 
 bool App::_start() {

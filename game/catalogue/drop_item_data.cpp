@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
@@ -19,13 +20,21 @@ int limited(std::string_view setting, int count) {
 
 }  // namespace
 
+void DropItemData::register_class(ClassRegistry& registry) {
+    registry.add<DropItemData>("DropItemData", "KestData")
+        .setting("id", &DropItemData::id)
+        .setting("chance_count", &DropItemData::chance_count, &DropItemData::set_chance_count)
+        .setting("max_count", &DropItemData::max_count)
+        .setting("always_count", &DropItemData::always_count, &DropItemData::set_always_count);
+}
+
 void DropItemData::set_chance_count(int count) { chance_count_ = limited("chance_count", count); }
 
 void DropItemData::set_always_count(int count) { always_count_ = limited("always_count", count); }
 
 void DropItemData::_ready() {
     const ItemDataContainer* items = ItemDataContainer::of(*this);
-    ItemData* record = items ? items->get_item_data(id_) : nullptr;
+    ItemData* record = items ? items->get_item_data(id) : nullptr;
     item_data_handle_ = record ? record->ref<ItemData>() : NodeRef<ItemData>();
 }
 

@@ -16,15 +16,17 @@ public:
     DropItemData() : KestData("DropItemData") {}
     std::string_view class_name() const override { return "DropItemData"; }
 
-    const std::string& id() const { return id_; }
-    void set_id(std::string id) { id_ = std::move(id); }
+    static void register_class(ClassRegistry& registry);
+
+    // Designer settings.
+    std::string id;
+    int max_count = 1;
+
     // Each weight copy and each always-given unit is one list element, so both are held to
     // max_copies: a slip of a few zeros must not exhaust the memory.
     static constexpr int max_copies = 10000;
     int chance_count() const { return chance_count_; }
     void set_chance_count(int count);
-    int max_count() const { return max_count_; }
-    void set_max_count(int count) { max_count_ = count; }
     int always_count() const { return always_count_; }
     void set_always_count(int count);
 
@@ -36,9 +38,7 @@ protected:
     void _ready() override;
 
 private:
-    std::string id_;
     int chance_count_ = 10;
-    int max_count_ = 1;
     int always_count_ = 0;
     NodeRef<ItemData> item_data_handle_;
 };

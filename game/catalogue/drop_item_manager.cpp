@@ -1,8 +1,16 @@
 #include "game/catalogue/drop_item_manager.hpp"
 
+#include "engine/class_registry.hpp"
 #include "game/catalogue/drop_item_data.hpp"
 
 namespace orvik {
+
+void DropItemManager::register_class(ClassRegistry& registry) {
+    registry.add<DropItemManager>("DropItemManager", "KestData")
+        .setting("id", &DropItemManager::id)
+        .setting("get_min_count", &DropItemManager::get_min_count)
+        .setting("get_max_count", &DropItemManager::get_max_count);
+}
 
 DropItemManager::Entries DropItemManager::get_items() {
     if (fixed_seed_) {
@@ -10,7 +18,7 @@ DropItemManager::Entries DropItemManager::get_items() {
     } else {
         rng_.randomize();
     }
-    const int64_t draws = rng_.randi_range(get_min_count_, get_max_count_);
+    const int64_t draws = rng_.randi_range(get_min_count, get_max_count);
 
     Entries result;
     for (int64_t i = 0; i < draws; ++i) {
@@ -19,7 +27,7 @@ DropItemManager::Entries DropItemManager::get_items() {
         const size_t position = rng_.pick_index(table_.size());
         // A copy of an entry freed since the fill is used up like a capped one.
         if (DropItemData* entry = table_[position].get()) {
-            if (_object_counter(*entry, result) < entry->max_count()) result.push_back(table_[position]);
+            if (_object_counter(*entry, result) < entry->max_count) result.push_back(table_[position]);
         }
         table_.erase(table_.begin() + static_cast<std::ptrdiff_t>(position));
     }

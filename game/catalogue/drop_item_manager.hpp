@@ -23,12 +23,12 @@ public:
     DropItemManager() : KestData("DropItemManager") {}
     std::string_view class_name() const override { return "DropItemManager"; }
 
-    const std::string& id() const { return id_; }
-    void set_id(std::string id) { id_ = std::move(id); }
-    int get_min_count() const { return get_min_count_; }
-    void set_get_min_count(int count) { get_min_count_ = count; }
-    int get_max_count() const { return get_max_count_; }
-    void set_get_max_count(int count) { get_max_count_ = count; }
+    static void register_class(ClassRegistry& registry);
+
+    // Designer settings.
+    std::string id;
+    int get_min_count = 1;
+    int get_max_count = 5;
 
     // One reward: the always-given units first (the last entry's in front), then the random
     // draws in the order they were made. Each element stands for one unit of its entry's item.
@@ -47,9 +47,6 @@ private:
     void _create_table();
     static int64_t _object_counter(const DropItemData& entry, const Entries& list);
 
-    std::string id_;
-    int get_min_count_ = 1;
-    int get_max_count_ = 5;
     Entries table_;
     Random rng_;
     std::optional<uint64_t> fixed_seed_;

@@ -18,12 +18,12 @@ public:
     EconomyItemData() : KestData("EconomyItemData") {}
     std::string_view class_name() const override { return "EconomyItemData"; }
 
-    const std::string& id() const { return id_; }
-    void set_id(std::string id) { id_ = std::move(id); }
-    double price_base() const { return price_base_; }
-    void set_price_base(double price) { price_base_ = price; }
-    const std::vector<double>& price_tier() const { return price_tier_; }
-    void set_price_tier(std::vector<double> tiers) { price_tier_ = std::move(tiers); }
+    static void register_class(ClassRegistry& registry);
+
+    // Designer settings.
+    std::string id;
+    double price_base = 0.0;
+    std::vector<double> price_tier = {0.0, 0.0, 0.0, 0.0, 0.0};
 
     // Tier k becomes (price_base + value of the resources) × factor^k. Each resource is valued
     // at the tier 0 its record holds right now. Resource ids without a record count 0 and are
@@ -32,10 +32,6 @@ public:
 
 private:
     double _get_price_from_resources(const Records& records, std::vector<std::string>* missing) const;
-
-    std::string id_;
-    double price_base_ = 0.0;
-    std::vector<double> price_tier_ = {0.0, 0.0, 0.0, 0.0, 0.0};
 };
 
 }  // namespace orvik

@@ -12,14 +12,11 @@ public:
     EconomyItemResourceData() : KestData("EconomyItemResourceData") {}
     std::string_view class_name() const override { return "EconomyItemResourceData"; }
 
-    const std::string& id() const { return id_; }
-    void set_id(std::string id) { id_ = std::move(id); }
-    double count() const { return count_; }
-    void set_count(double count) { count_ = count; }
+    static void register_class(ClassRegistry& registry);
 
-private:
-    std::string id_;
-    double count_ = 0.0;
+    // Designer settings.
+    std::string id;
+    double count = 0.0;
 };
 
 }  // namespace orvik

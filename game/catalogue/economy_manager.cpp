@@ -3,35 +3,32 @@
 #include <string>
 #include <vector>
 
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/catalogue/economy_item_data.hpp"
 
 namespace orvik {
 
-namespace {
-
-void collect(const Node& node, EconomyItemData::Records& records) {
-    for (const auto& child : node.children()) {
-        if (auto* record = dynamic_cast<EconomyItemData*>(child.get())) records.set(record->id(), record);
-        collect(*child, records);
-    }
+void EconomyManager::register_class(ClassRegistry& registry) {
+    registry.add<EconomyManager>("EconomyManager", "Node")
+        .setting("price_tier_percent", &EconomyManager::price_tier_percent)
+        .setting("update", &EconomyManager::update)
+        .method("update_all_items", &EconomyManager::update_all_items);
 }
-
-}  // namespace
 
 void EconomyManager::update_all_items() {
     EconomyItemData::Records records;
-    collect(*this, records);
+    collect_records(*this, records);
     std::vector<std::string> missing;
-    for (const auto& [id, record] : records) record->update_price_tier(records, price_tier_percent_, &missing);
+    for (const auto& [id, record] : records) record->update_price_tier(records, price_tier_percent, &missing);
     for (const std::string& id : missing) {
         log::line("EconomyManager: no price record for resource \"" + id + "\"; counted as 0");
     }
 }
 
 void EconomyManager::_process(double) {
-    if (!update_) return;
-    update_ = false;
+    if (!update) return;
+    update = false;
     update_all_items();
 }
 

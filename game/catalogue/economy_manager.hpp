@@ -4,6 +4,8 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // Placed in an economy data scene above the price records it governs; derives their tiers
 // in one pass when the designers ask for it (the `update` switch, or the economy tool).
 class EconomyManager : public Node {
@@ -11,10 +13,11 @@ public:
     EconomyManager() : Node("EconomyManager") {}
     std::string_view class_name() const override { return "EconomyManager"; }
 
-    double price_tier_percent() const { return price_tier_percent_; }
-    void set_price_tier_percent(double factor) { price_tier_percent_ = factor; }
-    bool update() const { return update_; }
-    void set_update(bool on) { update_ = on; }
+    static void register_class(ClassRegistry& registry);
+
+    // Designer settings.
+    double price_tier_percent = 1.56;
+    bool update = false;
 
     // Collects every EconomyItemData below the manager (a later id replaces an earlier one
     // in its place) and derives each one's tiers once, in that order. A resource whose id
@@ -23,10 +26,6 @@ public:
 
 protected:
     void _process(double delta) override;
-
-private:
-    double price_tier_percent_ = 1.56;
-    bool update_ = false;
 };
 
 }  // namespace orvik

@@ -57,7 +57,7 @@ void store_tiers(Dictionary& description, const Node& node, int& stored) {
     if (const auto* record = dynamic_cast<const EconomyItemData*>(&node);
         record && description.get("type").as_text() == "EconomyItemData") {
         settings_of(description).set("price_tier",
-                                     Variant::new_array(Array(record->price_tier().begin(), record->price_tier().end())));
+                                     Variant::new_array(Array(record->price_tier.begin(), record->price_tier.end())));
         ++stored;
     }
     const ArrayPtr& children = description.get("children").as_array();

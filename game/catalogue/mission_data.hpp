@@ -12,14 +12,11 @@ public:
     MissionData() : KestData("MissionData") {}
     std::string_view class_name() const override { return "MissionData"; }
 
-    const std::string& id() const { return id_; }
-    void set_id(std::string id) { id_ = std::move(id); }
-    bool repeat() const { return repeat_; }
-    void set_repeat(bool on) { repeat_ = on; }
+    static void register_class(ClassRegistry& registry);
 
-private:
-    std::string id_;
-    bool repeat_ = false;
+    // Designer settings.
+    std::string id;
+    bool repeat = false;
 };
 
 }  // namespace orvik

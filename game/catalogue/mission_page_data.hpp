@@ -9,6 +9,8 @@ class MissionPageData : public KestData {
 public:
     MissionPageData() : KestData("MissionPageData") {}
     std::string_view class_name() const override { return "MissionPageData"; }
+
+    static void register_class(ClassRegistry& registry);
 };
 
 }  // namespace orvik

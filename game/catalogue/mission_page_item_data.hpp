@@ -11,11 +11,10 @@ public:
     MissionPageItemData() : OrderEntryData("MissionPageItemData") {}
     std::string_view class_name() const override { return "MissionPageItemData"; }
 
-    int sell_tier() const { return sell_tier_; }
-    void set_sell_tier(int tier) { sell_tier_ = tier; }
+    static void register_class(ClassRegistry& registry);
 
-private:
-    int sell_tier_ = -1;
+    // Designer settings.
+    int sell_tier = -1;
 };
 
 }  // namespace orvik

@@ -13,11 +13,10 @@ public:
     NoticeBoardData() : KestData("NoticeBoardData") {}
     std::string_view class_name() const override { return "NoticeBoardData"; }
 
-    const std::string& id() const { return id_; }
-    void set_id(std::string id) { id_ = std::move(id); }
+    static void register_class(ClassRegistry& registry);
 
-private:
-    std::string id_;
+    // Designer settings.
+    std::string id;
 };
 
 }  // namespace orvik

@@ -11,11 +11,10 @@ public:
     NoticeBoardItemData() : OrderEntryData("NoticeBoardItemData") {}
     std::string_view class_name() const override { return "NoticeBoardItemData"; }
 
-    int price_tier() const { return price_tier_; }
-    void set_price_tier(int tier) { price_tier_ = tier; }
+    static void register_class(ClassRegistry& registry);
 
-private:
-    int price_tier_ = -1;
+    // Designer settings.
+    int price_tier = -1;
 };
 
 }  // namespace orvik

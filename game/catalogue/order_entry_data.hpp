@@ -15,20 +15,15 @@ public:
 
     std::string_view class_name() const override { return "OrderEntryData"; }
 
-    Type type() const { return type_; }
-    void set_type(Type type) { type_ = type; }
-    const std::string& id() const { return id_; }
-    void set_id(std::string id) { id_ = std::move(id); }
-    int64_t count() const { return count_; }
-    void set_count(int64_t count) { count_ = count; }
+    static void register_class(ClassRegistry& registry);
+
+    // Designer settings.
+    Type type = Type::Need;
+    std::string id;
+    int64_t count = 0;
 
 protected:
     using KestData::KestData;
-
-private:
-    Type type_ = Type::Need;
-    std::string id_;
-    int64_t count_ = 0;
 };
 
 }  // namespace orvik

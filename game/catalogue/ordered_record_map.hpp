@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/node.hpp"
 #include "engine/string_hash.hpp"
 
 namespace orvik {
@@ -48,5 +49,14 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<std::string, size_t, StringHash, std::equal_to<>> index_;
 };
+
+// Stores every T below `top` (never `top` itself) by its id, depth-first.
+template <class T>
+void collect_records(const Node& top, OrderedRecordMap<T>& records) {
+    for (const auto& child : top.children()) {
+        if (auto* record = dynamic_cast<T*>(child.get())) records.set(record->id, record);
+        collect_records(*child, records);
+    }
+}
 
 }  // namespace orvik

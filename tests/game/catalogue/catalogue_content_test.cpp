@@ -9,6 +9,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/craft_data.hpp"
 #include "game/catalogue/craft_item_data.hpp"
 #include "game/catalogue/drop_item_data.hpp"
@@ -41,6 +42,7 @@ protected:
         tree_.root().add_child(loader_.instantiate("scenes/globals/manager.json", &errors_));
         tree_.root().add_child(loader_.instantiate("scenes/globals/data_manager.json", &errors_));
         data_ = DataManager::of(tree_.root());
+        if (data_) catalogue_ = &Catalogue::of(*data_);
         items_ = ItemDataContainer::of(tree_.root());
     }
 
@@ -59,54 +61,54 @@ protected:
     std::vector<ContentError> errors_;
     SceneTree tree_;
     DataManager* data_ = nullptr;
+    Catalogue* catalogue_ = nullptr;
     ItemDataContainer* items_ = nullptr;
 };
 
 TEST_F(CatalogueContent, EveryDataSceneLoadsWithoutFaults) {
     ASSERT_NE(data_, nullptr);
-    using Type = DataManager::DataType;
-    for (Type type : {Type::Economy, Type::Craft, Type::Drop, Type::Mission, Type::NoticeBoard, Type::Purchase}) {
-        EXPECT_FALSE(data_->data_paths(type).empty()) << "kind " << static_cast<int>(type);
-    }
+    for_each_record_kind([&]<class T>(const RecordKind<T>& kind) {
+        EXPECT_FALSE(catalogue_->paths<T>().empty()) << kind.setting;
+    });
     data_->load_data();
     for (const ContentError& error : errors_) ADD_FAILURE() << error.to_text();
     EXPECT_EQ(log_.lines(), std::vector<std::string>{"load data complete"});
-    EXPECT_NE(data_->get_economy_data("coin"), nullptr);
-    EXPECT_NE(data_->get_craft_data("warsztat"), nullptr);
-    EXPECT_NE(data_->get_drop_data("skrzynka_niespodzianka"), nullptr);
-    EXPECT_NE(data_->get_drop_data("stacja_las"), nullptr);
-    EXPECT_NE(data_->get_mission_data("kowal"), nullptr);
-    EXPECT_NE(data_->get_notice_board_data("tablica_wies"), nullptr);
-    EXPECT_EQ(data_->get_all_purchase_data().size(), 2u);
+    EXPECT_NE(catalogue_->find<EconomyItemData>("coin"), nullptr);
+    EXPECT_NE(catalogue_->find<CraftData>("warsztat"), nullptr);
+    EXPECT_NE(catalogue_->find<DropItemManager>("skrzynka_niespodzianka"), nullptr);
+    EXPECT_NE(catalogue_->find<DropItemManager>("stacja_las"), nullptr);
+    EXPECT_NE(catalogue_->find<MissionData>("kowal"), nullptr);
+    EXPECT_NE(catalogue_->find<NoticeBoardData>("tablica_wies"), nullptr);
+    EXPECT_EQ(catalogue_->all<PurchaseData>().size(), 2u);
 }
 
 TEST_F(CatalogueContent, EveryItemIdInTheDataHasAnItemRecord) {
     ASSERT_NE(items_, nullptr);
     data_->load_data();
     std::vector<const Node*> tops;
-    for (const auto& [id, record] : data_->get_all_purchase_data()) tops.push_back(record);
-    for (const char* id : {"warsztat"}) tops.push_back(data_->get_craft_data(id));
-    for (const char* id : {"skrzynka_niespodzianka", "stacja_las"}) tops.push_back(data_->get_drop_data(id));
-    tops.push_back(data_->get_mission_data("kowal"));
-    tops.push_back(data_->get_notice_board_data("tablica_wies"));
-    tops.push_back(data_->get_economy_data("coin")->parent());
+    for (const auto& [id, record] : catalogue_->all<PurchaseData>()) tops.push_back(record);
+    for (const char* id : {"warsztat"}) tops.push_back(catalogue_->find<CraftData>(id));
+    for (const char* id : {"skrzynka_niespodzianka", "stacja_las"}) tops.push_back(catalogue_->find<DropItemManager>(id));
+    tops.push_back(catalogue_->find<MissionData>("kowal"));
+    tops.push_back(catalogue_->find<NoticeBoardData>("tablica_wies"));
+    tops.push_back(catalogue_->find<EconomyItemData>("coin")->parent());
     for (const Node* top : tops) {
         ASSERT_NE(top, nullptr);
         each(*top, [&](const Node& node) {
             const std::string where = node.path();
-            if (auto* r = dynamic_cast<const EconomyItemData*>(&node)) expect_item(r->id(), where);
+            if (auto* r = dynamic_cast<const EconomyItemData*>(&node)) expect_item(r->id, where);
             if (auto* r = dynamic_cast<const EconomyItemResourceData*>(&node)) {
-                expect_item(r->id(), where);
-                EXPECT_NE(data_->get_economy_data(r->id()), nullptr) << where << ": resource without a price record";
+                expect_item(r->id, where);
+                EXPECT_NE(catalogue_->find<EconomyItemData>(r->id), nullptr) << where << ": resource without a price record";
             }
             if (auto* r = dynamic_cast<const CraftItemData*>(&node)) {
-                for (const std::string& id : {r->tool_id(), r->need_id(), r->received_id()}) expect_item(id, where);
-                if (!r->need_id_2().empty()) expect_item(r->need_id_2(), where);
+                for (const std::string& id : {r->tool_id, r->need_id, r->received_id}) expect_item(id, where);
+                if (!r->need_id_2.empty()) expect_item(r->need_id_2, where);
             }
-            if (auto* r = dynamic_cast<const DropItemData*>(&node)) expect_item(r->id(), where);
-            if (auto* r = dynamic_cast<const MissionPageItemData*>(&node)) expect_item(r->id(), where);
-            if (auto* r = dynamic_cast<const NoticeBoardItemData*>(&node)) expect_item(r->id(), where);
-            if (auto* r = dynamic_cast<const PurchaseItemData*>(&node)) expect_item(r->item_id(), where);
+            if (auto* r = dynamic_cast<const DropItemData*>(&node)) expect_item(r->id, where);
+            if (auto* r = dynamic_cast<const MissionPageItemData*>(&node)) expect_item(r->id, where);
+            if (auto* r = dynamic_cast<const NoticeBoardItemData*>(&node)) expect_item(r->id, where);
+            if (auto* r = dynamic_cast<const PurchaseItemData*>(&node)) expect_item(r->item_id, where);
         });
     }
 }

@@ -1,8 +1,11 @@
+#include "game/catalogue/catalogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/class_registry.hpp"
 #include "game/catalogue/craft_data.hpp"
 #include "game/catalogue/drop_item_data.hpp"
 #include "game/catalogue/drop_item_manager.hpp"
@@ -16,47 +19,48 @@
 namespace orvik {
 namespace {
 
-using Type = DataManager::DataType;
-
-class Catalogue : public testing::GameFixture {
+class CatalogueLoad : public testing::GameFixture {
 protected:
-    void paths(Type type, std::vector<std::string> files) { data_manager.set_data_paths(type, std::move(files)); }
+    Catalogue& catalogue() { return Catalogue::of(data_manager); }
+    template <class T>
+    void paths(std::vector<std::string> files) {
+        catalogue().set_paths<T>(std::move(files));
+    }
 };
 
-TEST_F(Catalogue, LookupsFindNothingBeforeTheLoad) {
+TEST_F(CatalogueLoad, LookupsFindNothingBeforeTheLoad) {
     temp.write("content/data/crafts.json", R"({"type": "Node", "children": [{"type": "CraftData", "settings": {"id": "tartak"}}]})");
-    paths(Type::Craft, {"data/crafts.json"});
-    EXPECT_EQ(data_manager.get_craft_data("tartak"), nullptr);
-    EXPECT_EQ(data_manager.get_economy_data(""), nullptr);
-    EXPECT_EQ(data_manager.get_drop_data(""), nullptr);
-    EXPECT_EQ(data_manager.get_mission_data(""), nullptr);
-    EXPECT_EQ(data_manager.get_notice_board_data(""), nullptr);
-    EXPECT_TRUE(data_manager.get_all_purchase_data().empty());
+    paths<CraftData>({"data/crafts.json"});
+    EXPECT_EQ(catalogue().find<CraftData>("tartak"), nullptr);
+    for_each_record_kind([&]<class T>(const RecordKind<T>& kind) {
+        EXPECT_EQ(catalogue().find<T>(""), nullptr) << kind.setting;
+        EXPECT_TRUE(catalogue().all<T>().empty()) << kind.setting;
+    });
 
     data_manager.load_data();
-    EXPECT_NE(data_manager.get_craft_data("tartak"), nullptr);
-    EXPECT_EQ(data_manager.get_craft_data("kuznia"), nullptr);
+    EXPECT_NE(catalogue().find<CraftData>("tartak"), nullptr);
+    EXPECT_EQ(catalogue().find<CraftData>("kuznia"), nullptr);
     EXPECT_EQ(log.lines(), std::vector<std::string>{"load data complete"});
 }
 
-TEST_F(Catalogue, CollectsEveryRecordBelowTheTopAtAnyDepthButNeverTheTop) {
+TEST_F(CatalogueLoad, CollectsEveryRecordBelowTheTopAtAnyDepthButNeverTheTop) {
     temp.write("content/data/crafts.json", R"({"type": "CraftData", "settings": {"id": "top"}, "children": [
         {"type": "Node", "name": "Group", "children": [
             {"type": "CraftData", "name": "Outer", "settings": {"id": "outer"}, "children": [
                 {"type": "CraftData", "name": "Inner", "settings": {"id": "inner"}}]}]},
         {"type": "CraftData", "name": "Blank"}]})");
-    paths(Type::Craft, {"data/crafts.json"});
+    paths<CraftData>({"data/crafts.json"});
     data_manager.load_data();
 
-    EXPECT_EQ(data_manager.get_craft_data("top"), nullptr);
-    CraftData* outer = data_manager.get_craft_data("outer");
+    EXPECT_EQ(catalogue().find<CraftData>("top"), nullptr);
+    CraftData* outer = catalogue().find<CraftData>("outer");
     ASSERT_NE(outer, nullptr);
     EXPECT_EQ(outer->name(), "Outer");
-    EXPECT_EQ(data_manager.get_craft_data("inner")->name(), "Inner");
-    EXPECT_EQ(data_manager.get_craft_data("")->name(), "Blank");  // an empty id is an id too
+    EXPECT_EQ(catalogue().find<CraftData>("inner")->name(), "Inner");
+    EXPECT_EQ(catalogue().find<CraftData>("")->name(), "Blank");  // an empty id is an id too
 }
 
-TEST_F(Catalogue, EachKindIsReadOnlyFromItsOwnPathList) {
+TEST_F(CatalogueLoad, EachKindIsReadOnlyFromItsOwnPathList) {
     temp.write("content/data/economy.json", R"({"type": "Node", "children": [
         {"type": "EconomyItemData", "settings": {"id": "drewno"}},
         {"type": "DropItemManager", "settings": {"id": "stray"}}]})");
@@ -64,21 +68,21 @@ TEST_F(Catalogue, EachKindIsReadOnlyFromItsOwnPathList) {
         {"type": "DropItemManager", "settings": {"id": "skrzynka"}, "children": [{"type": "DropItemData", "settings": {"id": "patyk"}}]}]})");
     temp.write("content/data/missions.json", R"({"type": "Node", "children": [{"type": "MissionData", "settings": {"id": "jan"}}]})");
     temp.write("content/data/board.json", R"({"type": "Node", "children": [{"type": "NoticeBoardData", "settings": {"id": "tablica"}}]})");
-    paths(Type::Economy, {"data/economy.json"});
-    paths(Type::Drop, {"data/drops.json"});
-    paths(Type::Mission, {"data/missions.json"});
-    paths(Type::NoticeBoard, {"data/board.json"});
+    paths<EconomyItemData>({"data/economy.json"});
+    paths<DropItemManager>({"data/drops.json"});
+    paths<MissionData>({"data/missions.json"});
+    paths<NoticeBoardData>({"data/board.json"});
     data_manager.load_data();
 
-    EXPECT_NE(data_manager.get_economy_data("drewno"), nullptr);
-    EXPECT_EQ(data_manager.get_drop_data("stray"), nullptr);
-    EXPECT_NE(data_manager.get_mission_data("jan"), nullptr);
-    EXPECT_NE(data_manager.get_notice_board_data("tablica"), nullptr);
-    EXPECT_EQ(data_manager.get_economy_data("skrzynka"), nullptr);
+    EXPECT_NE(catalogue().find<EconomyItemData>("drewno"), nullptr);
+    EXPECT_EQ(catalogue().find<DropItemManager>("stray"), nullptr);
+    EXPECT_NE(catalogue().find<MissionData>("jan"), nullptr);
+    EXPECT_NE(catalogue().find<NoticeBoardData>("tablica"), nullptr);
+    EXPECT_EQ(catalogue().find<EconomyItemData>("skrzynka"), nullptr);
 
     // The scenes stay outside the game, so an entry never fetches its item record.
     add_item("patyk", 3);
-    DropItemManager* table = data_manager.get_drop_data("skrzynka");
+    DropItemManager* table = catalogue().find<DropItemManager>("skrzynka");
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(table->is_inside_tree());
     ASSERT_NE(table->get_first_item_data(), nullptr);
@@ -86,7 +90,7 @@ TEST_F(Catalogue, EachKindIsReadOnlyFromItsOwnPathList) {
     EXPECT_EQ(table->get_items().size(), 1u);  // the scene is alive and drawable
 }
 
-TEST_F(Catalogue, ALaterRecordOfAnIdWinsAndKeepsTheFirstPlace) {
+TEST_F(CatalogueLoad, ALaterRecordOfAnIdWinsAndKeepsTheFirstPlace) {
     temp.write("content/data/econ_a.json", R"({"type": "Node", "children": [
         {"type": "EconomyItemData", "name": "First", "settings": {"id": "coin"}}]})");
     temp.write("content/data/econ_b.json", R"({"type": "Node", "children": [
@@ -95,42 +99,59 @@ TEST_F(Catalogue, ALaterRecordOfAnIdWinsAndKeepsTheFirstPlace) {
         {"type": "PurchaseData", "name": "B1", "settings": {"id": "B"}},
         {"type": "PurchaseData", "name": "A", "settings": {"id": "A"}},
         {"type": "PurchaseData", "name": "B2", "settings": {"id": "B"}}]})");
-    paths(Type::Economy, {"data/econ_a.json", "data/econ_b.json"});
-    paths(Type::Purchase, {"data/shop.json"});
+    paths<EconomyItemData>({"data/econ_a.json", "data/econ_b.json"});
+    paths<PurchaseData>({"data/shop.json"});
     data_manager.load_data();
 
-    EXPECT_EQ(data_manager.get_economy_data("coin")->name(), "Second");
+    EXPECT_EQ(catalogue().find<EconomyItemData>("coin")->name(), "Second");
     std::vector<std::string> order;
-    for (const auto& [id, pack] : data_manager.get_all_purchase_data()) order.push_back(id + "=" + pack->name());
+    for (const auto& [id, pack] : catalogue().all<PurchaseData>()) order.push_back(id + "=" + pack->name());
     EXPECT_EQ(order, (std::vector<std::string>{"B=B2", "A=A"}));
 
     // The map is the catalogue's own: what the shop writes into a record stays there.
-    data_manager.get_all_purchase_data().find("A")->set_price("4,99 zł");
-    EXPECT_EQ(data_manager.get_all_purchase_data().find("A")->price(), "4,99 zł");
+    catalogue().all<PurchaseData>().find("A")->price = "4,99 zł";
+    EXPECT_EQ(catalogue().all<PurchaseData>().find("A")->price, "4,99 zł");
 }
 
-TEST_F(Catalogue, APathWithoutASceneIsLoggedAndTheRestLoads) {
+TEST_F(CatalogueLoad, APathWithoutASceneIsLoggedAndTheRestLoads) {
     temp.write("content/data/broken.json", "{\"type\": ");
     temp.write("content/data/crafts.json", R"({"type": "Node", "children": [{"type": "CraftData", "settings": {"id": "tartak"}}]})");
-    paths(Type::Craft, {"data/missing.json", "data/broken.json", "data/crafts.json"});
+    paths<CraftData>({"data/missing.json", "data/broken.json", "data/crafts.json"});
     data_manager.load_data();
 
-    EXPECT_NE(data_manager.get_craft_data("tartak"), nullptr);
+    EXPECT_NE(catalogue().find<CraftData>("tartak"), nullptr);
     EXPECT_TRUE(log.contains("DataManager: cannot load data scene data/missing.json"));
     EXPECT_TRUE(log.contains("DataManager: cannot load data scene data/broken.json"));
     EXPECT_EQ(log.lines().back(), "load data complete");
 }
 
-TEST_F(Catalogue, LoadsOncePerRun) {
+TEST_F(CatalogueLoad, LoadsOncePerRun) {
     temp.write("content/data/crafts.json", R"({"type": "Node", "children": [{"type": "CraftData", "settings": {"id": "tartak"}}]})");
-    paths(Type::Craft, {"data/crafts.json"});
+    paths<CraftData>({"data/crafts.json"});
     data_manager.load_data();
-    CraftData* recipes = data_manager.get_craft_data("tartak");
+    CraftData* recipes = catalogue().find<CraftData>("tartak");
     log.clear();
 
     data_manager.load_data();
-    EXPECT_EQ(data_manager.get_craft_data("tartak"), recipes);
+    EXPECT_EQ(catalogue().find<CraftData>("tartak"), recipes);
     EXPECT_EQ(log.lines(), std::vector<std::string>{"DataManager: data already loaded"});
+}
+
+// Each kind's path list is a setting of DataManager under the kind's name, read back as written.
+TEST_F(CatalogueLoad, EveryKindsPathListIsADataManagerSetting) {
+    const ClassInfo* cls = registry.find("DataManager");
+    ASSERT_NE(cls, nullptr);
+    for_each_record_kind([&]<class T>(const RecordKind<T>& kind) {
+        SCOPED_TRACE(kind.setting);
+        const SettingInfo* setting = registry.find_setting(*cls, kind.setting);
+        ASSERT_NE(setting, nullptr);
+        EXPECT_EQ(setting->type.describe(), "list of texts");
+        EXPECT_EQ(setting->get(data_manager), Variant::new_array({}));
+        const std::string path = "data/" + std::string(kind.setting) + ".json";
+        setting->set(data_manager, Variant::new_array({Variant(path)}));
+        EXPECT_EQ(catalogue().paths<T>(), std::vector<std::string>{path});
+        EXPECT_EQ(setting->get(data_manager), Variant::new_array({Variant(path)}));
+    });
 }
 
 TEST(CatalogueOutsideAGame, WithoutASceneLoaderNothingLoads) {

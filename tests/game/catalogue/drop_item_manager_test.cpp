@@ -17,24 +17,24 @@ using testing::GameFixture;
 
 std::unique_ptr<DropItemManager> make_table(int min_count, int max_count) {
     auto table = std::make_unique<DropItemManager>();
-    table->set_get_min_count(min_count);
-    table->set_get_max_count(max_count);
+    table->get_min_count = min_count;
+    table->get_max_count = max_count;
     return table;
 }
 
 DropItemData& add_entry(DropItemManager& table, const std::string& id, int chance, int max_count = 1, int always = 0) {
     auto& entry = table.make_child<DropItemData>();
     entry.set_name(id);
-    entry.set_id(id);
+    entry.id = id;
     entry.set_chance_count(chance);
-    entry.set_max_count(max_count);
+    entry.max_count = max_count;
     entry.set_always_count(always);
     return entry;
 }
 
 std::vector<std::string> ids(const DropItemManager::Entries& result) {
     std::vector<std::string> out;
-    for (const auto& entry : result) out.push_back(entry ? entry->id() : "<freed>");
+    for (const auto& entry : result) out.push_back(entry ? entry->id : "<freed>");
     return out;
 }
 
@@ -71,7 +71,7 @@ TEST(DropItemManager, AlwaysGivenUnitsComeFirstLastEntryInFrontAndAreNeverDrawn)
     add_entry(*table, "Y", 10, 1, 1);
     for (int call = 0; call < 10; ++call) {
         EXPECT_EQ(ids(table->get_items()), (std::vector<std::string>{"Y", "X", "X", "patyk", "patyk", "patyk"}));
-        for (const auto& copy : table->table()) EXPECT_EQ(copy->id(), "patyk");
+        for (const auto& copy : table->table()) EXPECT_EQ(copy->id, "patyk");
     }
 }
 
@@ -139,8 +139,8 @@ TEST(DropItemManager, AnEntryFreedAfterTheFillIsNeverGiven) {
     add_entry(*table, "patyk", 2, 5);
     EXPECT_EQ(table->get_items().size(), 4u);  // a whole fill
     add_entry(*table, "cebula", 1, 5);
-    table->set_get_min_count(1);
-    table->set_get_max_count(1);
+    table->get_min_count = 1;
+    table->get_max_count = 1;
     table->get_items();  // refills with five copies and uses one
     std::unique_ptr<Node> freed = table->remove_child(gone);
     freed.reset();

@@ -15,21 +15,21 @@ using testing::GameFixture;
 
 EconomyItemData& add_record(Node& parent, const std::string& id, double price_base, std::vector<double> tiers = {0, 0, 0, 0, 0}) {
     auto& record = parent.make_child<EconomyItemData>();
-    record.set_id(id);
-    record.set_price_base(price_base);
-    record.set_price_tier(std::move(tiers));
+    record.id = id;
+    record.price_base = price_base;
+    record.price_tier = std::move(tiers);
     return record;
 }
 
 void add_resource(EconomyItemData& record, const std::string& id, double count) {
     auto& resource = record.make_child<EconomyItemResourceData>();
-    resource.set_id(id);
-    resource.set_count(count);
+    resource.id = id;
+    resource.count = count;
 }
 
 void expect_tiers(const EconomyItemData& record, const std::vector<double>& expected) {
-    ASSERT_EQ(record.price_tier().size(), expected.size()) << record.id();
-    for (size_t k = 0; k < expected.size(); ++k) EXPECT_DOUBLE_EQ(record.price_tier()[k], expected[k]) << record.id() << " tier " << k;
+    ASSERT_EQ(record.price_tier.size(), expected.size()) << record.id;
+    for (size_t k = 0; k < expected.size(); ++k) EXPECT_DOUBLE_EQ(record.price_tier[k], expected[k]) << record.id << " tier " << k;
 }
 
 TEST(EconomyManager, TiersGrowByTheFactorFromBaseAndResources) {
@@ -40,7 +40,7 @@ TEST(EconomyManager, TiersGrowByTheFactorFromBaseAndResources) {
     auto& stick = add_record(manager, "patyk", 1);
     add_resource(stick, "drewno", 0.5);
     // Only direct resource children count.
-    board.make_child<Node>().make_child<EconomyItemResourceData>().set_id("drewno");
+    board.make_child<Node>().make_child<EconomyItemResourceData>().id = "drewno";
     manager.update_all_items();
 
     expect_tiers(wood, {10, 15.6, 24.336, 37.96416, 59.2240896});
@@ -56,11 +56,11 @@ TEST(EconomyManager, ARecordReadsItsResourcesAsThePassFindsThem) {
     auto& wood = add_record(manager, "drewno", 12, {10, 15.6, 24.336, 37.96416, 59.2240896});
 
     manager.update_all_items();
-    EXPECT_DOUBLE_EQ(board.price_tier()[0], 20);  // the old tier 0 of the wood
-    EXPECT_DOUBLE_EQ(wood.price_tier()[0], 12);
+    EXPECT_DOUBLE_EQ(board.price_tier[0], 20);  // the old tier 0 of the wood
+    EXPECT_DOUBLE_EQ(wood.price_tier[0], 12);
     manager.update_all_items();
-    EXPECT_DOUBLE_EQ(board.price_tier()[0], 24);
-    EXPECT_DOUBLE_EQ(board.price_tier()[1], 24 * 1.56);
+    EXPECT_DOUBLE_EQ(board.price_tier[0], 24);
+    EXPECT_DOUBLE_EQ(board.price_tier[1], 24 * 1.56);
 }
 
 TEST(EconomyManager, ALaterRecordOfAnIdTakesThePlaceOfTheEarlierOne) {
@@ -70,7 +70,7 @@ TEST(EconomyManager, ALaterRecordOfAnIdTakesThePlaceOfTheEarlierOne) {
     auto& first_wood = add_record(manager, "drewno", 5);
     auto& group = manager.make_child<Node>();
     auto& second_wood = add_record(group, "drewno", 7);
-    manager.set_price_tier_percent(2.0);
+    manager.price_tier_percent = 2.0;
     manager.update_all_items();
 
     // The first wood is left out of the pass; the board, first in order, read the second
@@ -89,8 +89,8 @@ TEST(EconomyManager, AResourceWithoutARecordCountsNothingAndIsLoggedOncePerPass)
     add_resource(board, "zelazo", 1);
     manager.update_all_items();
 
-    EXPECT_DOUBLE_EQ(nail.price_tier()[0], 1);
-    EXPECT_DOUBLE_EQ(board.price_tier()[0], 2);
+    EXPECT_DOUBLE_EQ(nail.price_tier[0], 1);
+    EXPECT_DOUBLE_EQ(board.price_tier[0], 2);
     EXPECT_EQ(log.lines(), std::vector<std::string>{"EconomyManager: no price record for resource \"zelazo\"; counted as 0"});
 }
 
@@ -110,16 +110,16 @@ TEST_F(EconomyUpdateSwitch, DerivesOnceOnTheNextFrameAndClearsItself) {
     auto& manager = tree.root().make_child<EconomyManager>();
     auto& wood = add_record(manager, "drewno", 10);
     tree.step(1.0 / 60.0);
-    EXPECT_DOUBLE_EQ(wood.price_tier()[0], 0);
+    EXPECT_DOUBLE_EQ(wood.price_tier[0], 0);
 
-    manager.set_update(true);
+    manager.update = true;
     tree.step(1.0 / 60.0);
-    EXPECT_FALSE(manager.update());
-    EXPECT_DOUBLE_EQ(wood.price_tier()[1], 15.6);
+    EXPECT_FALSE(manager.update);
+    EXPECT_DOUBLE_EQ(wood.price_tier[1], 15.6);
 
-    wood.set_price_base(20);
+    wood.price_base = 20;
     tree.step(1.0 / 60.0);
-    EXPECT_DOUBLE_EQ(wood.price_tier()[0], 10);  // no further pass without the switch
+    EXPECT_DOUBLE_EQ(wood.price_tier[0], 10);  // no further pass without the switch
 }
 
 }  // namespace

@@ -37,10 +37,20 @@ TEST_F(TempData, StoresTheDictionaryItselfAndTheLastOneWins) {
     EXPECT_EQ(to_json(Variant(data_manager.data_to_save())), R"({"GetDrop":{"stacja":{"odebrane":true,"licznik":3}}})");
 }
 
-TEST_F(TempData, LoadDropsEntriesThatAreNotDictionaries) {
-    data_manager.data_to_load(dict(R"({"tutorial":{"tutorial1":{"done":true},"bad":5},"Mission":[1]})"));
-    EXPECT_EQ(to_json(Variant(data_manager.data_to_save())), R"({"tutorial":{"tutorial1":{"done":true}}})");
-    EXPECT_EQ(log.lines().size(), 2u);
+TEST_F(TempData, LoadKeepsEntriesThatAreNotDictionariesAsTheyAre) {
+    const std::string map = R"({"tutorial":{"tutorial1":{"done":true},"bad":5},"Mission":[1]})";
+    data_manager.data_to_load(dict(map));
+    EXPECT_EQ(to_json(Variant(data_manager.data_to_save())), map);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               R"(DataManager: keeping temp data "tutorial" "bad" as it is: not an object)",
+                               R"(DataManager: keeping temp data "Mission" as it is: not an object)"}));
+    // Readers pass them by; a new entry of a type that is not an object replaces it, said aloud.
+    EXPECT_TRUE(data_manager.get_temp_data("tutorial", "bad")->empty());
+    EXPECT_TRUE(data_manager.get_temp_data("Mission", "m1")->empty());
+    log.clear();
+    data_manager.add_temp_data("Mission", "m1", std::make_shared<Dictionary>());
+    EXPECT_EQ(to_json(data_manager.data_to_save()->get("Mission")), R"({"m1":{}})");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{R"(DataManager: temp data "Mission" was not an object; replaced)"});
 }
 
 class StageStore : public GameFixture {};
@@ -105,6 +115,14 @@ TEST_F(StageStore, FileFormsAndWhatTheyDoToTheTempDataInMemory) {
         EXPECT_EQ(to_json(saved.as_dictionary()->get("stage_data")), c.stage_map);
         EXPECT_EQ(to_json(saved.as_dictionary()->get("temp_data")), c.temp_data);
     }
+}
+
+TEST_F(StageStore, TempDataTheGameCannotReadIsWrittenBackUnchanged) {
+    const std::string line = R"({"stage_data":{},"temp_data":{"tutorial":{"tutorial1":{"done":true},"bad":5},"Mission":[1,"x"]}})";
+    write_file("dane_etapy.save", line);
+    stages.first_start();
+    stages.save_game();
+    EXPECT_EQ(read_file("dane_etapy.save"), line + "\n");
 }
 
 TEST_F(StageStore, DamagedFileLoadsNothingAndIsNeverOverwritten) {
