@@ -208,7 +208,7 @@ protected:
         ids.set("kukurydza", "board_corn");
         ids.set("coin", "board_coin");
         ids.set("ryba_okon", "board_perch");
-        items.set_leaderboard_ids(ids);
+        items.set_leaderboard_ids(Variant::new_dictionary(ids));
     }
     RecordingGamesService* games = nullptr;
 };
@@ -238,7 +238,7 @@ TEST_F(ScoreBoard, LeaderboardIdsThatAreNotTextsAreDroppedWithALogLine) {
     ids.set("coin", 12);
     ids.set("kukurydza", "board_corn");
     ids.set("cebula", "");
-    items.set_leaderboard_ids(ids);
+    items.set_leaderboard_ids(Variant::new_dictionary(ids));
     const std::string dropped = "\" has no leaderboard id; its count is not submitted";
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"ItemData: leaderboard_ids: \"coin" + dropped,
                                                      "ItemData: leaderboard_ids: \"cebula" + dropped}));
