@@ -103,6 +103,33 @@ TEST_F(PlantStore, ValueLackingARequiredMemberIsSkippedAndTheOthersLoad) {
     EXPECT_TRUE(plants.pobierz_dane("dobra").widocznosc_sadzenie_nasion);
 }
 
+TEST_F(PlantStore, AValueThatCannotBeTakenIsWrittenBackAsItWasUntilItsBedChanges) {
+    const std::string lacking = R"({"widocznosc_kopca":true,"procent_wzrostu":0.5})";
+    write_file("dane_roslin.save",
+               R"({"bez_wzrostu":)" + lacking + R"(,"liczba":5,"rosnie":{"widocznosc_kopca":true,"widocznosc_rosliny":true,)"
+               R"("widocznosc_kopanie_kopca":false,"widocznosc_sadzenie_nasion":false,"widocznosc_zbieranie":false,)"
+               R"("procent_wzrostu":0.5,"wzrost":true}})");
+    plants.first_start();
+    EXPECT_EQ(log.lines()[1], "PlantData: skipping \"liczba\" in dane_roslin.save: not an object; the file keeps it as it is");
+    const auto saved = [&] {
+        plants.save_game();
+        return *parse_json(read_file("dane_roslin.save"))->as_dictionary();
+    };
+
+    step_seconds(1.0);
+    plants.pobierz_dane("liczba");  // asking for a record changes nothing
+    Dictionary file = saved();
+    EXPECT_EQ(to_json(file.get("bez_wzrostu")), lacking);
+    EXPECT_EQ(file.get("liczba"), Variant(5));
+    EXPECT_NEAR(file.get("rosnie").as_dictionary()->get("procent_wzrostu").as_real(), 0.6, 1e-9);
+
+    DaneRosliny& changed = plants.pobierz_dane("bez_wzrostu");
+    changed.widocznosc_kopanie_kopca = false;
+    file = saved();
+    EXPECT_EQ(file.get("bez_wzrostu"), Variant(changed.dane_do_zapisu()));
+    EXPECT_EQ(file.get("liczba"), Variant(5));
+}
+
 TEST_F(PlantStore, DamagedFileLoadsNothingAndIsNeverOverwritten) {
     for (const char* file : {"nie json", "[{}]", "\"text\""}) {
         SCOPED_TRACE(file);
