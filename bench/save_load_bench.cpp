@@ -60,16 +60,16 @@ public:
             auto& record = items_->make_child<ItemData>();
             record.set_id("item_" + std::to_string(i));
             record.set_count(i * 7);
-            record.set_durability(i % 50);
+            record.durability = i % 50;
         }
     }
 
     void fill_progress() {
         for (int i = 0; i < kPlants; ++i) {
             DaneRosliny& plant = plants_->pobierz_dane("bed_" + std::to_string(i));
-            plant.set_nasiono("nasiona_kukurydzy");
-            plant.set_wzrost(true);
-            plant.set_procent_wzrostu(i * 0.0037);
+            plant.nasiono = "nasiona_kukurydzy";
+            plant.wzrost = true;
+            plant.procent_wzrostu = i * 0.0037;
         }
         for (int i = 0; i < kTempEntries; ++i) {
             auto entry = std::make_shared<Dictionary>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/class_registry.hpp"
 #include "engine/timer.hpp"
 #include "game/state/manager_roslin.hpp"
 
@@ -15,28 +16,42 @@ DaneRosliny::DaneRosliny() : Node("DaneRosliny") {
     timer.start();
 }
 
+void DaneRosliny::register_class(ClassRegistry& registry) {
+    registry.add<DaneRosliny>("DaneRosliny", "Node")
+        .setting("nasiono", &DaneRosliny::nasiono)
+        .setting("bez_kopania", &DaneRosliny::bez_kopania)
+        .setting("widocznosc_kopca", &DaneRosliny::widocznosc_kopca)
+        .setting("widocznosc_rosliny", &DaneRosliny::widocznosc_rosliny)
+        .setting("widocznosc_kopanie_kopca", &DaneRosliny::widocznosc_kopanie_kopca)
+        .setting("widocznosc_sadzenie_nasion", &DaneRosliny::widocznosc_sadzenie_nasion)
+        .setting("widocznosc_zbieranie", &DaneRosliny::widocznosc_zbieranie)
+        .setting("szybkosc_wzrostu", &DaneRosliny::szybkosc_wzrostu)
+        .setting("procent_wzrostu", &DaneRosliny::procent_wzrostu)
+        .setting("wzrost", &DaneRosliny::wzrost);
+}
+
 void DaneRosliny::ustaw_managera(ManagerRoslin& manager) { uchwyt_manager_ = manager.ref<ManagerRoslin>(); }
 
 void DaneRosliny::_on_grow_timer_timeout() {
-    if (!wzrost_) return;
-    procent_wzrostu_ += szybkosc_wzrostu_;
-    if (procent_wzrostu_ >= 1.0) {
-        wzrost_ = false;
-        widocznosc_zbieranie_ = true;
+    if (!wzrost) return;
+    procent_wzrostu += szybkosc_wzrostu;
+    if (procent_wzrostu >= 1.0) {
+        wzrost = false;
+        widocznosc_zbieranie = true;
     }
 }
 
 DictionaryPtr DaneRosliny::dane_do_zapisu() const {
     auto value = std::make_shared<Dictionary>();
-    value->set("nasiono", nasiono_);
-    value->set("widocznosc_kopca", widocznosc_kopca_);
-    value->set("widocznosc_rosliny", widocznosc_rosliny_);
-    value->set("widocznosc_kopanie_kopca", widocznosc_kopanie_kopca_);
-    value->set("widocznosc_sadzenie_nasion", widocznosc_sadzenie_nasion_);
-    value->set("widocznosc_zbieranie", widocznosc_zbieranie_);
-    value->set("procent_wzrostu", procent_wzrostu_);
-    value->set("szybkosc_wzrostu", szybkosc_wzrostu_);
-    value->set("wzrost", wzrost_);
+    value->set("nasiono", nasiono);
+    value->set("widocznosc_kopca", widocznosc_kopca);
+    value->set("widocznosc_rosliny", widocznosc_rosliny);
+    value->set("widocznosc_kopanie_kopca", widocznosc_kopanie_kopca);
+    value->set("widocznosc_sadzenie_nasion", widocznosc_sadzenie_nasion);
+    value->set("widocznosc_zbieranie", widocznosc_zbieranie);
+    value->set("procent_wzrostu", procent_wzrostu);
+    value->set("szybkosc_wzrostu", szybkosc_wzrostu);
+    value->set("wzrost", wzrost);
     return value;
 }
 
@@ -46,12 +61,12 @@ bool DaneRosliny::wczytaj_dane(const Dictionary& value, std::string* problem) {
         bool DaneRosliny::*field;
     };
     static constexpr Flag flags[] = {
-        {"widocznosc_kopca", &DaneRosliny::widocznosc_kopca_},
-        {"widocznosc_rosliny", &DaneRosliny::widocznosc_rosliny_},
-        {"widocznosc_kopanie_kopca", &DaneRosliny::widocznosc_kopanie_kopca_},
-        {"widocznosc_sadzenie_nasion", &DaneRosliny::widocznosc_sadzenie_nasion_},
-        {"widocznosc_zbieranie", &DaneRosliny::widocznosc_zbieranie_},
-        {"wzrost", &DaneRosliny::wzrost_},
+        {"widocznosc_kopca", &DaneRosliny::widocznosc_kopca},
+        {"widocznosc_rosliny", &DaneRosliny::widocznosc_rosliny},
+        {"widocznosc_kopanie_kopca", &DaneRosliny::widocznosc_kopanie_kopca},
+        {"widocznosc_sadzenie_nasion", &DaneRosliny::widocznosc_sadzenie_nasion},
+        {"widocznosc_zbieranie", &DaneRosliny::widocznosc_zbieranie},
+        {"wzrost", &DaneRosliny::wzrost},
     };
     // Checked before anything is taken, so a bad value leaves the record whole.
     const auto fault = [&](std::string text) {
@@ -68,9 +83,9 @@ bool DaneRosliny::wczytaj_dane(const Dictionary& value, std::string* problem) {
     if (speed && !speed->is_number()) return fault("\"szybkosc_wzrostu\" is not a number");
 
     for (const Flag& flag : flags) this->*flag.field = value.get(flag.name).as_bool();
-    procent_wzrostu_ = value.get("procent_wzrostu").as_real();
-    if (seed) nasiono_ = seed->as_text();
-    if (speed) szybkosc_wzrostu_ = speed->as_real();
+    procent_wzrostu = value.get("procent_wzrostu").as_real();
+    if (seed) nasiono = seed->as_text();
+    if (speed) szybkosc_wzrostu = speed->as_real();
     return true;
 }
 

@@ -1,8 +1,7 @@
 #include "game/state/item_data_container.hpp"
 
-#include "engine/files.hpp"
+#include "engine/class_registry.hpp"
 #include "engine/global_service.hpp"
-#include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/state/manager.hpp"
@@ -10,11 +9,20 @@
 
 namespace orvik {
 
-namespace {
-constexpr const char* kRefused = "nie mozna zapisac, nie było jeszcze proby odczytu";
-}  // namespace
+ItemDataContainer::ItemDataContainer() : SlotStore("ItemsData", kItemFile, "ItemData", InTestMode::leaves_file) {}
 
-ItemDataContainer::ItemDataContainer() : Node("ItemsData") {}
+void ItemDataContainer::register_class(ClassRegistry& registry) {
+    registry.add<ItemDataContainer>("ItemDataContainer", "SlotStore")
+        .setting("leaderboard_ids", &ItemDataContainer::leaderboard_ids, &ItemDataContainer::set_leaderboard_ids)
+        .method("fish_event", &ItemDataContainer::fish_event)
+        .method("daj_starter_pack", &ItemDataContainer::daj_starter_pack)
+        .method("daj_money_pack_1", &ItemDataContainer::daj_money_pack_1)
+        .method("daj_money_pack_2", &ItemDataContainer::daj_money_pack_2)
+        .method("daj_money_pack_3", &ItemDataContainer::daj_money_pack_3)
+        .method("daj_fish_pack", &ItemDataContainer::daj_fish_pack)
+        .method("daj_vegetables_points_pack", &ItemDataContainer::daj_vegetables_points_pack)
+        .method("_send_data_to_score_board", &ItemDataContainer::_send_data_to_score_board);
+}
 
 ItemDataContainer* ItemDataContainer::of(const Node& node) { return child_of<ItemDataContainer>(Manager::of(node), "ItemsData"); }
 
@@ -44,26 +52,28 @@ std::vector<ItemData*> ItemDataContainer::get_item_by_tool_type(ItemData::TOOL_T
 }
 
 void ItemDataContainer::first_start() {
-    const Manager* manager = Manager::of(*this);
-    save_path_ = slot_file_name(kItemFile, manager ? manager->save_slot : "");
-    load_game();
+    SlotStore::first_start();
     effects_.start_timers();
 }
 
-void ItemDataContainer::_poziom3() {
-    fish_event();
-    effects_.regenerate(3);
-}
-
-void ItemDataContainer::save_game() {
-    if (Manager::test_mode_of(*this)) return;
-    if (!gra_wczytana_) {
-        log::line(kRefused);
+void ItemDataContainer::load_game() {
+    // A second read would put the saved counts over this run's.
+    if (!_leaves_file() && gra_wczytana()) {
+        log::line("gra nie moze zostac wczytana drugi raz");
         return;
     }
-    const Files* files = files_of(*this);
-    if (!files) return;
-    const std::vector<Node*>& records = tree()->nodes_in_group(ItemData::group);
+    SlotStore::load_game();
+}
+
+std::optional<Variant> ItemDataContainer::_contents() const {
+    // Before the read the records hold the designers' counts, which must not replace the player's.
+    if (!gra_wczytana()) {
+        log::line("nie mozna zapisac, nie było jeszcze proby odczytu");
+        return std::nullopt;
+    }
+    const SceneTree* t = tree();
+    if (!t) return std::nullopt;
+    const std::vector<Node*>& records = t->nodes_in_group(ItemData::group);
     Dictionary file;
     file.reserve(records.size());
     for (Node* node : records) {
@@ -75,48 +85,23 @@ void ItemDataContainer::save_game() {
         entry.set("durability", record->durability);
         file.set(record->id(), Variant::new_dictionary(std::move(entry)));
     }
-    if (files->write_line(save_path_, to_json(Variant::new_dictionary(std::move(file))))) log::line("ItemData: save");
+    return Variant::new_dictionary(std::move(file));
 }
 
-void ItemDataContainer::load_game() {
-    if (Manager::test_mode_of(*this)) return;
-    if (gra_wczytana_) {
-        log::line("gra nie moze zostac wczytana drugi raz");
-        return;
-    }
-    const Files* files = files_of(*this);
-    if (!files) return;
-    const SaveFileRead read = read_save_object(*files, save_path_);
-    switch (read.status) {
-    case SaveFileRead::Status::Missing:
-        gra_wczytana_ = true;
-        return;
-    case SaveFileRead::Status::Damaged:
-        // gra_wczytana stays false, so no save of this run can overwrite the file.
-        log::line("ItemData: cannot read " + save_path_ + ": " + read.reason);
-        return;
-    case SaveFileRead::Status::Loaded:
-        if (!_apply(*read.object)) return;
-        gra_wczytana_ = true;
-        log::line("ItemData: load");
-        return;
-    }
-}
-
-bool ItemDataContainer::_apply(const Dictionary& file) {
-    for (const auto& [id, value] : file) {
+bool ItemDataContainer::_take(const DictionaryPtr& file, std::string& fault) {
+    for (const auto& [id, value] : *file) {
+        ItemData* record = get_item_data(id);
+        if (!record) continue;
         const DictionaryPtr& entry = value.as_dictionary();
         const Variant* count = entry ? entry->find("count") : nullptr;
         const Variant* durability = entry ? entry->find("durability") : nullptr;
-        const char* fault = !count || !count->is_number()           ? "has no numeric \"count\""
-                            : durability && !durability->is_number() ? "has a \"durability\" that is not a number"
-                                                                     : nullptr;
-        if (fault) {
-            log::line("ItemData: cannot read " + save_path_ + ": the member \"" + id + "\" " + fault);
+        const char* problem = !count || !count->is_number()           ? "has no numeric \"count\""
+                              : durability && !durability->is_number() ? "has a \"durability\" that is not a number"
+                                                                       : nullptr;
+        if (problem) {
+            fault = "the member \"" + id + "\" " + problem;
             return false;
         }
-        ItemData* record = get_item_data(id);
-        if (!record) continue;  // an item since removed from the game
         record->set_count(count->as_int());
         if (durability) record->durability = durability->as_int();
     }

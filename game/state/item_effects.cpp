@@ -1,6 +1,5 @@
 #include "game/state/item_effects.hpp"
 
-#include <array>
 #include <cstdint>
 #include <span>
 
@@ -8,8 +7,8 @@
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
 #include "game/state/item_data.hpp"
-#include "game/state/item_data_container.hpp"
 #include "game/state/item_ids.hpp"
+#include "game/state/item_lookup.hpp"
 #include "game/state/leaderboard_node.hpp"
 #include "game/state/manager.hpp"
 
@@ -58,17 +57,16 @@ constexpr const char* kEventItems[] = {
     "nasiona_wedki_3",   "czesci_wedki_2",    "czesci_wedki_3",
 };
 
-constexpr std::array<void (ItemDataContainer::*)(), 5> kLevelHandlers = {
-    &ItemDataContainer::_poziom1, &ItemDataContainer::_poziom2, &ItemDataContainer::_poziom3,
-    &ItemDataContainer::_poziom4, &ItemDataContainer::_poziom5,
-};
+// The fish-event clock counts seconds, so it runs on the 1.0 s timer, before that level's regeneration.
+constexpr int64_t kFishClockLevel = 3;
 
 }  // namespace
 
-ItemEffects::ItemEffects(ItemDataContainer& store) : store_(store) {}
+ItemEffects::ItemEffects(Node& host, const ItemLookup& items)
+    : host_(host), items_(items), leaderboard_ids_(Variant::new_dictionary()) {}
 
 ItemData* ItemEffects::_record(std::string_view id) {
-    ItemData* record = store_.get_item_data(id);
+    ItemData* record = items_.get_item_data(id);
     if (!record && reported_missing_.emplace(id).second) {
         log::line("ItemData: no item record \"" + std::string(id) + "\"");
     }
@@ -79,12 +77,19 @@ void ItemEffects::start_timers() {
     // A second start would double every effect.
     if (timers_started_) return;
     timers_started_ = true;
-    for (size_t i = 0; i < kLevelHandlers.size(); ++i) {
-        auto& timer = store_.make_child<Timer>("Poziom" + std::to_string(i + 1) + "Timer");
-        timer.set_wait_time(level_intervals[i]);
-        timer.timeout.connect(store_, [&store = store_, handler = kLevelHandlers[i]] { (store.*handler)(); });
+    int64_t level = 0;
+    for (double interval : level_intervals) {
+        ++level;
+        auto& timer = host_.make_child<Timer>("Poziom" + std::to_string(level) + "Timer");
+        timer.set_wait_time(interval);
+        timer.timeout.connect(host_, [this, level] { _on_level_timer(level); });
         timer.start();
     }
+}
+
+void ItemEffects::_on_level_timer(int64_t level) {
+    if (level == kFishClockLevel) fish_event();
+    regenerate(level);
 }
 
 void ItemEffects::regenerate(int64_t level) {
@@ -111,34 +116,38 @@ void ItemEffects::grant(Pack pack) {
     for (const PackItem& item : entry.items) {
         if (ItemData* record = _record(item.id)) record->set_count(record->count() + item.amount);
     }
-    if (Manager* manager = Manager::of(store_)) manager->save_game();
+    if (Manager* manager = Manager::of(host_)) manager->save_game();
     log::line(std::string("You get ") + entry.name);
 }
 
-void ItemEffects::set_leaderboard_ids(const Dictionary& ids) {
-    leaderboard_ids_.clear();
-    for (const auto& [item_id, leaderboard_id] : ids) {
-        if (leaderboard_id.is_text() && !leaderboard_id.as_text().empty()) {
-            leaderboard_ids_.set(item_id, leaderboard_id);
-        } else {
-            log::line("ItemData: leaderboard_ids: \"" + item_id +
-                      "\" has no leaderboard id; its count is not submitted");
+void ItemEffects::set_leaderboard_ids(const Variant& ids) {
+    Dictionary taken;
+    if (const DictionaryPtr& given = ids.as_dictionary()) {
+        for (const auto& [item_id, leaderboard_id] : *given) {
+            if (leaderboard_id.is_text() && !leaderboard_id.as_text().empty()) {
+                taken.set(item_id, leaderboard_id);
+            } else {
+                log::line("ItemData: leaderboard_ids: \"" + item_id +
+                          "\" has no leaderboard id; its count is not submitted");
+            }
         }
     }
+    leaderboard_ids_ = Variant::new_dictionary(std::move(taken));
 }
 
 void ItemEffects::send_scores() {
-    LeaderboardNode* board = LeaderboardNode::of(store_);
+    LeaderboardNode* board = LeaderboardNode::of(host_);
     if (!board) {
         log::line("ItemData: no leaderboard node GooglePlayGames; no scores submitted");
         return;
     }
-    SceneTree* tree = store_.tree();
-    if (!tree || leaderboard_ids_.empty()) return;
+    SceneTree* tree = host_.tree();
+    const Dictionary& ids = *leaderboard_ids_.as_dictionary();
+    if (!tree || ids.empty()) return;
     for (Node* node : tree->nodes_in_group(ItemData::group)) {
         const auto* record = dynamic_cast<const ItemData*>(node);
         if (!record) continue;
-        if (const Variant* leaderboard_id = leaderboard_ids_.find(record->id())) {
+        if (const Variant* leaderboard_id = ids.find(record->id())) {
             board->submit_leaderboard(leaderboard_id->as_text(), record->count());
         }
     }

@@ -1,5 +1,6 @@
 #include "game/state/leaderboard_node.hpp"
 
+#include "engine/class_registry.hpp"
 #include "engine/global_service.hpp"
 #include "engine/log.hpp"
 #include "game/state/manager.hpp"
@@ -7,6 +8,16 @@
 namespace orvik {
 
 LeaderboardNode::LeaderboardNode() : Node("GooglePlayGames") {}
+
+void LeaderboardNode::register_class(ClassRegistry& registry) {
+    registry.add<LeaderboardNode>("LeaderboardNode", "Node")
+        .method("submit_leaderboard", {MethodInfo::Arg::Text, MethodInfo::Arg::Number},
+                [](LeaderboardNode& board, const std::vector<Variant>& args) {
+                    if (args.size() == 2) board.submit_leaderboard(args[0].as_text(), args[1].as_int());
+                    return Variant();
+                })
+        .method("show_all_leaderboards", &LeaderboardNode::show_all_leaderboards);
+}
 
 LeaderboardNode* LeaderboardNode::of(const Node& node) { return child_of<LeaderboardNode>(Manager::of(node), "GooglePlayGames"); }
 

@@ -9,12 +9,16 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // The leaderboard node ("/root/Manager/GooglePlayGames"): the game's way to the games
 // service's leaderboards. The app hands it the service; nothing waits for an answer.
 class LeaderboardNode : public Node {
 public:
     LeaderboardNode();
     std::string_view class_name() const override { return "LeaderboardNode"; }
+
+    static void register_class(ClassRegistry& registry);
 
     // The leaderboard node of the tree the node is in; null when there is none.
     static LeaderboardNode* of(const Node& node);

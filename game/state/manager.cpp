@@ -5,10 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
-#include "game/state/item_data_container.hpp"
-#include "game/state/manager_roslin.hpp"
-#include "game/state/stage_data.hpp"
-#include "game/state/use_item_data.hpp"
+#include "game/state/slot_store.hpp"
 
 namespace orvik {
 
@@ -21,6 +18,9 @@ bool is_slot_text(std::string_view slot) {
     }
     return true;
 }
+
+// The stores by name, in the order they load and save.
+constexpr std::string_view kStores[] = {"ItemsData", "UseItemData", "StageData", "ManagerRoslin"};
 }  // namespace
 
 Manager::Manager() : Node("Manager") {}
@@ -46,11 +46,14 @@ bool Manager::test_mode_of(const Node& node) {
     return manager && manager->test_mode;
 }
 
-template <class T>
-T* Manager::_store(std::string_view name) const {
-    T* store = dynamic_cast<T*>(find_child(name));
-    if (!store) log::line("Manager: missing store " + std::string(name));
-    return store;
+void Manager::_for_each_store(void (SlotStore::*step)()) {
+    for (std::string_view name : kStores) {
+        if (auto* store = dynamic_cast<SlotStore*>(find_child(name))) {
+            (store->*step)();
+        } else {
+            log::line("Manager: missing store " + std::string(name));
+        }
+    }
 }
 
 void Manager::start_game(std::string_view slot) {
@@ -64,10 +67,7 @@ void Manager::start_game(std::string_view slot) {
         return;
     }
     save_slot = std::string(slot);
-    if (auto* items = _store<ItemDataContainer>("ItemsData")) items->first_start();
-    if (auto* use_data = _store<UseItemData>("UseItemData")) use_data->first_start();
-    if (auto* stages = _store<StageData>("StageData")) stages->first_start();
-    if (auto* plants = _store<ManagerRoslin>("ManagerRoslin")) plants->first_start();
+    _for_each_store(&SlotStore::first_start);
     if (SceneTree* t = tree()) t->change_scene_to_file(main_scene);
     slot_loaded_ = true;
 
@@ -77,12 +77,7 @@ void Manager::start_game(std::string_view slot) {
     autosave.start();
 }
 
-void Manager::save_game() {
-    if (auto* items = _store<ItemDataContainer>("ItemsData")) items->save_game();
-    if (auto* use_data = _store<UseItemData>("UseItemData")) use_data->save_game();
-    if (auto* stages = _store<StageData>("StageData")) stages->save_game();
-    if (auto* plants = _store<ManagerRoslin>("ManagerRoslin")) plants->save_game();
-}
+void Manager::save_game() { _for_each_store(&SlotStore::save_game); }
 
 void Manager::_notification(Notification what) {
     switch (what) {

@@ -8,6 +8,7 @@
 namespace orvik {
 
 class ClassRegistry;
+class SlotStore;
 
 // The global game manager ("/root/Manager"): which slot is played, whether sounds may play,
 // and when the four stores below it are written to disk.
@@ -47,9 +48,8 @@ protected:
     void _notification(Notification what) override;
 
 private:
-    // The named child store; a missing one is logged and skipped.
-    template <class T>
-    T* _store(std::string_view name) const;
+    // Runs the step on every store in their fixed order; a missing store is logged and skipped.
+    void _for_each_store(void (SlotStore::*step)());
 
     bool slot_loaded_ = false;
 };

@@ -1,12 +1,17 @@
 #include "game/state/manager_roslin.hpp"
 
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/state/dane_rosliny.hpp"
-#include "game/state/manager.hpp"
+#include "game/state/save_file.hpp"
 
 namespace orvik {
 
-ManagerRoslin::ManagerRoslin() : Node("ManagerRoslin"), grow_container_(make_child<Node>("GrowContainer")) {}
+ManagerRoslin::ManagerRoslin()
+    : SlotStore("ManagerRoslin", kPlantFile, "PlantData", InTestMode::leaves_file),
+      grow_container_(make_child<Node>("GrowContainer")) {}
+
+void ManagerRoslin::register_class(ClassRegistry& registry) { registry.add<ManagerRoslin>("ManagerRoslin", "SlotStore"); }
 
 DaneRosliny& ManagerRoslin::pobierz_dane(std::string_view id) {
     if (auto it = by_id_.find(id); it != by_id_.end()) return *it->second;
@@ -18,33 +23,32 @@ DaneRosliny& ManagerRoslin::pobierz_dane(std::string_view id) {
     return placed;
 }
 
-void ManagerRoslin::first_start() {
-    file_.bind(*this);
-    load_game();
-}
-
-void ManagerRoslin::save_game() {
-    if (Manager::test_mode_of(*this)) return;
-    Dictionary file;
-    file.reserve(dane_roslin_.size());
-    for (const auto& [id, record] : dane_roslin_) file.set(id, Variant(record->dane_do_zapisu()));
-    file_.write(*this, Variant::new_dictionary(std::move(file)));
-}
-
-void ManagerRoslin::load_game() {
-    if (Manager::test_mode_of(*this)) return;
-    const DictionaryPtr loaded = file_.read(*this);
-    if (!loaded) return;
-    // Every saved bed gets its record, and its growth tick, before any play scene exists.
-    // A value that cannot be taken leaves that bed new; the others still load.
-    for (const auto& [id, value] : *loaded) {
+// A value that cannot be taken leaves that bed as it was and the others still load. The file
+// keeps the value for as long as the bed is unchanged, since loading it again gives the same
+// bed; a bed the player has changed since is saved as it is.
+bool ManagerRoslin::_take(const DictionaryPtr& file, std::string&) {
+    for (const auto& [id, value] : *file) {
         DaneRosliny& record = pobierz_dane(id);
         std::string problem = "not an object";
         if (!value.is_dictionary() || !record.wczytaj_dane(*value.as_dictionary(), &problem)) {
-            log::line("PlantData: skipping \"" + id + "\" in " + file_.path() + ": " + problem);
+            log::line("PlantData: skipping \"" + id + "\" in " + save_path() + ": " + problem +
+                      "; the file keeps it as it is");
+            unreadable_.insert_or_assign(id, Unreadable{value, record.dane_do_zapisu()});
         }
     }
-    file_.log_loaded();
+    return true;
+}
+
+std::optional<Variant> ManagerRoslin::_contents() const {
+    Dictionary file;
+    file.reserve(dane_roslin_.size());
+    for (const auto& [id, record] : dane_roslin_) {
+        DictionaryPtr state = record->dane_do_zapisu();
+        const auto unreadable = unreadable_.find(id);
+        const bool unchanged = unreadable != unreadable_.end() && *state == *unreadable->second.record_at_load;
+        file.set(id, unchanged ? unreadable->second.saved : Variant(std::move(state)));
+    }
+    return Variant::new_dictionary(std::move(file));
 }
 
 }  // namespace orvik

@@ -8,32 +8,40 @@
 
 namespace orvik {
 
-SlotFile::SlotFile(std::string base, std::string tag) : base_(std::move(base)), tag_(std::move(tag)) {}
+SlotFile::SlotFile(std::string_view base, std::string tag) : base_(base), tag_(std::move(tag)) {}
 
 void SlotFile::bind(const Node& store) {
     const Manager* manager = Manager::of(store);
     path_ = slot_file_name(base_, manager ? manager->save_slot : "");
 }
 
-DictionaryPtr SlotFile::read(const Node& store) {
+void SlotFile::load(const Node& store, const Take& take) {
     const Files* files = files_of(store);
-    if (!files) return nullptr;
+    if (!files) return;
     SaveFileRead found = read_save_object(*files, path_);
-    if (found.status == SaveFileRead::Status::Damaged) reject(found.reason);
-    return found.object;
+    if (found.status == SaveFileRead::Status::Damaged) {
+        _reject(found.reason);
+        return;
+    }
+    if (state_ == State::unread) state_ = State::read;
+    if (!found.object) return;
+    std::string fault;
+    if (take(found.object, fault)) {
+        log::line(tag_ + ": load");
+    } else {
+        _reject(fault);
+    }
 }
 
-void SlotFile::reject(std::string_view reason) {
-    unreadable_ = true;
+void SlotFile::_reject(std::string_view reason) {
+    state_ = State::unreadable;
     log::line(tag_ + ": cannot read " + path_ + ": " + std::string(reason));
 }
-
-void SlotFile::log_loaded() const { log::line(tag_ + ": load"); }
 
 void SlotFile::write(const Node& store, const Variant& value) const {
     const Files* files = files_of(store);
     if (!files) return;
-    if (unreadable_) {
+    if (state_ == State::unreadable) {
         log::line(tag_ + ": not saving, " + path_ + " could not be read");
         return;
     }

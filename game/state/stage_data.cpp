@@ -2,52 +2,38 @@
 
 #include <memory>
 
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/state/data_manager.hpp"
-#include "game/state/manager.hpp"
+#include "game/state/save_file.hpp"
 
 namespace orvik {
 
-StageData::StageData() : Node("StageData"), data_(std::make_shared<Dictionary>()) {}
+StageData::StageData()
+    : SlotStore("StageData", kStageFile, "StageData", InTestMode::leaves_file), data_(std::make_shared<Dictionary>()) {}
+
+void StageData::register_class(ClassRegistry& registry) { registry.add<StageData>("StageData", "SlotStore"); }
 
 Variant StageData::get_data(std::string_view id) const { return data_->get(id); }
 
 void StageData::set_data(std::string_view id, Variant pack) { data_->set(std::string(id), std::move(pack)); }
 
-void StageData::first_start() {
-    file_.bind(*this);
-    load_game();
-}
-
-void StageData::save_game() {
-    if (Manager::test_mode_of(*this)) return;
+std::optional<Variant> StageData::_contents() const {
     const DataManager* data_manager = DataManager::of(*this);
     if (!data_manager) {
         log::line("StageData: not saving, DataManager is missing");
-        return;
+        return std::nullopt;
     }
     Dictionary file;
     file.set("stage_data", Variant(data_));
     file.set("temp_data", Variant(data_manager->data_to_save()));
-    file_.write(*this, Variant::new_dictionary(std::move(file)));
+    return Variant::new_dictionary(std::move(file));
 }
 
-void StageData::load_game() {
-    if (Manager::test_mode_of(*this)) return;
-    const DictionaryPtr loaded = file_.read(*this);
-    if (!loaded) return;
-    // A file that cannot be taken leaves empty progress; it stays as it is for a later, fixed build.
-    std::string reason;
-    if (_take(loaded, reason)) {
-        file_.log_loaded();
-    } else {
-        file_.reject(reason);
-    }
-}
-
-// Takes the whole file or nothing. The older form is the stage map alone and leaves the temp
+// Takes the whole file or nothing; a file that cannot be taken leaves empty progress and stays
+// as it is for a later, fixed build. The older form is the stage map alone and leaves the temp
 // data as it is; the current one may lack "stage_data" (no stage advanced yet).
-bool StageData::_take(const DictionaryPtr& file, std::string& reason) {
+bool StageData::_take(const DictionaryPtr& file, std::string& fault) {
     const Variant* temp_data = file->find("temp_data");
     if (!temp_data) {
         data_ = file;
@@ -55,12 +41,12 @@ bool StageData::_take(const DictionaryPtr& file, std::string& reason) {
     }
     const Variant& stage_data = file->get("stage_data");
     if (!temp_data->is_dictionary() || !(stage_data.is_null() || stage_data.is_dictionary())) {
-        reason = "\"stage_data\" or \"temp_data\" is not an object";
+        fault = "\"stage_data\" or \"temp_data\" is not an object";
         return false;
     }
     DataManager* data_manager = DataManager::of(*this);
     if (!data_manager) {
-        reason = "DataManager is missing, the temp data has nowhere to go";
+        fault = "DataManager is missing, the temp data has nowhere to go";
         return false;
     }
     data_ = stage_data.is_dictionary() ? stage_data.as_dictionary() : std::make_shared<Dictionary>();

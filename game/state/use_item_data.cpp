@@ -1,29 +1,22 @@
 #include "game/state/use_item_data.hpp"
 
-#include <memory>
-
-#include "game/state/manager.hpp"
+#include "engine/class_registry.hpp"
+#include "game/state/save_file.hpp"
 
 namespace orvik {
 
-UseItemData::UseItemData() : Node("UseItemData"), data_(std::make_shared<Dictionary>()) {}
+UseItemData::UseItemData()
+    : SlotStore("UseItemData", kUseDataFile, "UseData", InTestMode::uses_file), data_(Variant::new_dictionary()) {}
 
-void UseItemData::set_data(const Variant& data) {
-    data_ = data.is_dictionary() ? data.as_dictionary() : std::make_shared<Dictionary>();
+void UseItemData::register_class(ClassRegistry& registry) {
+    registry.add<UseItemData>("UseItemData", "SlotStore").setting("data", &UseItemData::data, &UseItemData::set_data);
 }
 
-void UseItemData::first_start() {
-    file_.bind(*this);
-    load_game();
-}
+void UseItemData::set_data(const Variant& data) { data_ = data.is_dictionary() ? data : Variant::new_dictionary(); }
 
-void UseItemData::save_game() { file_.write(*this, Variant(data_)); }
-
-void UseItemData::load_game() {
-    if (DictionaryPtr loaded = file_.read(*this)) {
-        data_ = std::move(loaded);
-        file_.log_loaded();
-    }
+bool UseItemData::_take(const DictionaryPtr& file, std::string&) {
+    data_ = Variant(file);
+    return true;
 }
 
 }  // namespace orvik

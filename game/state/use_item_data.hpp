@@ -1,34 +1,35 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "engine/node.hpp"
 #include "engine/variant.hpp"
-#include "game/state/save_file.hpp"
-#include "game/state/slot_file.hpp"
+#include "game/state/slot_store.hpp"
 
 namespace orvik {
 
+class ClassRegistry;
+
 // The use-data store ("/root/Manager/UseItemData"): one dictionary kept in its own file.
 // Unlike the other stores it loads and saves in test mode too.
-class UseItemData : public Node {
+class UseItemData : public SlotStore {
 public:
     UseItemData();
     std::string_view class_name() const override { return "UseItemData"; }
 
-    const DictionaryPtr& data() const { return data_; }
+    static void register_class(ClassRegistry& registry);
+
+    // Always a dictionary, shared with whoever keeps it.
+    const Variant& data() const { return data_; }
     // A value that is not a dictionary leaves an empty one.
     void set_data(const Variant& data);
 
-    void first_start();
-    void save_game();
-    void load_game();
-
-    const std::string& save_path() const { return file_.path(); }
+protected:
+    bool _take(const DictionaryPtr& file, std::string& fault) override;
+    std::optional<Variant> _contents() const override { return data_; }
 
 private:
-    SlotFile file_{std::string(kUseDataFile), "UseData"};
-    DictionaryPtr data_;
+    Variant data_;
 };
 
 }  // namespace orvik

@@ -132,6 +132,22 @@ TEST_F(ItemStore, DamagedFileIsNeverOverwrittenInThatRun) {
     }
 }
 
+// An item since removed from the game is skipped whatever its member holds, as every unknown id is.
+TEST_F(ItemStore, AMalformedMemberOfAnIdWithoutARecordIsSkipped) {
+    for (const char* removed : {"5", "null", R"({"durability":3})", R"({"count":"5"})", R"({"count":1,"durability":"x"})"}) {
+        SCOPED_TRACE(removed);
+        GameWorld run;
+        ItemData& coin = run.add_item("coin", 100);
+        run.write_file("item_data.save", std::string(R"({"removed_item":)") + removed + R"(,"coin":{"count":7}})");
+        run.items.first_start();
+        EXPECT_TRUE(run.items.gra_wczytana());
+        EXPECT_EQ(coin.count(), 7);
+        run.items.save_game();
+        EXPECT_EQ(run.log.lines(), (std::vector<std::string>{"ItemData: load", "ItemData: save"}));
+        EXPECT_EQ(run.read_file("item_data.save"), "{\"coin\":{\"count\":7,\"durability\":0}}\n");
+    }
+}
+
 TEST_F(ItemStore, FindsByToolTypeInGroupOrderAndNeverForNone) {
     ItemData& axe = add_item("siekiera", 1);
     axe.tool_type = ItemData::TOOL_TYPE::axe;

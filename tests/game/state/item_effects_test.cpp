@@ -115,6 +115,22 @@ TEST_F(ItemEffectsTest, TheTickAfterZeroStartsANewEventAndClearsItsItems) {
     EXPECT_EQ(event_items.back()->count(), 2);
 }
 
+// One tick per call: the clock shows 1 and 0 for a tick each, and only the tick after 0 starts
+// a new event. An event item set after that start is kept until the next one.
+TEST_F(ItemEffectsTest, TheEventClockCountsDownThroughOneToZeroBeforeANewEventStarts) {
+    ItemData& clock = add_item("event_time", 3);
+    ItemData& fish = add_item("event_rybny_ryba1", 7);
+    ItemData& seed = add_item("nasiona_wedki_3", 4);
+    std::vector<std::vector<int64_t>> seen;
+    for (int tick = 0; tick < 6; ++tick) {
+        if (tick == 4) fish.set_count(2);
+        items.fish_event();
+        seen.push_back({clock.count(), fish.count(), seed.count()});
+    }
+    EXPECT_EQ(seen, (std::vector<std::vector<int64_t>>{
+                        {2, 7, 4}, {1, 7, 4}, {0, 7, 4}, {3600, 0, 0}, {3599, 2, 0}, {3598, 2, 0}}));
+}
+
 TEST_F(ItemEffectsTest, TheEventClockResumesFromTheSavedCount) {
     EffectRecords records = add_effect_records(*this, 0, 1, 0, 1000, 0);
     ItemData& fish = add_item("event_rybny_ryba1", 3);
@@ -208,7 +224,7 @@ protected:
         ids.set("kukurydza", "board_corn");
         ids.set("coin", "board_coin");
         ids.set("ryba_okon", "board_perch");
-        items.set_leaderboard_ids(ids);
+        items.set_leaderboard_ids(Variant::new_dictionary(ids));
     }
     RecordingGamesService* games = nullptr;
 };
@@ -238,7 +254,7 @@ TEST_F(ScoreBoard, LeaderboardIdsThatAreNotTextsAreDroppedWithALogLine) {
     ids.set("coin", 12);
     ids.set("kukurydza", "board_corn");
     ids.set("cebula", "");
-    items.set_leaderboard_ids(ids);
+    items.set_leaderboard_ids(Variant::new_dictionary(ids));
     const std::string dropped = "\" has no leaderboard id; its count is not submitted";
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"ItemData: leaderboard_ids: \"coin" + dropped,
                                                      "ItemData: leaderboard_ids: \"cebula" + dropped}));

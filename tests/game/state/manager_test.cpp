@@ -135,9 +135,9 @@ TEST_F(GameManager, TestModeTouchesOnlyTheUseDataFile) {
     EXPECT_EQ(items.get_item_data("coin")->count(), 100);
     EXPECT_TRUE(stages.get_data("dom").is_null());
     EXPECT_TRUE(plants.dane_roslin().empty());
-    EXPECT_EQ(use_data.data()->get("a"), Variant(1));
+    EXPECT_EQ(use_data.data().as_dictionary()->get("a"), Variant(1));
 
-    use_data.data()->set("b", 2);
+    use_data.data().as_dictionary()->set("b", 2);
     step_seconds(60.0);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"UseData: load", kNoEffectRecords[0], kNoEffectRecords[1],
                                                      "UseData: save", "UseData: save"}));

@@ -149,22 +149,22 @@ TEST_F(UseDataStore, KeepsItsDictionaryWholeAcrossRuns) {
     use_data.first_start();
     use_data.save_game();
     EXPECT_EQ(read_file("use_data.save"), "{}\n");
-    use_data.data()->set("obejrzane", Variant::new_array({Variant(1), Variant("x")}));
+    use_data.data().as_dictionary()->set("obejrzane", Variant::new_array({Variant(1), Variant("x")}));
     use_data.save_game();
 
     GameWorld next;
     next.write_file("use_data.save", read_file("use_data.save"));
     next.use_data.first_start();
     EXPECT_EQ(next.log.lines(), std::vector<std::string>{"UseData: load"});
-    EXPECT_EQ(to_json(Variant(next.use_data.data())), R"({"obejrzane":[1,"x"]})");
+    EXPECT_EQ(to_json(next.use_data.data()), R"({"obejrzane":[1,"x"]})");
 }
 
 TEST_F(UseDataStore, DamagedFileKeepsTheDesignerDataAndIsNeverOverwritten) {
-    use_data.data()->set("designer", true);
+    use_data.data().as_dictionary()->set("designer", true);
     write_file("use_data.save", "[1]");
     use_data.first_start();
     EXPECT_EQ(log.lines(), std::vector<std::string>{"UseData: cannot read use_data.save: not a JSON object"});
-    EXPECT_EQ(to_json(Variant(use_data.data())), R"({"designer":true})");
+    EXPECT_EQ(to_json(use_data.data()), R"({"designer":true})");
     log.clear();
     use_data.save_game();
     EXPECT_EQ(log.lines(), std::vector<std::string>{"UseData: not saving, use_data.save could not be read"});

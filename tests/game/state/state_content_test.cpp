@@ -47,6 +47,29 @@ TEST_F(StateContent, GlobalsLoadWithoutFaults) {
     EXPECT_FALSE(manager->test_mode);
 }
 
+// Scripts and scene connections reach the stores by the names of their settings and methods.
+TEST_F(StateContent, StoresAnswerToTheirSettingsAndMethodsByName) {
+    Manager* manager = Manager::of(tree_.root());
+    ASSERT_NE(manager, nullptr);
+    for (const char* name : {"ItemsData", "UseItemData", "StageData", "ManagerRoslin"}) {
+        const ClassInfo* cls = registry_.find_for(*manager->find_child(name));
+        ASSERT_NE(cls, nullptr) << name;
+        for (const char* method : {"first_start", "load_game", "save_game"}) {
+            EXPECT_NE(registry_.find_method(*cls, method), nullptr) << name << " " << method;
+        }
+    }
+
+    Node& items = *manager->find_child("ItemsData");
+    const Variant ids = registry_.find_setting(*registry_.find_for(items), "leaderboard_ids")->get(items);
+    EXPECT_EQ(ids.as_dictionary()->size(), 10u);
+    EXPECT_EQ(ids.as_dictionary()->get("coin"), Variant("CgkI_orvik_coin"));
+
+    Node& use_data = *manager->find_child("UseItemData");
+    const SettingInfo* data = registry_.find_setting(*registry_.find_for(use_data), "data");
+    data->set(use_data, Variant(5));  // not a dictionary: an empty one
+    EXPECT_EQ(data->get(use_data), Variant::new_dictionary());
+}
+
 TEST_F(StateContent, EveryItemIdTheGameNamesHasOneRecord) {
     const ItemDataContainer* items = ItemDataContainer::of(tree_.root());
     ASSERT_NE(items, nullptr);

@@ -1,0 +1,35 @@
+#include "game/state/slot_store.hpp"
+
+#include "engine/class_registry.hpp"
+#include "game/state/manager.hpp"
+
+namespace orvik {
+
+SlotStore::SlotStore(std::string name, std::string_view file_base, std::string tag, InTestMode in_test_mode)
+    : Node(std::move(name)), file_(file_base, std::move(tag)), in_test_mode_(in_test_mode) {}
+
+void SlotStore::register_class(ClassRegistry& registry) {
+    registry.add<SlotStore>("SlotStore", "Node", false)
+        .method("first_start", &SlotStore::first_start)
+        .method("save_game", &SlotStore::save_game)
+        .method("load_game", &SlotStore::load_game);
+}
+
+bool SlotStore::_leaves_file() const { return in_test_mode_ == InTestMode::leaves_file && Manager::test_mode_of(*this); }
+
+void SlotStore::first_start() {
+    file_.bind(*this);
+    load_game();
+}
+
+void SlotStore::load_game() {
+    if (_leaves_file()) return;
+    file_.load(*this, [this](const DictionaryPtr& file, std::string& fault) { return _take(file, fault); });
+}
+
+void SlotStore::save_game() {
+    if (_leaves_file()) return;
+    if (const std::optional<Variant> contents = _contents()) file_.write(*this, *contents);
+}
+
+}  // namespace orvik

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/node.hpp"
+#include "engine/variant.hpp"
+#include "game/state/slot_file.hpp"
+
+namespace orvik {
+
+class ClassRegistry;
+
+// A store of the slot in play under the manager, kept in one save file of the slot. The
+// manager starts every store when a game starts and saves every store at each save.
+class SlotStore : public Node {
+public:
+    static void register_class(ClassRegistry& registry);
+
+    // Names the file after the manager's slot, then loads it.
+    virtual void first_start();
+    virtual void load_game();
+    void save_game();
+
+    const std::string& save_path() const { return file_.path(); }
+
+protected:
+    // Whether the store leaves its file alone while the manager is in test mode.
+    enum class InTestMode { leaves_file, uses_file };
+
+    SlotStore(std::string name, std::string_view file_base, std::string tag, InTestMode in_test_mode);
+
+    const SlotFile& slot_file() const { return file_; }
+    bool _leaves_file() const;
+
+    // Takes the file's object; false, with the fault, when the store cannot use it.
+    virtual bool _take(const DictionaryPtr& file, std::string& fault) = 0;
+    // What the file is to hold now; nothing (after a log line saying why) refuses this save.
+    virtual std::optional<Variant> _contents() const = 0;
+
+private:
+    SlotFile file_;
+    InTestMode in_test_mode_;
+};
+
+}  // namespace orvik
