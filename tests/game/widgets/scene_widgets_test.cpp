@@ -29,9 +29,9 @@ protected:
             std::array<Sprite*, 3> candidates{&scene->make_child<Sprite>("A"), &scene->make_child<Sprite>("B"),
                                               &scene->make_child<Sprite>("C")};
             auto& chooser = scene->make_child<ShowRandItem>();
-            chooser.set_items(paths);
-            chooser.set_nothing_possible(nothing_possible);
-            chooser.set_nothing_chance(nothing_chance);
+            chooser.items = paths;
+            chooser.nothing_possible = nothing_possible;
+            chooser.nothing_chance = nothing_chance;
             chooser.set_fixed_seed(static_cast<uint64_t>(seed));
             Node& entered = tree.root().add_child(std::move(scene));
             int visible = 0;
