@@ -119,6 +119,21 @@ TEST_F(GrabItemTest, TapsMovePiecesUntilThePileHidesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(GrabItemTest, APileEmptiedByTheAutoClickShowsItsEmptyCountForAFrameAndThenHides) {
+    set_auto_click(5, 1);
+    GrabItem& pile = enter(R"({"id": "drewno", "max_count": 2, "rand_disabled": true})");
+    tap();
+    for (int frame = 0; frame < 60 && pile.count > 0; ++frame) tree.step(1.0 / 60.0);
+    ASSERT_EQ(pile.count, 0);
+    EXPECT_TRUE(pile.visible()) << "the frame of the last auto pick";
+    EXPECT_EQ(text_of(pile, "Counter/Label"), "0");
+    EXPECT_EQ(completions, 0);
+
+    tree.step(1.0 / 60.0);
+    EXPECT_FALSE(pile.visible());
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(GrabItemTest, EdgePilesTable) {
     struct Case {
         const char* name;

@@ -138,6 +138,19 @@ TEST_F(UseItemTest, AFreshPieceOfAnUpgradedToolShowsAGreenBarOfEightOutOfEightPo
     EXPECT_EQ(fill.modulate(), Helper::full_color);
 }
 
+TEST_F(UseItemTest, AToolThePlayerDoesNotOwnIsNotRefilledWhenTheActionInitialises) {
+    axe.set_count(0);
+    axe.durability = 0;
+    UseItem& action = place();
+    EXPECT_EQ(axe.durability, 0);
+    EXPECT_FALSE(part<Sprite>(action, "Use/DurabilityBar/Fill").visible());
+    EXPECT_FALSE(action.active_bar()->enable());
+
+    axe.set_count(1);  // bought since
+    action.inicjalizuj();
+    EXPECT_EQ(axe.durability, 10);
+}
+
 TEST_F(UseItemTest, InitialisingClampsADurabilityAboveTheMaximum) {
     axe.durability = 25;
     place();
