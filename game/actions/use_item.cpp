@@ -195,7 +195,7 @@ void UseItem::_refresh_labels(bool durable) {
     }
 
     const int64_t owned = use_handle_->count();
-    const int form = hide_inventory_count ? kUseCountOnly : durable ? kOwnedOnly : kOwnedOfNeeded;
+    const UseLabelForm form = hide_inventory_count ? kUseCountOnly : durable ? kOwnedOnly : kOwnedOfNeeded;
     if (!use_.label || !shown_use_.changed(form, owned, int64_t{use_count})) return;
     std::string text;
     if (form == kUseCountOnly) {

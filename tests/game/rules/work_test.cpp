@@ -24,7 +24,18 @@ protected:
         axe.max_durability = 10;
         axe.durability = 10;
     }
-    WorkRecords records(ItemData& used) { return {.used = used, .received = wood, .energy = &energy, .tool_points = &points, .tool_upgrade = &upgrade}; }
+    WorkRecords records(ItemData& used) {
+        return {.used = used, .received = wood, .energy = &energy, .tool_points = &points, .tool_upgrade = &upgrade};
+    }
+    // The axe or the stone, holding this piece in hand, with the tool upgrade at this level.
+    ItemData& used(bool tool, int64_t max_durability, int64_t durability, int64_t count, int64_t upgrade_level) {
+        ItemData& record = tool ? axe : stone;
+        record.max_durability = max_durability;
+        record.durability = durability;
+        record.set_count(count);
+        upgrade.set_count(upgrade_level);
+        return record;
+    }
 
     ItemData& axe;
     ItemData& stone;
@@ -52,15 +63,11 @@ TEST_F(WorkRules, AFinishWearsTheToolOrTakesTheMaterial) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ItemData& used = c.tool ? axe : stone;
-        used.max_durability = c.max_durability;
-        used.durability = c.durability;
-        used.set_count(c.count);
-        upgrade.set_count(c.upgrade_level);
+        ItemData& item = used(c.tool, c.max_durability, c.durability, c.count, c.upgrade_level);
         points.set_count(0);
-        finish_work({.use_count = c.use_count, .received_count = 1, .length = 1}, records(used));
-        EXPECT_EQ(used.count(), c.count_after);
-        EXPECT_EQ(used.durability, c.durability_after);
+        finish_work({.use_count = c.use_count, .received_count = 1, .length = 1}, records(item));
+        EXPECT_EQ(item.count(), c.count_after);
+        EXPECT_EQ(item.durability, c.durability_after);
         EXPECT_EQ(points.count(), c.points_after);
     }
 }
@@ -126,11 +133,11 @@ TEST_F(WorkRules, ARunNeedsTwiceItsLengthInEnergyAndItsPieces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ItemData& used = c.tool ? axe : stone;
-        used.set_count(c.count);
+        ItemData& item = c.tool ? axe : stone;
+        item.set_count(c.count);
         energy.set_count(c.energy);
         const WorkAvailability availability =
-            work_availability({.use_count = c.use_count, .length = c.length}, used, c.energy_record ? &energy : nullptr);
+            work_availability({.use_count = c.use_count, .length = c.length}, item, c.energy_record ? &energy : nullptr);
         EXPECT_EQ(availability.energy_enough, c.energy_enough);
         EXPECT_EQ(availability.items_enough, c.items_enough);
         EXPECT_EQ(availability.available(), c.energy_enough && c.items_enough);
@@ -156,14 +163,10 @@ TEST_F(WorkRules, ReadyingAToolRefillsOnlyAnOwnedSpentPieceAndCapsTheRest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ItemData& used = c.tool ? axe : stone;
-        used.max_durability = c.max_durability;
-        used.durability = c.durability;
-        used.set_count(c.count);
-        upgrade.set_count(c.upgrade_level);
-        ready_tool(used);
-        EXPECT_EQ(used.durability, c.durability_after);
-        EXPECT_EQ(wears_out(used), c.max_durability > 0);
+        ItemData& item = used(c.tool, c.max_durability, c.durability, c.count, c.upgrade_level);
+        ready_tool(item);
+        EXPECT_EQ(item.durability, c.durability_after);
+        EXPECT_EQ(wears_out(item), c.max_durability > 0);
     }
 }
 
