@@ -64,8 +64,6 @@ WorkTerms UseItem::_terms() const {
             .length = max_progress};
 }
 
-int64_t UseItem::received_amount() const { return orvik::received_amount(_terms(), upgrade_handle_.get()); }
-
 void UseItem::set_enable(bool enable) {
     enable_ = enable;
     if (active_bar_) active_bar_->set_enable(enable);
@@ -187,7 +185,7 @@ void UseItem::_process(double /*delta*/) {
 }
 
 void UseItem::_refresh_labels(bool durable) {
-    const int64_t received = received_amount();
+    const int64_t received = received_amount(_terms(), upgrade_handle_.get());
     if (get_.label && shown_received_.changed(received)) {
         std::string text = "+ ";
         append_number(text, received);

@@ -21,7 +21,8 @@ class Label;
 class Sprite;
 
 // The core action: a run of the progress bar turns a tool's durability point (or `use_count`
-// pieces of a material) and energy into received items and a tool point. Parts, by name:
+// pieces of a material) and energy into received items and a tool point, by the rules of work
+// (game/rules/work.hpp); this node shows them and passes the run on. Parts, by name:
 // the bars ActionBarLong and ButtonBarShort; Use (UpFrame, Label, Image,
 // DurabilityBar/Fill, Energy); Get (UpFrame, Label, Image); UseSound, FinishSound and
 // DestroyItemSound. The bars' `finish` is connected to _on_ActionBar_finish.
@@ -40,9 +41,6 @@ public:
     void _on_ActionBar_finish();
 
     bool zainicjalizowane() const { return zainicjalizowane_; }
-    // The pieces received per finish: received_count, times the tool-upgrade level + 1 when
-    // otrz_z_poziom_narzedzi is set.
-    int64_t received_amount() const;
 
     // Designer settings.
     // The owner's permission, passed to the bar at once.
@@ -53,7 +51,7 @@ public:
     bool ukoncz_etap = false;
     std::string get_id;
     std::string use_id;
-    bool otrz_z_poziom_narzedzi = false;
+    bool otrz_z_poziom_narzedzi = false;  // the received count grows with the tool-upgrade level
     int use_count = 1;
     bool hide_inventory_count = false;
     int received_count = 0;
