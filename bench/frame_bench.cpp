@@ -79,14 +79,14 @@ public:
             if (!action) return;
             action->set_name("Chop" + std::to_string(i));
             action->set_position(_grid_place(i));
-            action->set_use_id("siekiera");
-            action->set_get_id("drewno");
-            action->set_received_count(1);
-            action->set_max_progress(4);
-            action->set_text_use("ACTION_CHOP");
-            action->set_use_sound("sounds/chop.ogg");
-            action->set_finish_sound("sounds/finish.ogg");
-            action->set_fb_event("chop_wood");
+            action->use_id = "siekiera";
+            action->get_id = "drewno";
+            action->received_count = 1;
+            action->max_progress = 4;
+            action->text_use = "ACTION_CHOP";
+            action->use_sound = "sounds/chop.ogg";
+            action->finish_sound = "sounds/finish.ogg";
+            action->fb_event = "chop_wood";
             work->add_child(std::move(node));
         }
         for (int i = 0; i < piles; ++i) {
@@ -95,8 +95,8 @@ public:
             if (!pile) return;
             pile->set_name("Sticks" + std::to_string(i));
             pile->set_position(_grid_place(actions + i));
-            pile->set_id("patyk");
-            pile->set_max_count(6);
+            pile->id = "patyk";
+            pile->max_count = 6;
             work->add_child(std::move(node));
         }
         scene->add_child(std::move(work));

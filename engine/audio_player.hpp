@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio_output.hpp"
 #include "engine/node_2d.hpp"
 
 namespace orvik {
@@ -18,13 +19,18 @@ public:
     void set_volume_db(double volume_db) { volume_db_ = volume_db; }
 
     void play();
+    // Cuts off the sound that play() started last, if it still plays.
+    void stop();
     // How many times play() reached an output; lets tests see that a sound was asked for.
     int play_count() const { return play_count_; }
 
 private:
+    AudioOutput* _output() const;
+
     std::string stream_;
     double volume_db_ = 0.0;
     int play_count_ = 0;
+    AudioOutput::Voice voice_ = AudioOutput::no_voice;
 };
 
 }  // namespace orvik

@@ -33,14 +33,25 @@ MixerAudioOutput::~MixerAudioOutput() {
     if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudioOutput::play(std::string_view sound_path, double volume_db) {
-    if (!open_ || (sound_allowed_ && !sound_allowed_())) return;
+AudioOutput::Voice MixerAudioOutput::play(std::string_view sound_path, double volume_db) {
+    if (!open_ || (sound_allowed_ && !sound_allowed_())) return no_voice;
     Mix_Chunk* chunk = _chunk(sound_path);
-    if (!chunk) return;
+    if (!chunk) return no_voice;
     const double gain = std::isfinite(volume_db) ? std::pow(10.0, std::min(volume_db, 0.0) / 20.0) : 0.0;
     Mix_VolumeChunk(chunk, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
     // With every channel busy the sound is simply skipped: short effects, soon over.
-    Mix_PlayChannel(-1, chunk, 0);
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0 || channel >= kChannels) return no_voice;
+    channel_voices_[static_cast<size_t>(channel)] = ++last_voice_;
+    return last_voice_;
+}
+
+void MixerAudioOutput::stop(Voice voice) {
+    if (voice == no_voice) return;
+    const auto found = std::find(channel_voices_.begin(), channel_voices_.end(), voice);
+    if (found == channel_voices_.end()) return;
+    *found = no_voice;
+    Mix_HaltChannel(static_cast<int>(found - channel_voices_.begin()));
 }
 
 Mix_Chunk* MixerAudioOutput::_chunk(std::string_view sound_path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,7 +26,9 @@ public:
 
     bool is_open() const { return open_; }
     // volume_db: 0 is full volume, each -6 dB about halves it.
-    void play(std::string_view sound_path, double volume_db) override;
+    Voice play(std::string_view sound_path, double volume_db) override;
+    // Halts the channel the voice plays on, unless the channel has since gone to another voice.
+    void stop(Voice voice) override;
 
     static constexpr int kChannels = 16;
 
@@ -38,6 +41,9 @@ private:
     bool open_ = false;
     // Null chunks stand for files that did not load, so each is logged once.
     std::unordered_map<std::string, ChunkHandle, StringHash, std::equal_to<>> chunks_;
+    // The voice last started on each channel; voices are numbered from 1 and never reused.
+    std::array<Voice, kChannels> channel_voices_{};
+    Voice last_voice_ = no_voice;
 };
 
 }  // namespace orvik

@@ -4,36 +4,44 @@
 #include <optional>
 
 #include "engine/audio_player.hpp"
+#include "engine/class_registry.hpp"
 #include "engine/image_size.hpp"
 #include "engine/label.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/actions/scene_part.hpp"
-#include "game/state/manager.hpp"
+#include "game/rules/auto_click.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
+#include "game/state/manager.hpp"
+#include "game/widgets/widget_text.hpp"
 
 namespace orvik {
 
 namespace {
 
-constexpr double kSwitchedOffInterval = 1.0;
+// The timer's cycle while the player taps the work through: it is paused, and a level bought
+// during the run starts from a whole second.
+constexpr double kTappedCycle = 1.0;
 constexpr double kBlockAfterFinish = 0.1;
 
 }  // namespace
 
 ButtonBar::ButtonBar(std::string name) : Node2D(std::move(name)) {}
 
-double ButtonBar::interval_for_level(int64_t level) {
-    switch (level) {
-    case 1: return 0.8;
-    case 2: return 0.6;
-    case 3: return 0.3;
-    case 4: return 0.2;
-    case 5: return 0.1;
-    default: return 1.0;
-    }
+void ButtonBar::register_class(ClassRegistry& registry) {
+    using Kind = SettingType::Kind;
+    registry.add<ButtonBar>("ButtonBar", "Node2D")
+        .setting("enable", &ButtonBar::enable, &ButtonBar::set_enable)
+        .setting("max_time", &ButtonBar::max_time)
+        .setting("text", &ButtonBar::text, &ButtonBar::set_text)
+        .setting("use_sound", Kind::Sound, &ButtonBar::use_sound, &ButtonBar::set_use_sound)
+        .setting("finish_sound", Kind::Sound, &ButtonBar::finish_sound, &ButtonBar::set_finish_sound)
+        .method("force_stop", &ButtonBar::force_stop)
+        .method("_on_Button_pressed", &ButtonBar::_on_Button_pressed)
+        .signal("time_tick", &ButtonBar::time_tick)
+        .signal("finish", &ButtonBar::finish);
 }
 
 void ButtonBar::set_enable(bool enable) {
@@ -45,8 +53,7 @@ void ButtonBar::set_enable(bool enable) {
 
 void ButtonBar::set_text(std::string key) {
     text_ = std::move(key);
-    text_changed_ = true;
-    _set_labels(WidgetText::tr(*this, text_));
+    if (is_ready()) _show_text();
 }
 
 void ButtonBar::set_use_sound(std::string path) {
@@ -77,7 +84,7 @@ void ButtonBar::_ready() {
     autoklik_onoff_handle_ = fetch_item_handle(*this, item_ids::auto_click_switch);
 
     _find_parts();
-    _set_labels(WidgetText::tr(*this, text_));
+    _show_text();
     if (use_player_) use_player_->set_stream(use_sound_);
     if (finish_player_) finish_player_->set_stream(finish_sound_);
     // Idle until the first press, whatever the scene left showing.
@@ -99,40 +106,31 @@ void ButtonBar::_ready() {
     _apply_switch_rule();
 }
 
-void ButtonBar::_process(double /*delta*/) {
-    // Re-translates only when the language or the key changed, so an idle frame costs a
-    // comparison of the locale code and allocates nothing.
-    const bool locale_changed = label_locale_.locale_changed(*this);
-    if (!locale_changed && !text_changed_) return;
-    text_changed_ = false;
-    std::string shown = WidgetText::tr(*this, text_);
-    if (shown == prev_text_) return;
-    _set_labels(shown);
-    prev_text_ = std::move(shown);
-}
+void ButtonBar::_process(double /*delta*/) { _show_text(); }
 
-void ButtonBar::_set_labels(const std::string& shown) {
+void ButtonBar::_show_text() {
+    if (!shown_text_.changed(WidgetText::locale(*this), text_)) return;
+    const std::string shown = WidgetText::tr(*this, text_);
     if (label_green_) label_green_->set_text(shown);
     if (label_red_) label_red_->set_text(shown);
 }
 
-void ButtonBar::_apply_level_rule() {
-    if (!timer_) return;
-    // Without the record the player taps the work through, as at level 0.
-    const ItemData* record = autoklik_handle_.get();
-    const int64_t level = record ? record->count() : 0;
-    timer_->set_wait_time(interval_for_level(level));
-    timer_->set_paused(level == 0);
-}
+// A press and a change of level go back to the level's pace whatever the switch says; only a
+// change of the switch itself slows the ticks down.
+void ButtonBar::_apply_level_rule() { _apply_pace(true); }
 
 void ButtonBar::_apply_switch_rule() {
-    const ItemData* record = autoklik_onoff_handle_.get();
-    if (!timer_ || !record) return;
-    if (record->count() == 0) {
-        timer_->set_wait_time(kSwitchedOffInterval);
-    } else {
-        _apply_level_rule();
-    }
+    if (const ItemData* record = autoklik_onoff_handle_.get()) _apply_pace(record->count() != 0);
+}
+
+void ButtonBar::_apply_pace(bool switched_on) {
+    if (!timer_) return;
+    // Without the record the player taps the work through, as at level 0.
+    const ItemData* level = autoklik_handle_.get();
+    const std::optional<double> interval =
+        auto_click_interval(AutoClickJob::progress_bar, {.level = level ? level->count() : 0, .switched_on = switched_on});
+    timer_->set_wait_time(interval.value_or(kTappedCycle));
+    timer_->set_paused(!interval);
 }
 
 void ButtonBar::_refresh_view() {
@@ -150,14 +148,13 @@ void ButtonBar::_refresh_view() {
     const bool running = run_in_progress();
     if (button_green_) button_green_->set_visible(enable_ && !running);
     if (button_red_) button_red_->set_visible(!enable_);
-    if (max_time_ <= 0) return;
+    if (max_time <= 0) return;
     _draw_fill();
 }
 
 void ButtonBar::_draw_fill() {
-    const double ratio = std::clamp(static_cast<double>(current_time_) / max_time_, 0.0, 1.0);
-    if (!fill_ || ratio == drawn_ratio_) return;
-    drawn_ratio_ = ratio;
+    const double ratio = std::clamp(static_cast<double>(current_time_) / max_time, 0.0, 1.0);
+    if (!fill_ || !drawn_ratio_.changed(ratio)) return;
     fill_->set_scale({ratio, fill_->scale().y});
     ImageSizes* images = tree() ? tree()->services().images : nullptr;
     const std::optional<ImageSize> size = images ? images->size_of(fill_->texture()) : std::nullopt;
@@ -180,7 +177,7 @@ void ButtonBar::_on_Button_pressed() {
         _tick();
         return;
     }
-    if (max_time_ <= 0) {
+    if (max_time <= 0) {
         current_time_ = 0;
         _tick();
         _play(use_player_);
@@ -199,7 +196,7 @@ void ButtonBar::_tick() {
         return;
     }
     ++current_time_;
-    if (current_time_ > max_time_) {
+    if (current_time_ > max_time) {
         block_time_on_finish_ = true;
         block_timer_->start();
         current_time_ = 0;

@@ -7,12 +7,13 @@
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
 #include "game/state/item_data.hpp"
-#include "game/widgets/widget_text.hpp"
+#include "game/widgets/last_shown.hpp"
 
 namespace orvik {
 
 class AudioPlayer;
 class CanvasItem;
+class ClassRegistry;
 class Label;
 class Sprite;
 class Timer;
@@ -26,17 +27,20 @@ class ButtonBar : public Node2D {
 public:
     explicit ButtonBar(std::string name = "ButtonBar");
     std::string_view class_name() const override { return "ButtonBar"; }
+    static void register_class(ClassRegistry& registry);
 
     Signal<> time_tick;
     Signal<> finish;
 
-    bool enable() const { return enable_; }
+    // Designer settings.
     // Turning the bar off stops a run in progress without finishing it.
+    bool enable() const { return enable_; }
     void set_enable(bool enable);
-    int max_time() const { return max_time_; }
-    void set_max_time(int ticks) { max_time_ = ticks; }
+    int max_time = 3;
+    // A translation key; both faces show its text at once.
     const std::string& text() const { return text_; }
     void set_text(std::string key);
+    // The players' streams follow at once.
     const std::string& use_sound() const { return use_sound_; }
     void set_use_sound(std::string path);
     const std::string& finish_sound() const { return finish_sound_; }
@@ -49,9 +53,6 @@ public:
     bool run_in_progress() const;
     int current_time() const { return current_time_; }
 
-    // Tick intervals by auto-click level, in seconds.
-    static double interval_for_level(int64_t level);
-
 protected:
     void _ready() override;
     void _process(double delta) override;
@@ -63,11 +64,11 @@ private:
     void _draw_fill();
     void _apply_level_rule();
     void _apply_switch_rule();
-    void _set_labels(const std::string& shown);
+    void _apply_pace(bool switched_on);
+    void _show_text();
     void _play(AudioPlayer* player) const;
 
     bool enable_ = true;
-    int max_time_ = 3;
     std::string text_;
     std::string use_sound_;
     std::string finish_sound_;
@@ -80,10 +81,8 @@ private:
     NodeRef<ItemData> autoklik_onoff_handle_;
     int64_t autoklik_prev_count_ = 0;
     int64_t autoklik_onoff_prev_ = 0;
-    std::string prev_text_;
-    WidgetText label_locale_;
-    bool text_changed_ = true;
-    double drawn_ratio_ = -1.0;  // the fill ratio last drawn; -1 until the first drawing
+    LastShown<std::string, std::string> shown_text_;  // the locale and the key
+    LastShown<double> drawn_ratio_;
 
     CanvasItem* button_green_ = nullptr;
     CanvasItem* button_red_ = nullptr;

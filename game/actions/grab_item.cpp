@@ -1,33 +1,41 @@
 #include "game/actions/grab_item.hpp"
 
+#include <string>
+
 #include "engine/audio_player.hpp"
+#include "engine/class_registry.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/actions/scene_part.hpp"
+#include "game/rules/auto_click.hpp"
 #include "game/state/item_data.hpp"
-#include "game/state/item_data_container.hpp"
+#include "game/state/item_handle.hpp"
+#include "game/state/item_ids.hpp"
 #include "game/state/manager.hpp"
 #include "game/widgets/item_counter.hpp"
-#include "game/state/item_ids.hpp"
+#include "game/widgets/number_text.hpp"
 
 namespace orvik {
 
-namespace {
-
-NodeRef<ItemData> record_ref(const ItemDataContainer* store, std::string_view id, const Node& asking) {
-    ItemData* record = store ? store->get_item_data(id) : nullptr;
-    if (!record) {
-        log::line("GrabItem: no item record \"" + std::string(id) + "\" for " + asking.path());
-        return {};
-    }
-    return record->ref<ItemData>();
-}
-
-}  // namespace
-
 GrabItem::GrabItem() : TextureButton("GrabItem") {}
+
+void GrabItem::register_class(ClassRegistry& registry) {
+    registry.add<GrabItem>("GrabItem", "TextureButton")
+        .setting("inicjalizuj_automatycznie", &GrabItem::inicjalizuj_automatycznie)
+        .setting("id", &GrabItem::id)
+        .setting("count", &GrabItem::count)
+        .setting("max_count", &GrabItem::max_count)
+        .setting("rand_disabled", &GrabItem::rand_disabled)
+        .setting("grab_sound", SettingType::Kind::Sound, &GrabItem::grab_sound)
+        .method("inicjalizuj", &GrabItem::inicjalizuj)
+        .method("restart", &GrabItem::restart)
+        .method("_on_GrabWrench_pressed", &GrabItem::_on_GrabWrench_pressed)
+        .signal("uzyte", &GrabItem::uzyte)
+        .signal("ukonczone", &GrabItem::ukonczone);
+}
 
 void GrabItem::_ready() {
     if (auto* image = find_part<Sprite>(*this, "Image")) image_ = image->ref<Sprite>();
@@ -35,7 +43,7 @@ void GrabItem::_ready() {
     if (auto* owned = find_part<Label>(*this, "Posiadane/Label")) owned_label_ = owned->ref<Label>();
     if (auto* sound = find_part<AudioPlayer>(*this, "GrabSound")) sound_ = sound->ref<AudioPlayer>();
     pressed.connect(*this, [this] { _on_GrabWrench_pressed(); });
-    if (inicjalizuj_automatycznie_) inicjalizuj();
+    if (inicjalizuj_automatycznie) inicjalizuj();
 }
 
 void GrabItem::inicjalizuj() {
@@ -44,20 +52,19 @@ void GrabItem::inicjalizuj() {
         log::line("GrabItem: " + name() + " cannot be initialised outside the game");
         return;
     }
-    count_to_reset_ = count_;
-    const ItemDataContainer* store = ItemDataContainer::of(*this);
-    item_data_handle_ = record_ref(store, id_, *this);
-    if (max_count_ > 0) {
-        rand_value_ = rand_disabled_ ? max_count_ : _draw_size();
-        count_ = rand_value_;
+    count_to_reset_ = count;
+    item_data_handle_ = fetch_item_handle(*this, id, MissingRecordLine::by_path);
+    if (max_count > 0) {
+        rand_value_ = rand_disabled ? max_count : _draw_size();
+        count = rand_value_;
     }
     if (ItemData* record = item_data_handle_.get(); record && image_) image_->set_texture(record->texture);
-    if (!grab_sound_.empty() && sound_) sound_->set_stream(grab_sound_);
+    if (!grab_sound.empty() && sound_) sound_->set_stream(grab_sound);
     zainicjalizowane_ = true;
     // Only a random pile is ever picked by the auto-click, so the others need no timers.
     if (rand_value_ > 0) {
-        autoklik_ = record_ref(store, item_ids::auto_click, *this);
-        autoklik_switch_ = record_ref(store, item_ids::auto_click_switch, *this);
+        autoklik_ = fetch_item_handle(*this, item_ids::auto_click, MissingRecordLine::by_path);
+        autoklik_switch_ = fetch_item_handle(*this, item_ids::auto_click_switch, MissingRecordLine::by_path);
         _start_auto_click();
     }
 }
@@ -69,39 +76,48 @@ int64_t GrabItem::_draw_size() {
         rng_.randomize();
     }
     // The integer part of a real draw: max_count itself only comes from a draw of exactly it.
-    return static_cast<int64_t>(rng_.randf_range(1.0, static_cast<double>(max_count_)));
+    return static_cast<int64_t>(rng_.randf_range(1.0, static_cast<double>(max_count)));
 }
 
 void GrabItem::_start_auto_click() {
-    for (size_t i = 0; i < auto_click_intervals.size(); ++i) {
-        const auto level = static_cast<int64_t>(i + 1);
-        auto& timer = make_child<Timer>("AutoClick" + std::to_string(level));
-        timer.set_wait_time(auto_click_intervals[i]);
-        timer.timeout.connect(*this, [this, level] { _on_auto_click(level); });
-        timer.start();
+    // One timer per level, each running from the start, so a level bought while the pile lies
+    // there picks in its own rhythm at once.
+    for (int64_t level = 1; level <= AutoClick::max_level; ++level) {
+        if (const std::optional<double> pace = auto_click_interval(AutoClickJob::grab_pile, {.level = level})) {
+            auto& timer = make_child<Timer>("AutoClick" + std::to_string(level));
+            timer.set_wait_time(*pace);
+            timer.timeout.connect(*this, [this, pace = *pace] { _on_auto_click(pace); });
+            timer.start();
+        }
     }
 }
 
-void GrabItem::_on_auto_click(int64_t level) {
-    const ItemData* autoklik = autoklik_.get();
+void GrabItem::_on_auto_click(double pace) {
+    const ItemData* level = autoklik_.get();
     const ItemData* on = autoklik_switch_.get();
-    if (autoklik && on && autoklik->count() == level && on->count() != 0) _pick(false);
+    if (!level || !on) return;
+    // Only the timer of the auto-click's pace now picks.
+    const AutoClick now{.level = level->count(), .switched_on = on->count() != 0};
+    if (auto_click_interval(AutoClickJob::grab_pile, now) == pace) _pick(false);
 }
 
 void GrabItem::restart() {
     // Before initialisation there is no count to go back to yet.
-    if (zainicjalizowane_) count_ = count_to_reset_;
+    if (zainicjalizowane_) count = count_to_reset_;
     show();
 }
 
 void GrabItem::_pick(bool by_hand) {
     if (!is_visible_in_tree()) return;
     ItemData* record = item_data_handle_.get();
-    if (!record || count_ <= 0 || !zainicjalizowane_) return;
+    if (!record || count <= 0 || !zainicjalizowane_) return;
     // The first piece of a random pile is always taken by hand.
-    if (!by_hand && (rand_value_ == 0 || count_ == rand_value_)) return;
+    if (!by_hand && (rand_value_ == 0 || count == rand_value_)) return;
     record->set_count(record->count() + 1);
-    --count_;
+    --count;
+    // A tap comes between frames, so the next frame is the one after; the auto-click picks
+    // within a frame, which still shows the empty pile.
+    if (count == 0 && tree()) hides_from_frame_ = tree()->frame() + (by_hand ? 0 : 1);
     uzyte.emit();
     if (sound_ && Manager::sounds_on(*this)) sound_->play();
 }
@@ -109,12 +125,11 @@ void GrabItem::_pick(bool by_hand) {
 void GrabItem::_process(double /*delta*/) {
     const ItemData* record = item_data_handle_.get();
     if (!zainicjalizowane_ || !record) return;
-    if (ItemCounter* counter = counter_.get()) counter->set_count(count_);
-    if (Label* owned = owned_label_.get(); owned && shown_owned_ != record->count()) {
-        shown_owned_ = record->count();
-        owned->set_text(std::to_string(*shown_owned_));
+    if (ItemCounter* counter = counter_.get()) counter->set_count(count);
+    if (Label* owned = owned_label_.get(); owned && shown_owned_.changed(record->count())) {
+        owned->set_text(number_text(record->count()));
     }
-    if (count_ <= 0 && visible()) {
+    if (count <= 0 && visible() && tree()->frame() >= hides_from_frame_) {
         hide();
         ukonczone.emit();
     }

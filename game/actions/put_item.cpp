@@ -2,12 +2,12 @@
 
 #include "engine/class_registry.hpp"
 #include "engine/label.hpp"
-#include "engine/log.hpp"
 #include "engine/sprite.hpp"
 #include "game/actions/scene_part.hpp"
 #include "game/state/item_data.hpp"
-#include "game/state/item_data_container.hpp"
+#include "game/state/item_handle.hpp"
 #include "game/widgets/item_counter.hpp"
+#include "game/widgets/number_text.hpp"
 
 namespace orvik {
 
@@ -28,14 +28,8 @@ void PutItem::_ready() {
     if (auto* label = find_part<Label>(*this, "Need/Label")) need_label_ = label->ref<Label>();
     pressed.connect(*this, [this] { _on_PutGallon_pressed(); });
 
-    const ItemDataContainer* store = ItemDataContainer::of(*this);
-    ItemData* record = store ? store->get_item_data(id) : nullptr;
-    if (!record) {
-        log::line("PutItem: no item record \"" + id + "\" for " + path());
-        return;
-    }
-    item_data_handle_ = record->ref<ItemData>();
-    if (image) image->set_texture(record->texture);
+    item_data_handle_ = fetch_item_handle(*this, id, MissingRecordLine::by_path);
+    if (ItemData* record = item_data_handle_.get(); record && image) image->set_texture(record->texture);
 }
 
 void PutItem::_on_PutGallon_pressed() {
@@ -54,9 +48,11 @@ void PutItem::_process(double /*delta*/) {
     const ItemData* record = item_data_handle_.get();
     if (!record) return;
     if (ItemCounter* counter = counter_.get()) counter->set_count(record->count());
-    if (Label* label = need_label_.get(); label && shown_need_ != std::pair{count, need}) {
-        shown_need_ = std::pair{count, need};
-        label->set_text(std::to_string(count) + "/" + std::to_string(need));
+    if (Label* label = need_label_.get(); label && shown_need_.changed(count, need)) {
+        std::string text = number_text(count);
+        text += '/';
+        append_number(text, need);
+        label->set_text(std::move(text));
     }
 }
 

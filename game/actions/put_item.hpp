@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "engine/texture_button.hpp"
+#include "game/widgets/last_shown.hpp"
 
 namespace orvik {
 
@@ -43,8 +42,7 @@ private:
     NodeRef<ItemData> item_data_handle_;
     NodeRef<ItemCounter> counter_;
     NodeRef<Label> need_label_;
-    // The progress the label shows now, so a frame without a change writes no text.
-    std::optional<std::pair<int64_t, int64_t>> shown_need_;
+    LastShown<int64_t, int64_t> shown_need_;
 };
 
 }  // namespace orvik

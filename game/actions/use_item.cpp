@@ -1,10 +1,7 @@
 #include "game/actions/use_item.hpp"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-
 #include "engine/audio_player.hpp"
+#include "engine/class_registry.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/sprite.hpp"
@@ -13,41 +10,58 @@
 #include "game/actions/scene_part.hpp"
 #include "game/actions/stage_completion.hpp"
 #include "game/services/analytics.hpp"
-#include "game/widgets/helper.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
+#include "game/widgets/helper.hpp"
+#include "game/widgets/number_text.hpp"
 
 namespace orvik {
 
 namespace {
 
-// Owned counts from this many on show as "99+".
-constexpr int64_t kShownCountLimit = 100;
-
-enum UseLabelMode { kUseCountOnly, kOwnedOnly, kOwnedOfNeeded };
-
-void append_number(std::string& text, int64_t number) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, number);
-    text.append(digits, result.ptr);
-}
-
-void append_owned(std::string& text, int64_t count) {
-    if (count >= kShownCountLimit) {
-        text += "99+";
-    } else {
-        append_number(text, count);
-    }
-}
+// What the used item's label shows.
+enum UseLabelForm { kUseCountOnly, kOwnedOnly, kOwnedOfNeeded };
 
 }  // namespace
 
 UseItem::UseItem(std::string name) : Node2D(std::move(name)) {}
 
-int64_t UseItem::received_amount() const {
-    const ItemData* upgrade = upgrade_handle_.get();
-    if (otrz_z_poziom_narzedzi_ && upgrade) return int64_t{received_count_} * (upgrade->count() + 1);
-    return received_count_;
+void UseItem::register_class(ClassRegistry& registry) {
+    using Kind = SettingType::Kind;
+    registry.add<UseItem>("UseItem", "Node2D")
+        .setting("enable", &UseItem::enable, &UseItem::set_enable)
+        .setting("inicjalizuj_automatycznie", &UseItem::inicjalizuj_automatycznie)
+        .setting("ikona_otrzymania", Kind::Image, &UseItem::ikona_otrzymania)
+        .setting("ukoncz_etap", &UseItem::ukoncz_etap)
+        .setting("get_id", &UseItem::get_id)
+        .setting("use_id", &UseItem::use_id)
+        .setting("otrz_z_poziom_narzedzi", &UseItem::otrz_z_poziom_narzedzi)
+        .setting("use_count", &UseItem::use_count)
+        .setting("hide_inventory_count", &UseItem::hide_inventory_count)
+        .setting("received_count", &UseItem::received_count)
+        .setting("max_progress", &UseItem::max_progress)
+        .setting("text_use", &UseItem::text_use)
+        .setting("ukryj_ilosc_otrzymania", &UseItem::ukryj_ilosc_otrzymania)
+        .setting("ukryj_ikone_otrzymania", &UseItem::ukryj_ikone_otrzymania)
+        .setting("hide_get_up_frame", &UseItem::hide_get_up_frame)
+        .setting("hide_use_up_frame", &UseItem::hide_use_up_frame)
+        .setting("use_sound", Kind::Sound, &UseItem::use_sound)
+        .setting("finish_sound", Kind::Sound, &UseItem::finish_sound)
+        .setting("destroy_item_sound", Kind::Sound, &UseItem::destroy_item_sound)
+        .setting("manager_etapow", Kind::NodePath, &UseItem::manager_etapow, &UseItem::set_manager_etapow)
+        .setting("fb_event", &UseItem::fb_event)
+        .setting("event_type", SettingType::enumeration(event_type_names()), &UseItem::event_type)
+        .method("inicjalizuj", &UseItem::inicjalizuj)
+        .method("force_stop", &UseItem::force_stop)
+        .method("_on_ActionBar_finish", &UseItem::_on_ActionBar_finish)
+        .signal("ukonczone", &UseItem::ukonczone);
+}
+
+WorkTerms UseItem::_terms() const {
+    return {.use_count = use_count,
+            .received_count = received_count,
+            .received_by_tool_level = otrz_z_poziom_narzedzi,
+            .length = max_progress};
 }
 
 void UseItem::set_enable(bool enable) {
@@ -106,19 +120,7 @@ void UseItem::_ready() {
     active_bar_ = bar_long_;
     if (use_.root) use_designer_x_ = use_.root->position().x;
     _resolve_manager_etapow();
-    if (inicjalizuj_automatycznie_) inicjalizuj();
-}
-
-bool UseItem::_has_durability() const {
-    // The upgrade bonus only ever raises a positive maximum, so the stored value decides; this
-    // keeps the lookup of the upgrade record out of every frame.
-    const ItemData* use = use_handle_.get();
-    return use && use->max_durability > 0;
-}
-
-int64_t UseItem::_full_durability() const {
-    const ItemData* use = use_handle_.get();
-    return use ? static_cast<int64_t>(use->upgraded_max_durability()) : 0;
+    if (inicjalizuj_automatycznie) inicjalizuj();
 }
 
 void UseItem::_show_panel_frame(const ItemPanel& panel, bool shown) {
@@ -127,8 +129,8 @@ void UseItem::_show_panel_frame(const ItemPanel& panel, bool shown) {
 }
 
 void UseItem::inicjalizuj() {
-    get_handle_ = fetch_item_handle(*this, get_id_);
-    use_handle_ = fetch_item_handle(*this, use_id_);
+    get_handle_ = fetch_item_handle(*this, get_id);
+    use_handle_ = fetch_item_handle(*this, use_id);
     energy_handle_ = fetch_item_handle(*this, item_ids::energy);
     tool_points_handle_ = fetch_item_handle(*this, item_ids::tool_points);
     upgrade_handle_ = fetch_item_handle(*this, item_ids::tool_upgrade);
@@ -139,8 +141,8 @@ void UseItem::inicjalizuj() {
         return;
     }
 
-    ButtonBar* shown = ukryj_ilosc_otrzymania_ ? bar_short_ : bar_long_;
-    ButtonBar* hidden = ukryj_ilosc_otrzymania_ ? bar_long_ : bar_short_;
+    ButtonBar* shown = ukryj_ilosc_otrzymania ? bar_short_ : bar_long_;
+    ButtonBar* hidden = ukryj_ilosc_otrzymania ? bar_long_ : bar_short_;
     if (hidden) {
         // A run left on the bar that goes out of sight must not finish unseen.
         if (hidden->run_in_progress()) hidden->force_stop();
@@ -148,78 +150,59 @@ void UseItem::inicjalizuj() {
     }
     if (shown) shown->show();
     active_bar_ = shown;
-    if (use_.root) use_.root->set_position({ukryj_ilosc_otrzymania_ ? 0.0 : use_designer_x_, use_.root->position().y});
+    if (use_.root) use_.root->set_position({ukryj_ilosc_otrzymania ? 0.0 : use_designer_x_, use_.root->position().y});
 
     if (active_bar_) {
-        active_bar_->set_max_time(max_progress_);
-        active_bar_->set_text(text_use_);
-        active_bar_->set_use_sound(use_sound_);
-        active_bar_->set_finish_sound(finish_sound_);
+        active_bar_->max_time = max_progress;
+        active_bar_->set_text(text_use);
+        active_bar_->set_use_sound(use_sound);
+        active_bar_->set_finish_sound(finish_sound);
     }
-    _show_panel_frame(get_, !hide_get_up_frame_);
-    _show_panel_frame(use_, !hide_use_up_frame_);
+    _show_panel_frame(get_, !hide_get_up_frame);
+    _show_panel_frame(use_, !hide_use_up_frame);
     if (get_.image) get_.image->set_texture(get->texture);
     if (use_.image) use_.image->set_texture(use->texture);
 
-    const bool durable = _has_durability();
-    if (durable) {
-        const int64_t full = _full_durability();
-        if (use->durability <= 0 && use->count() > 0) use->durability = full;
-        if (use->durability > full) use->durability = full;
-    }
+    ready_tool(*use);
     _refresh_durability_bar();
-    if (durability_bar_) durability_bar_->set_visible(durable);
+    if (durability_bar_) durability_bar_->set_visible(wears_out(*use));
 
-    if (ukryj_ikone_otrzymania_ && get_.root) get_.root->hide();
-    if (!ikona_otrzymania_.empty() && get_.image) get_.image->set_texture(ikona_otrzymania_);
-    if (!use_sound_.empty() && use_player_) use_player_->set_stream(use_sound_);
-    if (!finish_sound_.empty() && finish_player_) finish_player_->set_stream(finish_sound_);
-    if (!destroy_item_sound_.empty() && destroy_player_) destroy_player_->set_stream(destroy_item_sound_);
-
-    // The labels are rebuilt on the next frame from the records just read.
-    shown_use_ = ShownUse{};
-    received_shown_ = false;
+    if (ukryj_ikone_otrzymania && get_.root) get_.root->hide();
+    if (!ikona_otrzymania.empty() && get_.image) get_.image->set_texture(ikona_otrzymania);
+    if (!use_sound.empty() && use_player_) use_player_->set_stream(use_sound);
+    if (!finish_sound.empty() && finish_player_) finish_player_->set_stream(finish_sound);
+    if (!destroy_item_sound.empty() && destroy_player_) destroy_player_->set_stream(destroy_item_sound);
     zainicjalizowane_ = true;
 }
 
 void UseItem::_process(double /*delta*/) {
     if (!zainicjalizowane_ || !use_handle_ || !get_handle_) return;
     // Hiding the received icon lasts: a part that came back on the next frame would only flicker.
-    if (get_.root) get_.root->set_visible(!ukryj_ilosc_otrzymania_ && !ukryj_ikone_otrzymania_);
-    const bool durable = _has_durability();
-    _refresh_labels(durable);
+    if (get_.root) get_.root->set_visible(!ukryj_ilosc_otrzymania && !ukryj_ikone_otrzymania);
+    _refresh_labels(wears_out(*use_handle_));
     _refresh_durability_bar();
-    _apply_availability(durable);
+    _apply_availability();
 }
 
 void UseItem::_refresh_labels(bool durable) {
-    const int64_t received = received_amount();
-    if (!received_shown_ || received != shown_received_) {
-        received_shown_ = true;
-        shown_received_ = received;
-        if (get_.label) {
-            std::string text = "+ ";
-            append_number(text, received);
-            get_.label->set_text(std::move(text));
-        }
+    const int64_t received = received_amount(_terms(), upgrade_handle_.get());
+    if (get_.label && shown_received_.changed(received)) {
+        std::string text = "+ ";
+        append_number(text, received);
+        get_.label->set_text(std::move(text));
     }
 
-    const ItemData* use = use_handle_.get();
-    ShownUse now;
-    now.mode = hide_inventory_count_ ? kUseCountOnly : durable ? kOwnedOnly : kOwnedOfNeeded;
-    now.count = std::min(use->count(), kShownCountLimit);
-    now.use_count = use_count_;
-    if (now == shown_use_) return;
-    shown_use_ = now;
-    if (!use_.label) return;
+    const int64_t owned = use_handle_->count();
+    const UseLabelForm form = hide_inventory_count ? kUseCountOnly : durable ? kOwnedOnly : kOwnedOfNeeded;
+    if (!use_.label || !shown_use_.changed(form, owned, int64_t{use_count})) return;
     std::string text;
-    if (now.mode == kUseCountOnly) {
-        append_number(text, use_count_);
+    if (form == kUseCountOnly) {
+        append_number(text, use_count);
     } else {
-        append_owned(text, use->count());
-        if (now.mode == kOwnedOfNeeded) {
+        append_number(text, owned, NumberCap::at_99);
+        if (form == kOwnedOfNeeded) {
             text += " / ";
-            append_number(text, use_count_);
+            append_number(text, use_count);
         }
     }
     use_.label->set_text(std::move(text));
@@ -230,8 +213,7 @@ void UseItem::_refresh_durability_bar() {
     if (!use) return;
     const int64_t durability = use->durability;
     if (durability_fill_) durability_fill_->set_visible(durability > 0);
-    if (durability == prev_durability_ || durability <= 0) return;
-    prev_durability_ = durability;
+    if (durability <= 0 || !shown_durability_.changed(durability)) return;
     if (!durability_fill_) return;
     durability_fill_->show();
     if (Helper* helper = Helper::of(*this)) {
@@ -239,51 +221,31 @@ void UseItem::_refresh_durability_bar() {
     }
 }
 
-void UseItem::_apply_availability(bool durable) {
-    const ItemData* use = use_handle_.get();
-    const ItemData* energy = energy_handle_.get();
-    const bool energy_enough = (energy ? energy->count() : 0) >= 2 * int64_t{max_progress_};
-    const bool items_enough = durable ? use->count() > 0 : use->count() >= use_count_;
-    if (energy_marker_) energy_marker_->set_visible(!energy_enough);
-    if (active_bar_) active_bar_->set_enable(energy_enough && items_enough && enable_);
+void UseItem::_apply_availability() {
+    const WorkAvailability availability = work_availability(_terms(), *use_handle_, energy_handle_.get());
+    if (energy_marker_) energy_marker_->set_visible(!availability.energy_enough);
+    if (active_bar_) active_bar_->set_enable(availability.available() && enable_);
 }
 
 void UseItem::_on_ActionBar_finish() {
     ItemData* use = use_handle_.get();
     ItemData* get = get_handle_.get();
     if (!zainicjalizowane_ || !use || !get) return;
-    const int64_t received = received_amount();
-
-    if (_has_durability()) {
-        use->durability = use->durability - 1;
-        if (use->durability <= 0) {
-            use->set_count(use->count() - 1);
-            // The next piece starts fresh.
-            if (use->count() > 0) use->durability = _full_durability();
-        }
-    } else {
-        use->set_count(use->count() - use_count_);
-    }
+    const int64_t received = finish_work(_terms(), {.used = *use,
+                                                    .received = *get,
+                                                    .energy = energy_handle_.get(),
+                                                    .tool_points = tool_points_handle_.get(),
+                                                    .tool_upgrade = upgrade_handle_.get()});
     _refresh_durability_bar();
-
-    if (ItemData* energy = energy_handle_.get()) {
-        // Half units of energy are taken whole: 100 - 4.5 leaves 95.
-        const double left = static_cast<double>(energy->count()) - 1.5 * max_progress_;
-        energy->set_count(static_cast<int64_t>(std::trunc(left)));
-    }
-    get->set_count(get->count() + received);
-    if (ItemData* points = tool_points_handle_.get(); points && use->type == ItemData::ITEM_TYPE::tools) {
-        points->set_count(points->count() + 1);
-    }
 
     ukonczone.emit();
 
-    if (Analytics* analytics = Analytics::of(*this); analytics && !fb_event_.empty()) {
+    if (Analytics* analytics = Analytics::of(*this); analytics && !fb_event.empty()) {
         Dictionary params;
         params.set("count", received);
-        analytics->send_event(event_type_, fb_event_, Variant::new_dictionary(std::move(params)));
+        analytics->send_event(event_type, fb_event, Variant::new_dictionary(std::move(params)));
     }
-    complete_stage_of(*this, ukoncz_etap_);
+    complete_stage_of(*this, ukoncz_etap);
     advance_sequencer(manager_etapow_ref_.get());
 }
 

@@ -1,9 +1,17 @@
 #include "game/widgets/arrange_items.hpp"
 
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/widgets/grid_layout.hpp"
 
 namespace orvik {
+
+void ArrangeItems::register_class(ClassRegistry& registry) {
+    registry.add<ArrangeItems>("ArrangeItems", "Node2D")
+        .setting("arrange", &ArrangeItems::arrange)
+        .setting("padding", &ArrangeItems::padding)
+        .setting("collumns", &ArrangeItems::collumns, &ArrangeItems::set_collumns);
+}
 
 void ArrangeItems::set_collumns(int collumns) {
     if (collumns < 1) {
@@ -14,9 +22,9 @@ void ArrangeItems::set_collumns(int collumns) {
 }
 
 void ArrangeItems::_process(double /*delta*/) {
-    if (!arrange_) return;
-    arrange_ = false;
-    lay_out_grid(*this, padding_, collumns_, true);
+    if (!arrange) return;
+    arrange = false;
+    lay_out_grid(*this, padding, collumns_, true);
 }
 
 }  // namespace orvik

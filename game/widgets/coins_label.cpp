@@ -1,21 +1,21 @@
 #include "game/widgets/coins_label.hpp"
 
-#include <string>
-
+#include "engine/class_registry.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
+#include "game/widgets/number_text.hpp"
+#include "game/widgets/widget_text.hpp"
 
 namespace orvik {
+
+void CoinsLabel::register_class(ClassRegistry& registry) { registry.add<CoinsLabel>("CoinsLabel", "Label"); }
 
 void CoinsLabel::_ready() { item_handle_ = fetch_item_handle(*this, item_ids::coins); }
 
 void CoinsLabel::_process(double /*delta*/) {
     const ItemData* coins = item_handle_.get();
-    if (!coins) return;
-    const bool new_language = text_.locale_changed(*this);
-    if (!new_language && shown_count_ == coins->count()) return;
-    shown_count_ = coins->count();
-    set_text(std::to_string(coins->count()) + " " + WidgetText::tr(*this, currency_key));
+    if (!coins || !shown_.changed(coins->count(), WidgetText::locale(*this))) return;
+    set_text(number_text(coins->count()) + " " + WidgetText::tr(*this, currency_key));
 }
 
 }  // namespace orvik

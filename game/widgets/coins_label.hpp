@@ -1,20 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <string>
 
 #include "engine/label.hpp"
 #include "engine/node_ref.hpp"
 #include "game/state/item_data.hpp"
-#include "game/widgets/widget_text.hpp"
+#include "game/widgets/last_shown.hpp"
 
 namespace orvik {
+
+class ClassRegistry;
 
 // The player's money: the count of "coin" and the currency word.
 class CoinsLabel : public Label {
 public:
     explicit CoinsLabel(std::string name = "CoinsLabel") : Label(std::move(name)) {}
     std::string_view class_name() const override { return "CoinsLabel"; }
+    static void register_class(ClassRegistry& registry);
 
     static constexpr std::string_view currency_key = "KEY_WALUTA";
 
@@ -24,8 +27,7 @@ protected:
 
 private:
     NodeRef<ItemData> item_handle_;
-    std::optional<int64_t> shown_count_;
-    WidgetText text_;
+    LastShown<int64_t, std::string> shown_;  // the count and the locale
 };
 
 }  // namespace orvik

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/class_registry.hpp"
 #include "engine/global_service.hpp"
 #include "engine/image_size.hpp"
 #include "engine/log.hpp"
@@ -12,6 +13,8 @@
 namespace orvik {
 
 Helper::Helper() : Node("Helper") {}
+
+void Helper::register_class(ClassRegistry& registry) { registry.add<Helper>("Helper", "Node"); }
 
 Helper* Helper::of(const Node& node) { return global_service<Helper>(node, "Helper"); }
 

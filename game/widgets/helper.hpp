@@ -12,6 +12,7 @@
 
 namespace orvik {
 
+class ClassRegistry;
 class Sprite;
 
 // The layout service ("/root/Helper"): grids of items for menus and the shrinking status bars
@@ -20,6 +21,7 @@ class Helper : public Node {
 public:
     Helper();
     std::string_view class_name() const override { return "Helper"; }
+    static void register_class(ClassRegistry& registry);
 
     // The layout service of the tree the node is in; null when there is none.
     static Helper* of(const Node& node);

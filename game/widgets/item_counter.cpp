@@ -1,10 +1,14 @@
 #include "game/widgets/item_counter.hpp"
 
-#include <string>
-
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
+#include "game/widgets/number_text.hpp"
 
 namespace orvik {
+
+void ItemCounter::register_class(ClassRegistry& registry) {
+    registry.add<ItemCounter>("ItemCounter", "Sprite").setting("count", &ItemCounter::count, &ItemCounter::set_count);
+}
 
 void ItemCounter::set_count(int64_t count) {
     count_ = count;
@@ -22,9 +26,8 @@ void ItemCounter::_ready() {
 
 void ItemCounter::_show() {
     Label* label = label_.get();
-    if (!label || shown_count_ == count_) return;
-    shown_count_ = count_;
-    label->set_text(std::to_string(count_));
+    if (!label || !shown_.changed(count_)) return;
+    label->set_text(number_text(count_));
 }
 
 }  // namespace orvik

@@ -3,11 +3,17 @@
 #include <string>
 
 #include "engine/canvas_item.hpp"
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "engine/node_3d.hpp"
 #include "game/state/manager.hpp"
 
 namespace orvik {
+
+void PlayIfVisible::register_class(ClassRegistry& registry) {
+    registry.add<PlayIfVisible>("PlayIfVisible", "AudioPlayer")
+        .setting("repeat_interval", &PlayIfVisible::repeat_interval, &PlayIfVisible::set_repeat_interval);
+}
 
 void PlayIfVisible::set_repeat_interval(double seconds) {
     if (!(seconds > 0.0)) {
@@ -39,6 +45,7 @@ void PlayIfVisible::_process(double delta) {
         playing_ = true;
         played_for_ = 0.0;
     } else if (!parent_visible || !sound_on) {
+        stop();
         playing_ = false;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/widgets/position_manager.hpp"
 
+#include "engine/class_registry.hpp"
 #include "engine/os.hpp"
 #include "engine/scene_tree.hpp"
 
@@ -20,10 +21,18 @@ int side_of(PositionManager::VERTICAL v) {
 }
 }  // namespace
 
+void PositionManager::register_class(ClassRegistry& registry) {
+    registry.add<PositionManager>("PositionManager", "Node2D")
+        .setting("unit", SettingType::enumeration({"PIXEL", "PERCENT"}), &PositionManager::unit)
+        .setting("horizontal", SettingType::enumeration({"LEFT", "CENTER", "RIGHT"}), &PositionManager::horizontal)
+        .setting("vertical", SettingType::enumeration({"UP", "CENTER", "DOWN"}), &PositionManager::vertical)
+        .setting("value", &PositionManager::value);
+}
+
 Vec2 PositionManager::anchored_position(double screen_width, double screen_height) const {
-    const bool percent = unit_ == UNIT::PERCENT;
-    return {along_axis(side_of(horizontal_), screen_width / 2.0, value_.x, percent),
-            along_axis(side_of(vertical_), screen_height / 2.0, value_.y, percent)};
+    const bool percent = unit == UNIT::PERCENT;
+    return {along_axis(side_of(horizontal), screen_width / 2.0, value.x, percent),
+            along_axis(side_of(vertical), screen_height / 2.0, value.y, percent)};
 }
 
 void PositionManager::_process(double /*delta*/) {

@@ -4,6 +4,8 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // Keeps itself anchored to an edge or the centre of the screen, in scene units or in
 // fractions of half the screen, recomputed every frame so it follows the screen size. Its
 // parent's origin is taken to be the centre of the screen.
@@ -15,15 +17,13 @@ public:
 
     explicit PositionManager(std::string name = "PositionManager") : Node2D(std::move(name)) {}
     std::string_view class_name() const override { return "PositionManager"; }
+    static void register_class(ClassRegistry& registry);
 
-    UNIT unit() const { return unit_; }
-    void set_unit(UNIT unit) { unit_ = unit; }
-    HORIZONTAL horizontal() const { return horizontal_; }
-    void set_horizontal(HORIZONTAL horizontal) { horizontal_ = horizontal; }
-    VERTICAL vertical() const { return vertical_; }
-    void set_vertical(VERTICAL vertical) { vertical_ = vertical; }
-    Vec2 value() const { return value_; }
-    void set_value(Vec2 value) { value_ = value; }
+    // Designer settings.
+    UNIT unit = UNIT::PIXEL;
+    HORIZONTAL horizontal = HORIZONTAL::CENTER;
+    VERTICAL vertical = VERTICAL::CENTER;
+    Vec2 value;
 
     // The place on a screen of this size.
     Vec2 anchored_position(double screen_width, double screen_height) const;
@@ -33,12 +33,6 @@ public:
 
 protected:
     void _process(double delta) override;
-
-private:
-    UNIT unit_ = UNIT::PIXEL;
-    HORIZONTAL horizontal_ = HORIZONTAL::CENTER;
-    VERTICAL vertical_ = VERTICAL::CENTER;
-    Vec2 value_;
 };
 
 }  // namespace orvik

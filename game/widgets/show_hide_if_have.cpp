@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/class_registry.hpp"
 #include "game/state/item_handle.hpp"
 
 namespace orvik {
+
+void ShowHideIfHave::register_class(ClassRegistry& registry) {
+    registry.add<ShowHideIfHave>("ShowHideIfHave", "Node2D")
+        .setting("id", &ShowHideIfHave::id, &ShowHideIfHave::set_id)
+        .setting("min_count", &ShowHideIfHave::min_count)
+        .setting("max_count", &ShowHideIfHave::max_count)
+        .setting("max_enabled", &ShowHideIfHave::max_enabled)
+        .setting("reverse", &ShowHideIfHave::reverse)
+        .setting("ukryj_jesli_masz", &ShowHideIfHave::ukryj_jesli_masz, &ShowHideIfHave::set_ukryj_jesli_masz);
+}
 
 void ShowHideIfHave::set_id(std::string id) {
     id_ = std::move(id);
@@ -17,8 +28,8 @@ void ShowHideIfHave::set_ukryj_jesli_masz(std::vector<std::string> ids) {
 }
 
 bool ShowHideIfHave::in_range(int64_t count) const {
-    const bool inside = count >= min_count_ && (!max_enabled_ || count <= max_count_);
-    return inside != reverse_;
+    const bool inside = count >= min_count && (!max_enabled || count <= max_count);
+    return inside != reverse;
 }
 
 void ShowHideIfHave::_fetch_hiders() {

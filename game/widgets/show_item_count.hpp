@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "engine/label.hpp"
 #include "engine/node_ref.hpp"
 #include "game/state/item_data.hpp"
-#include "game/widgets/widget_text.hpp"
+#include "game/widgets/last_shown.hpp"
 
 namespace orvik {
+
+class ClassRegistry;
 
 // One item's count, or the count read as seconds in hh:mm:ss, between two translated texts:
 // "<text_before> <value><text_after>".
@@ -17,20 +18,16 @@ class ShowItemCount : public Label {
 public:
     explicit ShowItemCount(std::string name = "ShowItemCount") : Label(std::move(name)) {}
     std::string_view class_name() const override { return "ShowItemCount"; }
+    static void register_class(ClassRegistry& registry);
 
     const std::string& id() const { return id_; }
     // Fetches the new record at once when the label is already in play.
     void set_id(std::string id);
-    bool show_time() const { return show_time_; }
-    void set_show_time(bool show_time);
-    const std::string& text_before() const { return text_before_; }
-    void set_text_before(std::string key);
-    const std::string& text_after() const { return text_after_; }
-    void set_text_after(std::string key);
 
-    // Whole seconds as hours:minutes:seconds, each at least two digits ("01:02:05",
-    // "100:00:00"). A negative duration shows as "00:00:00".
-    static std::string format_time(int64_t seconds);
+    // Designer settings.
+    bool show_time = false;
+    std::string text_before;  // translation keys
+    std::string text_after;
 
 protected:
     void _ready() override;
@@ -38,13 +35,10 @@ protected:
 
 private:
     std::string id_;
-    bool show_time_ = false;
-    std::string text_before_;
-    std::string text_after_;
 
     NodeRef<ItemData> item_handle_;
-    std::optional<int64_t> shown_count_;  // empty when the text must be rebuilt
-    WidgetText text_;
+    // The count, the locale, show_time, text_before and text_after.
+    LastShown<int64_t, std::string, bool, std::string, std::string> shown_;
 };
 
 }  // namespace orvik

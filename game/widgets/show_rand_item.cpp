@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas_item.hpp"
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "engine/node_3d.hpp"
 
@@ -23,9 +24,16 @@ bool set_shown(Node& node, bool shown) {
 }
 }  // namespace
 
+void ShowRandItem::register_class(ClassRegistry& registry) {
+    registry.add<ShowRandItem>("ShowRandItem", "Node")
+        .setting("items", SettingType::list_of(SettingType::of(SettingType::Kind::NodePath)), &ShowRandItem::items)
+        .setting("nothing_possible", &ShowRandItem::nothing_possible)
+        .setting("nothing_chance", &ShowRandItem::nothing_chance);
+}
+
 void ShowRandItem::_ready() {
     std::vector<Node*> candidates;
-    for (const std::string& path : items_) {
+    for (const std::string& path : items) {
         Node* node = get_node(path);
         if (!node) {
             log::line("ShowRandItem " + name() + ": no node at " + path);
@@ -40,9 +48,9 @@ void ShowRandItem::_ready() {
     } else {
         rng_.randomize();
     }
-    const double m = static_cast<double>(100 - std::clamp<int64_t>(nothing_chance_, 0, 100));
+    const double m = static_cast<double>(100 - std::clamp<int64_t>(nothing_chance, 0, 100));
     const auto v = static_cast<int64_t>(rng_.randf_range(0.0, m));
-    if ((nothing_possible_ && v == 0) || candidates.empty()) return;
+    if ((nothing_possible && v == 0) || candidates.empty()) return;
     set_shown(*candidates[rng_.pick_index(candidates.size())], true);
 }
 

@@ -16,13 +16,9 @@ std::string WidgetText::tr(const Node& node, std::string_view key) {
     return translation ? translation->tr(key) : std::string(key);
 }
 
-bool WidgetText::locale_changed(const Node& node) {
+std::string_view WidgetText::locale(const Node& node) {
     const Translation* translation = translation_of(node);
-    const std::string_view locale = translation ? std::string_view(translation->locale()) : std::string_view();
-    if (seen_ && locale == locale_) return false;
-    seen_ = true;
-    locale_ = locale;
-    return true;
+    return translation ? std::string_view(translation->locale()) : std::string_view();
 }
 
 }  // namespace orvik

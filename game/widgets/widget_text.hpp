@@ -7,19 +7,14 @@ namespace orvik {
 
 class Node;
 
-// The translated parts of a widget's text, and whether the language has changed since the
-// text was built: labels rebuild their text only when a count or the language changes.
+// The language side of a widget's text: its translated parts, and the language they are in,
+// which is one of the values a label remembers (LastShown) so that it follows a change.
 class WidgetText {
 public:
     // The text of `key` in the current language of the node's tree; the key itself without one.
     static std::string tr(const Node& node, std::string_view key);
-
-    // True the first time, then whenever the tree's locale differs from the one last seen.
-    bool locale_changed(const Node& node);
-
-private:
-    std::string locale_;
-    bool seen_ = false;
+    // The locale code of the node's tree; empty without a translation.
+    static std::string_view locale(const Node& node);
 };
 
 }  // namespace orvik

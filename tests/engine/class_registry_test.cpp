@@ -21,7 +21,7 @@ class ClassRegistryTest : public ::testing::Test {
 protected:
     ClassRegistryTest() {
         register_engine_classes(registry);
-        testing::register_test_widget(registry);
+        testing::TestWidget::register_class(registry);
     }
     const ClassInfo& info(std::string_view name) {
         const ClassInfo* cls = registry.find(name);
@@ -78,7 +78,7 @@ TEST_F(ClassRegistryTest, SettingsReadAndWriteTheCanonicalForm) {
     // An oversized count saturates instead of wrapping around.
     TestWidget widget;
     registry.find_setting(info("TestWidget"), "count")->set(widget, int64_t{1} << 40);
-    EXPECT_EQ(widget.count(), INT_MAX);
+    EXPECT_EQ(widget.count, INT_MAX);
 }
 
 TEST_F(ClassRegistryTest, DescribesTypesForDesigners) {

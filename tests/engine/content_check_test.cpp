@@ -16,7 +16,7 @@ class ContentCheckTest : public ::testing::Test {
 protected:
     ContentCheckTest() {
         register_engine_classes(registry);
-        testing::register_test_widget(registry);
+        testing::TestWidget::register_class(registry);
         tree.root().make_child<Node>("Manager").make_child<Node>("ItemsData");
     }
 

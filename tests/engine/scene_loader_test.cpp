@@ -23,7 +23,7 @@ class SceneLoaderTest : public ::testing::Test {
 protected:
     SceneLoaderTest() {
         register_engine_classes(registry);
-        testing::register_test_widget(registry);
+        testing::TestWidget::register_class(registry);
         content.write("images/axe.png", "png");
         content.write("sounds/chop.wav", "wav");
     }
@@ -217,9 +217,9 @@ TEST_F(SceneLoaderTest, InstancesApplyOverridesGroupsAndAppendedChildren) {
     auto* second = board->get_node_as<TestWidget>("Tile");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(first->count(), 5);
-    EXPECT_EQ(first->title(), "tile");
-    EXPECT_EQ(second->count(), 1);
+    EXPECT_EQ(first->count, 5);
+    EXPECT_EQ(first->title, "tile");
+    EXPECT_EQ(second->count, 1);
     EXPECT_EQ(first->groups(), (std::vector<std::string>{"tiles", "chosen"}));
     EXPECT_EQ(second->groups(), (std::vector<std::string>{"tiles"}));
     ASSERT_EQ(first->child_count(), 2u);
@@ -228,15 +228,15 @@ TEST_F(SceneLoaderTest, InstancesApplyOverridesGroupsAndAppendedChildren) {
     EXPECT_EQ(second->child_count(), 1u);
 
     // Each instance owns its dictionary; changing one leaves the others and the file alone.
-    first->extra().as_dictionary()->set("seen", true);
-    EXPECT_EQ(to_json(second->extra()), "{\"seen\":false}");
+    first->extra.as_dictionary()->set("seen", true);
+    EXPECT_EQ(to_json(second->extra), "{\"seen\":false}");
 
     // The file is read once per loader: a later change on disk is not seen.
     content.write("scenes/tile.json", R"({ "type": "Sprite" })");
     std::unique_ptr<Node> again = loader.instantiate("scenes/board.json");
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again->get_node_as<TestWidget>("First"), nullptr);
-    EXPECT_EQ(to_json(again->get_node_as<TestWidget>("Tile")->extra()), "{\"seen\":false}");
+    EXPECT_EQ(to_json(again->get_node_as<TestWidget>("Tile")->extra), "{\"seen\":false}");
 }
 
 TEST_F(SceneLoaderTest, InstancingCyclesAreReportedNotFollowed) {

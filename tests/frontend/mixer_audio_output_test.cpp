@@ -29,5 +29,25 @@ TEST(MixerAudioOutput, PlaysOnlyWhileTheGameAllowsSound) {
     EXPECT_TRUE(log.lines()[0].starts_with("Frontend: cannot load the sound sounds/none.ogg")) << log.lines()[0];
 }
 
+TEST(MixerAudioOutput, StopCutsOffItsOwnVoiceOnly) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LogCapture log;
+    MixerAudioOutput audio(std::filesystem::path(ORVIK_SOURCE_DIR) / "content", {});
+    ASSERT_TRUE(audio.is_open()) << (log.lines().empty() ? "" : log.lines().front());
+
+    const AudioOutput::Voice first = audio.play("sounds/finish.ogg", 0.0);
+    ASSERT_NE(first, AudioOutput::no_voice);
+    audio.stop(first);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    // The channel set free goes to the next sound, which the old voice no longer reaches.
+    const AudioOutput::Voice second = audio.play("sounds/finish.ogg", 0.0);
+    audio.stop(first);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.stop(second);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(audio.play("sounds/none.ogg", 0.0), AudioOutput::no_voice);
+}
+
 }  // namespace
 }  // namespace orvik

@@ -5,10 +5,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/audio_output.hpp"
 #include "engine/base_button.hpp"
 #include "engine/image_size.hpp"
 #include "engine/scene_loader.hpp"
@@ -17,15 +15,9 @@
 #include "game/widgets/helper.hpp"
 #include "plugins/recording_game_analytics.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/sound_log.hpp"
 
 namespace orvik::testing {
-
-// Every sound that reached the output, in order.
-class SoundLog : public AudioOutput {
-public:
-    void play(std::string_view sound_path, double /*volume_db*/) override { played.emplace_back(sound_path); }
-    std::vector<std::string> played;
-};
 
 // A game world for the action components: the real component scenes from the game's content,
 // the layout and analytics services, image sizes, a small translation table, a sound log and

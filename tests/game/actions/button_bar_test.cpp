@@ -22,7 +22,7 @@ class ButtonBarTest : public testing::ActionsFixture {
 protected:
     ButtonBar& place(int max_time = 3, const std::string& text = "") {
         auto node = instance<ButtonBar>("scenes/components/button_bar.json");
-        node->set_max_time(max_time);
+        node->max_time = max_time;
         node->set_text(text);
         node->set_use_sound("sounds/chop.ogg");
         node->set_finish_sound("sounds/finish.ogg");

@@ -12,6 +12,7 @@
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "game/actions/grab_item.hpp"
+#include "game/rules/auto_click.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {
@@ -88,7 +89,7 @@ TEST_F(GrabItemTest, TapsMovePiecesUntilThePileHidesOnce) {
     tap();
     tree.step(1.0 / 60.0);
     EXPECT_EQ(wood->count(), 1);
-    EXPECT_EQ(pile.count(), 2);
+    EXPECT_EQ(pile.count, 2);
     EXPECT_EQ(text_of(pile, "Counter/Label"), "2");
     EXPECT_EQ(text_of(pile, "Posiadane/Label"), "1");
     auto& sound = *pile.get_node_as<AudioPlayer>("GrabSound");
@@ -100,7 +101,7 @@ TEST_F(GrabItemTest, TapsMovePiecesUntilThePileHidesOnce) {
     EXPECT_EQ(sound.play_count(), 1) << "no sound while sounds are off";
     manager.sound_enabled = true;
     tap();
-    EXPECT_EQ(pile.count(), 0);
+    EXPECT_EQ(pile.count, 0);
     EXPECT_TRUE(pile.visible()) << "the pile hides on its next frame";
     EXPECT_EQ(completions, 0);
 
@@ -115,6 +116,21 @@ TEST_F(GrabItemTest, TapsMovePiecesUntilThePileHidesOnce) {
     tree.step(1.0);
     EXPECT_EQ(wood->count(), 3);
     EXPECT_EQ(sound.play_count(), 2);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(GrabItemTest, APileEmptiedByTheAutoClickShowsItsEmptyCountForAFrameAndThenHides) {
+    set_auto_click(5, 1);
+    GrabItem& pile = enter(R"({"id": "drewno", "max_count": 2, "rand_disabled": true})");
+    tap();
+    for (int frame = 0; frame < 60 && pile.count > 0; ++frame) tree.step(1.0 / 60.0);
+    ASSERT_EQ(pile.count, 0);
+    EXPECT_TRUE(pile.visible()) << "the frame of the last auto pick";
+    EXPECT_EQ(text_of(pile, "Counter/Label"), "0");
+    EXPECT_EQ(completions, 0);
+
+    tree.step(1.0 / 60.0);
+    EXPECT_FALSE(pile.visible());
     EXPECT_EQ(completions, 1);
 }
 
@@ -155,18 +171,18 @@ TEST_F(GrabItemTest, EdgePilesTable) {
 TEST_F(GrabItemTest, RandomPileIsEmptiedByAutoClickAtEachLevelAfterTheFirstHandPick) {
     for (int64_t lvl = 1; lvl <= 5; ++lvl) {
         SCOPED_TRACE("level " + std::to_string(lvl));
-        const double interval = GrabItem::auto_click_intervals[static_cast<size_t>(lvl - 1)];
+        const double interval = auto_click_interval(AutoClickJob::grab_pile, {.level = lvl}).value();
         GrabWorld world;
         world.set_auto_click(lvl, 1);
         GrabItem& pile = world.enter(R"({"id": "drewno", "max_count": 5, "rand_disabled": true})");
-        ASSERT_EQ(pile.count(), 5);
+        ASSERT_EQ(pile.count, 5);
 
         world.step_seconds(2.0);
-        EXPECT_EQ(pile.count(), 5) << "the first piece of a random pile is taken by hand";
+        EXPECT_EQ(pile.count, 5) << "the first piece of a random pile is taken by hand";
         world.tap();
         const double hand = world.tree.time();
         world.step_seconds(interval * 4 + 0.05);
-        EXPECT_EQ(pile.count(), 0);
+        EXPECT_EQ(pile.count, 0);
         EXPECT_EQ(world.wood->count(), 5);
         ASSERT_EQ(world.picks.size(), 5u);
         EXPECT_LE(world.picks[1] - hand, interval + 1e-9);
@@ -196,7 +212,7 @@ TEST_F(GrabItemTest, OnlyHandPicksWithoutAMatchingAutoClick) {
         GrabItem& pile = world.enter(c.settings);
         world.tap();
         world.step_seconds(3.0);
-        EXPECT_EQ(pile.count(), 3);
+        EXPECT_EQ(pile.count, 3);
         world.tap();
         world.tap();
         world.tap();
@@ -212,19 +228,19 @@ TEST_F(GrabItemTest, APileUnderAHiddenPartIgnoresTapsAndAutoPicks) {
     bed().hide();
     tap();
     pile._on_GrabWrench_pressed();
-    EXPECT_EQ(pile.count(), 5);
+    EXPECT_EQ(pile.count, 5);
 
     bed().show();
     tap();
-    EXPECT_EQ(pile.count(), 4);
+    EXPECT_EQ(pile.count, 4);
     bed().hide();
     step_seconds(1.0);
-    EXPECT_EQ(pile.count(), 4);
+    EXPECT_EQ(pile.count, 4);
     EXPECT_TRUE(pile.visible());
 
     bed().show();
     step_seconds(1.0);
-    EXPECT_EQ(pile.count(), 0);
+    EXPECT_EQ(pile.count, 0);
     EXPECT_FALSE(pile.visible());
     EXPECT_EQ(wood->count(), 5);
 }
@@ -234,14 +250,14 @@ TEST_F(GrabItemTest, SizeDrawWithFixedSeeds) {
     std::vector<int> seen(6, 0);
     for (uint64_t seed = 0; seed < 200; ++seed) {
         auto made = std::make_unique<GrabItem>();
-        made->set_id("drewno");
-        made->set_count(2);
-        made->set_max_count(5);
+        made->id = "drewno";
+        made->count = 2;
+        made->max_count = 5;
         made->set_fixed_seed(seed);
         const GrabItem& pile = scene.add_child(std::move(made));
         EXPECT_GE(pile.rand_value(), 1);
         EXPECT_LE(pile.rand_value(), 4) << "5 comes only from a draw of exactly 5";
-        EXPECT_EQ(pile.count(), pile.rand_value());
+        EXPECT_EQ(pile.count, pile.rand_value());
         EXPECT_EQ(pile.count_to_reset(), 2) << "taken before the draw";
         ++seen[static_cast<size_t>(pile.rand_value())];
     }
@@ -254,12 +270,12 @@ TEST_F(GrabItemTest, SizeDrawWithFixedSeeds) {
     GrabWorld disabled;
     GrabItem& full = disabled.enter(R"({"id": "drewno", "max_count": 5, "rand_disabled": true})");
     EXPECT_EQ(full.rand_value(), 5);
-    EXPECT_EQ(full.count(), 5);
+    EXPECT_EQ(full.count, 5);
 
     GrabWorld plain;
     GrabItem& fixed = plain.enter(R"({"id": "drewno", "count": 3})");
     EXPECT_EQ(fixed.rand_value(), 0);
-    EXPECT_EQ(fixed.count(), 3);
+    EXPECT_EQ(fixed.count, 3);
 }
 
 TEST_F(GrabItemTest, RestartRefillsToTheCountAtInitialisationAndAutoPicksResumeAtOnce) {
@@ -275,10 +291,10 @@ TEST_F(GrabItemTest, RestartRefillsToTheCountAtInitialisationAndAutoPicksResumeA
 
     pile.restart();
     EXPECT_TRUE(pile.visible());
-    EXPECT_EQ(pile.count(), 3) << "not the drawn size and not a new draw";
+    EXPECT_EQ(pile.count, 3) << "not the drawn size and not a new draw";
     EXPECT_EQ(pile.rand_value(), 4);
     step_seconds(1.0);
-    EXPECT_EQ(pile.count(), 0) << "3 differs from the drawn 4, so no hand pick is needed";
+    EXPECT_EQ(pile.count, 0) << "3 differs from the drawn 4, so no hand pick is needed";
     EXPECT_FALSE(pile.visible());
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(wood->count(), 7);
@@ -287,7 +303,7 @@ TEST_F(GrabItemTest, RestartRefillsToTheCountAtInitialisationAndAutoPicksResumeA
     on->set_count(0);
     pile.restart();
     step_seconds(1.0);
-    EXPECT_EQ(pile.count(), 3);
+    EXPECT_EQ(pile.count, 3);
 }
 
 TEST_F(GrabItemTest, InitialisationOnRequest) {
@@ -298,17 +314,17 @@ TEST_F(GrabItemTest, InitialisationOnRequest) {
     pile.restart();
     tap();
     step_seconds(1.0);
-    EXPECT_EQ(pile.count(), 2) << "an uninitialised pile keeps its count and takes no picks";
+    EXPECT_EQ(pile.count, 2) << "an uninitialised pile keeps its count and takes no picks";
     EXPECT_TRUE(pile.visible());
     EXPECT_EQ(wood->count(), 0);
 
     pile.inicjalizuj();
     EXPECT_TRUE(pile.zainicjalizowane());
     EXPECT_EQ(pile.count_to_reset(), 2);
-    EXPECT_EQ(pile.count(), 4);
-    pile.set_max_count(6);
+    EXPECT_EQ(pile.count, 4);
+    pile.max_count = 6;
     pile.inicjalizuj();
-    EXPECT_EQ(pile.count(), 4) << "once per pile";
+    EXPECT_EQ(pile.count, 4) << "once per pile";
     tap();
     step_seconds(1.0);
     EXPECT_EQ(wood->count(), 4);

@@ -48,9 +48,9 @@ protected:
     // Placed under `parent` (the root when none) after `configure` set it up; one frame runs.
     UseItem& place(const std::function<void(UseItem&)>& configure = {}, Node* parent = nullptr) {
         auto node = instance<UseItem>("scenes/components/use_item.json");
-        node->set_use_id("siekiera");
-        node->set_get_id("drewno");
-        node->set_received_count(1);
+        node->use_id = "siekiera";
+        node->get_id = "drewno";
+        node->received_count = 1;
         if (configure) configure(*node);
         UseItem& action = (parent ? *parent : tree.root()).add_child(std::move(node));
         action.ukonczone.connect([this] { ++completions; });
@@ -60,7 +60,7 @@ protected:
     // One whole run of the bar at auto-click level 0, then the frame that follows and the
     // end of the press block.
     void run(UseItem& action) {
-        for (int i = 0; i < action.max_progress() + 2; ++i) action.active_bar()->_on_Button_pressed();
+        for (int i = 0; i < action.max_progress + 2; ++i) action.active_bar()->_on_Button_pressed();
         step_seconds(0.2);
     }
     static std::string text(const UseItem& action, const std::string& path) {
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(UseItemTest, ATickedRunUsesTheToolAndGivesTheWood) {
-    UseItem& action = place([](UseItem& a) { a.set_max_progress(2); });
+    UseItem& action = place([](UseItem& a) { a.max_progress = 2; });
     ASSERT_TRUE(action.zainicjalizowane());
     EXPECT_EQ(part<Sprite>(action, "Use/Image").texture(), "images/items/siekiera.png");
     EXPECT_EQ(part<Sprite>(action, "Get/Image").texture(), "images/items/drewno.png");
@@ -113,7 +113,7 @@ TEST_F(UseItemTest, ToolsWearOnePointPerFinishAndTheNextPieceStartsFresh) {
         axe.durability = c.durability;
         axe.set_count(c.count);
         tool_points.set_count(0);
-        UseItem& action = place([&](UseItem& a) { a.set_use_count(c.use_count); });
+        UseItem& action = place([&](UseItem& a) { a.use_count = c.use_count; });
         run(action);
         EXPECT_EQ(axe.count(), c.count_after);
         EXPECT_EQ(axe.durability, c.durability_after);
@@ -136,6 +136,19 @@ TEST_F(UseItemTest, AFreshPieceOfAnUpgradedToolShowsAGreenBarOfEightOutOfEightPo
     EXPECT_NEAR(fill.scale().x, 8.0 / 8.4, 1e-9);
     EXPECT_NEAR(fill.position().x, -320.0 + 320.0 * 8.0 / 8.4, 1e-9);
     EXPECT_EQ(fill.modulate(), Helper::full_color);
+}
+
+TEST_F(UseItemTest, AToolThePlayerDoesNotOwnIsNotRefilledWhenTheActionInitialises) {
+    axe.set_count(0);
+    axe.durability = 0;
+    UseItem& action = place();
+    EXPECT_EQ(axe.durability, 0);
+    EXPECT_FALSE(part<Sprite>(action, "Use/DurabilityBar/Fill").visible());
+    EXPECT_FALSE(action.active_bar()->enable());
+
+    axe.set_count(1);  // bought since
+    action.inicjalizuj();
+    EXPECT_EQ(axe.durability, 10);
 }
 
 TEST_F(UseItemTest, InitialisingClampsADurabilityAboveTheMaximum) {
@@ -167,9 +180,9 @@ TEST_F(UseItemTest, TheUsedLabelShowsTheCountAndWhatARunNeeds) {
         axe.set_count(c.count);
         stone.set_count(c.count);
         UseItem& action = place([&](UseItem& a) {
-            a.set_use_id(c.tool ? "siekiera" : "kamien");
-            a.set_use_count(c.use_count);
-            a.set_hide_inventory_count(c.hide_inventory_count);
+            a.use_id = c.tool ? "siekiera" : "kamien";
+            a.use_count = c.use_count;
+            a.hide_inventory_count = c.hide_inventory_count;
         });
         EXPECT_EQ(text(action, "Use/Label"), c.shown);
         EXPECT_EQ(part(action, "Use/DurabilityBar").visible(), c.tool);
@@ -182,8 +195,8 @@ TEST_F(UseItemTest, TheUsedLabelShowsTheCountAndWhatARunNeeds) {
 TEST_F(UseItemTest, AMaterialIsTakenByUseCount) {
     stone.set_count(5);
     UseItem& action = place([](UseItem& a) {
-        a.set_use_id("kamien");
-        a.set_use_count(3);
+        a.use_id = "kamien";
+        a.use_count = 3;
     });
     run(action);
     EXPECT_EQ(stone.count(), 2);
@@ -203,7 +216,7 @@ TEST_F(UseItemTest, EnergyNeedsTwiceTheLengthAndTakesOneAndAHalfTimesItTruncated
         SCOPED_TRACE("energy " + std::to_string(c.energy) + ", max_progress " + std::to_string(c.max_progress));
         energy.set_count(c.energy);
         wood.set_count(0);
-        UseItem& action = place([&](UseItem& a) { a.set_max_progress(c.max_progress); });
+        UseItem& action = place([&](UseItem& a) { a.max_progress = c.max_progress; });
         EXPECT_EQ(part(action, "Use/Energy").visible(), !c.enough);
         EXPECT_EQ(action.active_bar()->enable(), c.enough);
         run(action);
@@ -216,7 +229,7 @@ TEST_F(UseItemTest, EnergyNeedsTwiceTheLengthAndTakesOneAndAHalfTimesItTruncated
 
 TEST_F(UseItemTest, EnoughEnergyShowsOnTheNextFrame) {
     energy.set_count(5);
-    UseItem& action = place([](UseItem& a) { a.set_max_progress(3); });
+    UseItem& action = place([](UseItem& a) { a.max_progress = 3; });
     ASSERT_TRUE(part(action, "Use/Energy").visible());
     energy.set_count(6);
     step_seconds(kFrame);
@@ -227,29 +240,29 @@ TEST_F(UseItemTest, EnoughEnergyShowsOnTheNextFrame) {
 TEST_F(UseItemTest, TheReceivedAmountGrowsWithTheToolLevelWhenAsked) {
     upgrade.set_count(2);
     UseItem& action = place([](UseItem& a) {
-        a.set_received_count(2);
-        a.set_otrz_z_poziom_narzedzi(true);
-        a.set_fb_event("chop_wood");
+        a.received_count = 2;
+        a.otrz_z_poziom_narzedzi = true;
+        a.fb_event = "chop_wood";
     });
     EXPECT_EQ(text(action, "Get/Label"), "+ 6");
     run(action);
     EXPECT_EQ(wood.count(), 6);
     EXPECT_TRUE(log.contains("send event: chop_wood"));
 
-    UseItem& plain = place([](UseItem& a) { a.set_received_count(2); });
+    UseItem& plain = place([](UseItem& a) { a.received_count = 2; });
     EXPECT_EQ(text(plain, "Get/Label"), "+ 2");
 }
 
 TEST_F(UseItemTest, AReceivedItemAtItsMaximumStaysThere) {
     wood.max_count = 10;
     wood.set_count(10);
-    UseItem& action = place([](UseItem& a) { a.set_received_count(3); });
+    UseItem& action = place([](UseItem& a) { a.received_count = 3; });
     run(action);
     EXPECT_EQ(wood.count(), 10);
 }
 
 TEST_F(UseItemTest, CompletionIsAnnouncedAfterTheCountsAndBeforeTheAnalyticsEvent) {
-    UseItem& action = place([](UseItem& a) { a.set_fb_event("chop_wood"); });
+    UseItem& action = place([](UseItem& a) { a.fb_event = "chop_wood"; });
     std::vector<std::string> seen;
     action.ukonczone.connect([&] {
         seen.push_back("wood " + std::to_string(wood.count()) + ", events " + std::to_string(design_events().size()));
@@ -261,8 +274,8 @@ TEST_F(UseItemTest, CompletionIsAnnouncedAfterTheCountsAndBeforeTheAnalyticsEven
 
 TEST_F(UseItemTest, TheAnalyticsEventHasTheConfiguredTypeAndNoneWithoutAnId) {
     UseItem& crafting = place([](UseItem& a) {
-        a.set_event_type(EventType::craft);
-        a.set_fb_event("drewno");
+        a.event_type = EventType::craft;
+        a.fb_event = "drewno";
     });
     run(crafting);
     EXPECT_EQ(data_manager.get_temp_data("event_lifetime", "craft_life")->get("count").as_int(), 1);
@@ -281,7 +294,7 @@ TEST_F(UseItemTest, AFinishCompletesTheParentStageAndAdvancesTheSequencer) {
     auto& stage = building.make_child<TestStage>();
     UseItem& completing = place(
         [](UseItem& a) {
-            a.set_ukoncz_etap(true);
+            a.ukoncz_etap = true;
             a.set_manager_etapow("../../Sequencer");
         },
         &stage);
@@ -297,7 +310,7 @@ TEST_F(UseItemTest, AFinishCompletesTheParentStageAndAdvancesTheSequencer) {
     // Neither a plain parent nor a path to no node is anything to complete.
     UseItem& elsewhere = place(
         [](UseItem& a) {
-            a.set_ukoncz_etap(true);
+            a.ukoncz_etap = true;
             a.set_manager_etapow("../NoSuchNode");
         },
         &building);
@@ -309,7 +322,7 @@ TEST_F(UseItemTest, AFinishCompletesTheParentStageAndAdvancesTheSequencer) {
 }
 
 TEST_F(UseItemTest, AMissingRecordLeavesTheActionUninitialised) {
-    UseItem& action = place([](UseItem& a) { a.set_get_id("no_such_item"); });
+    UseItem& action = place([](UseItem& a) { a.get_id = "no_such_item"; });
     EXPECT_FALSE(action.zainicjalizowane());
     EXPECT_TRUE(log.contains("UseItem UseItem: no item record \"no_such_item\""));
     EXPECT_EQ(text(action, "Get/Label"), "");
@@ -322,21 +335,21 @@ TEST_F(UseItemTest, AMissingRecordLeavesTheActionUninitialised) {
 }
 
 TEST_F(UseItemTest, AnOwnerConfiguresTheActionAndThenInitialisesIt) {
-    UseItem& action = place([](UseItem& a) { a.set_inicjalizuj_automatycznie(false); });
+    UseItem& action = place([](UseItem& a) { a.inicjalizuj_automatycznie = false; });
     EXPECT_FALSE(action.zainicjalizowane());
 
     action.force_stop();
-    action.set_use_id("kamien");
-    action.set_use_count(2);
-    action.set_max_progress(4);
-    action.set_ukryj_ilosc_otrzymania(true);
+    action.use_id = "kamien";
+    action.use_count = 2;
+    action.max_progress = 4;
+    action.ukryj_ilosc_otrzymania = true;
     stone.set_count(4);
     action.inicjalizuj();
     step_seconds(kFrame);
 
     ASSERT_TRUE(action.zainicjalizowane());
     EXPECT_EQ(action.active_bar(), &part<ButtonBar>(action, "ButtonBarShort"));
-    EXPECT_EQ(action.active_bar()->max_time(), 4);
+    EXPECT_EQ(action.active_bar()->max_time, 4);
     EXPECT_EQ(action.active_bar()->text(), "Użyj");
     EXPECT_TRUE(action.active_bar()->visible());
     EXPECT_FALSE(part(action, "ActionBarLong").visible());
@@ -350,7 +363,7 @@ TEST_F(UseItemTest, AnOwnerConfiguresTheActionAndThenInitialisesIt) {
 }
 
 TEST_F(UseItemTest, HidingTheReceivedIconLasts) {
-    UseItem& action = place([](UseItem& a) { a.set_ukryj_ikone_otrzymania(true); });
+    UseItem& action = place([](UseItem& a) { a.ukryj_ikone_otrzymania = true; });
     step_seconds(1.0);
     EXPECT_FALSE(part(action, "Get").visible());
     EXPECT_TRUE(part(action, "ActionBarLong").visible());
@@ -368,7 +381,7 @@ TEST_F(UseItemTest, TheOwnersPermissionGoesToTheBarAtOnce) {
 }
 
 TEST_F(UseItemTest, ThePlayerTapsTheWorkThrough) {
-    UseItem& action = place([](UseItem& a) { a.set_max_progress(1); });
+    UseItem& action = place([](UseItem& a) { a.max_progress = 1; });
     const auto& button = part<BaseButton>(*action.active_bar(), "Button");
     for (int i = 0; i < 3; ++i) {
         tap(button);

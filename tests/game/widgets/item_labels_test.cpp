@@ -76,24 +76,12 @@ TEST_F(ItemLabels, ShowItemCountJoinsItsTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         record.set_count(c.count);
-        label.set_show_time(c.show_time);
-        label.set_text_before(c.before);
-        label.set_text_after(c.after);
+        label.show_time = c.show_time;
+        label.text_before = c.before;
+        label.text_after = c.after;
         frame();
         EXPECT_EQ(label.text(), c.expected);
     }
-}
-
-TEST(FormatTime, HoursMinutesSecondsOfAtLeastTwoDigits) {
-    struct Case {
-        int64_t seconds;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, "00:00:00"},      {59, "00:00:59"},       {60, "00:01:00"},   {3599, "00:59:59"},
-        {3725, "01:02:05"},   {86399, "23:59:59"},    {360000, "100:00:00"}, {-5, "00:00:00"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ShowItemCount::format_time(c.seconds), c.text) << c.seconds;
 }
 
 TEST_F(ItemLabels, ItemCounterShowsWhatItsOwnerSets) {

@@ -24,9 +24,9 @@ TEST_F(LayoutNodes, ArrangeItemsSkipsHiddenChildrenOncePerRequest) {
     tree.step(1.0 / 60.0);
     EXPECT_EQ(first.position(), (Vec2{}));  // nothing asked yet
 
-    grid.set_arrange(true);
+    grid.arrange = true;
     tree.step(1.0 / 60.0);
-    EXPECT_FALSE(grid.arrange());
+    EXPECT_FALSE(grid.arrange);
     EXPECT_EQ(first.position(), (Vec2{-50, 0}));
     EXPECT_EQ(third.position(), (Vec2{50, 0}));
     EXPECT_EQ(hidden.position(), (Vec2{7, 8}));
@@ -64,10 +64,10 @@ TEST_F(LayoutNodes, PositionManagerAnchorsToTheScreen) {
     auto& anchored = tree.root().make_child<PositionManager>();
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "value " << c.value.x << ", " << c.value.y);
-        anchored.set_unit(c.unit);
-        anchored.set_horizontal(c.horizontal);
-        anchored.set_vertical(c.vertical);
-        anchored.set_value(c.value);
+        anchored.unit = c.unit;
+        anchored.horizontal = c.horizontal;
+        anchored.vertical = c.vertical;
+        anchored.value = c.value;
         anchored.set_position({999, 999});
         tree.step(1.0 / 60.0);
         EXPECT_EQ(anchored.position(), c.expected);
@@ -76,7 +76,7 @@ TEST_F(LayoutNodes, PositionManagerAnchorsToTheScreen) {
 
 TEST_F(LayoutNodes, PositionManagerFollowsTheScreenSize) {
     auto& anchored = tree.root().make_child<PositionManager>();
-    anchored.set_horizontal(H::RIGHT);
+    anchored.horizontal = H::RIGHT;
     tree.step(1.0 / 60.0);
     EXPECT_EQ(anchored.position(), (Vec2{640, 0}));
     os.set_screen_size(1000, 600);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "engine/sprite.hpp"
 #include "game/widgets/play_if_visible.hpp"
 #include "game/widgets/show_if_test.hpp"
 #include "game/widgets/show_rand_item.hpp"
 #include "tests/game/widgets/widget_world.hpp"
+#include "tests/support/sound_log.hpp"
 
 namespace orvik {
 namespace {
@@ -29,9 +31,9 @@ protected:
             std::array<Sprite*, 3> candidates{&scene->make_child<Sprite>("A"), &scene->make_child<Sprite>("B"),
                                               &scene->make_child<Sprite>("C")};
             auto& chooser = scene->make_child<ShowRandItem>();
-            chooser.set_items(paths);
-            chooser.set_nothing_possible(nothing_possible);
-            chooser.set_nothing_chance(nothing_chance);
+            chooser.items = paths;
+            chooser.nothing_possible = nothing_possible;
+            chooser.nothing_chance = nothing_chance;
             chooser.set_fixed_seed(static_cast<uint64_t>(seed));
             Node& entered = tree.root().add_child(std::move(scene));
             int visible = 0;
@@ -79,6 +81,9 @@ TEST_F(ShowRandItemTest, PassesOverPathsThatNameNoDrawnNode) {
 class PlayIfVisibleTest : public WidgetFixture {
 protected:
     PlayIfVisibleTest() {
+        EngineServices services = tree.services();
+        services.audio = &sounds;
+        tree.set_services(services);
         auto player = std::make_unique<PlayIfVisible>();
         player->set_stream("sounds/birds.wav");
         player->set_repeat_interval(1.0);
@@ -86,6 +91,7 @@ protected:
     }
     void frame() { tree.step(1.0 / 60.0); }
 
+    testing::SoundLog sounds;
     Node2D& parent = tree.root().make_child<Node2D>("Meadow");
     PlayIfVisible* sound = nullptr;
 };
@@ -122,6 +128,24 @@ TEST_F(PlayIfVisibleTest, StaysSilentWhileSoundIsOff) {
     manager.sound_enabled = false;
     frame();
     EXPECT_FALSE(sound->playing());
+}
+
+TEST_F(PlayIfVisibleTest, CutsItsSoundOffOnTheFrameItsParentHidesOrSoundGoesOff) {
+    using Voices = std::vector<AudioOutput::Voice>;
+    frame();
+    ASSERT_EQ(sounds.played.size(), 1u);
+    parent.hide();
+    frame();
+    EXPECT_EQ(sounds.stopped, Voices{1});
+    step_seconds(1.0);
+    EXPECT_EQ(sounds.stopped, Voices{1}) << "a sound is cut off once";
+
+    parent.show();
+    frame();
+    ASSERT_EQ(sounds.played.size(), 2u);
+    manager.sound_enabled = false;
+    frame();
+    EXPECT_EQ(sounds.stopped, (Voices{1, 2}));
 }
 
 TEST_F(PlayIfVisibleTest, RefusesAnIntervalThatIsNotPositive) {

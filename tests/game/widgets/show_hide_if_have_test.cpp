@@ -16,10 +16,10 @@ protected:
     ShowHideIfHave& make(int64_t min, bool max_enabled, int64_t max, bool reverse) {
         auto node = std::make_unique<ShowHideIfHave>();
         node->set_id("nasiona");
-        node->set_min_count(min);
-        node->set_max_enabled(max_enabled);
-        node->set_max_count(max);
-        node->set_reverse(reverse);
+        node->min_count = min;
+        node->max_enabled = max_enabled;
+        node->max_count = max;
+        node->reverse = reverse;
         node->set_ukryj_jesli_masz({"klucz"});
         return tree.root().add_child(std::move(node));
     }
@@ -70,7 +70,7 @@ TEST_F(ShowHideIfHaveTest, OwningAnItemOfTheListHidesEvenWhenReversed) {
 TEST_F(ShowHideIfHaveTest, WithoutItsRecordItKeepsItsVisibility) {
     auto sign = std::make_unique<ShowHideIfHave>("Sign");
     sign->set_id("nieznane");
-    sign->set_min_count(5);
+    sign->min_count = 5;
     auto& node = tree.root().add_child(std::move(sign));
     tree.step(1.0 / 60.0);
     EXPECT_TRUE(node.visible());

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orvik {
+
+// How a label that has room for two digits writes large counts.
+enum class NumberCap {
+    none,
+    at_99,  // 100 and more show as "99+"
+};
+
+// The one way labels write whole numbers: digits, with a minus sign below zero.
+void append_number(std::string& text, int64_t number, NumberCap cap = NumberCap::none);
+std::string number_text(int64_t number, NumberCap cap = NumberCap::none);
+
+// Whole seconds as hours:minutes:seconds, each at least two digits ("01:02:05",
+// "100:00:00"). A negative duration shows as "00:00:00".
+std::string clock_text(int64_t seconds);
+
+}  // namespace orvik
