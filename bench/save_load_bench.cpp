@@ -60,7 +60,7 @@ public:
             auto& record = items_->make_child<ItemData>();
             record.set_id("item_" + std::to_string(i));
             record.set_count(i * 7);
-            record.set_durability(i % 50);
+            record.durability = i % 50;
         }
     }
 

@@ -114,7 +114,9 @@ TEST_F(CanvasRendererTest, ANewNodeInAFreedNodesPlaceGetsItsOwnText) {
 
 TEST_F(CanvasRendererTest, ButtonPanelsArePaintedOncePerSize) {
     for (int i = 0; i < 3; ++i) {
-        Button& button = scene->make_child<Button>("B" + std::to_string(i));
+        // Named first: at -O3 GCC 12 falsely warns (restrict) on a literal joined to a temporary string.
+        const std::string number = std::to_string(i);
+        Button& button = scene->make_child<Button>("B" + number);
         button.set_size({200, 64});
         button.set_color({0.1 * i, 0.5, 0.2, 1});
     }
