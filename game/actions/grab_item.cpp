@@ -52,7 +52,7 @@ void GrabItem::inicjalizuj() {
         count_ = rand_value_;
     }
     if (ItemData* record = item_data_handle_.get(); record && image_) image_->set_texture(record->texture);
-    if (!grab_sound_.empty() && sound_) sound_->set_stream(grab_sound_);
+    if (!grab_sound_.empty() && sound_) sound_->stream = grab_sound_;
     zainicjalizowane_ = true;
     // Only a random pile is ever picked by the auto-click, so the others need no timers.
     if (rand_value_ > 0) {

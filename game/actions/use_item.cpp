@@ -172,9 +172,9 @@ void UseItem::inicjalizuj() {
 
     if (ukryj_ikone_otrzymania_ && get_.root) get_.root->hide();
     if (!ikona_otrzymania_.empty() && get_.image) get_.image->set_texture(ikona_otrzymania_);
-    if (!use_sound_.empty() && use_player_) use_player_->set_stream(use_sound_);
-    if (!finish_sound_.empty() && finish_player_) finish_player_->set_stream(finish_sound_);
-    if (!destroy_item_sound_.empty() && destroy_player_) destroy_player_->set_stream(destroy_item_sound_);
+    if (!use_sound_.empty() && use_player_) use_player_->stream = use_sound_;
+    if (!finish_sound_.empty() && finish_player_) finish_player_->stream = finish_sound_;
+    if (!destroy_item_sound_.empty() && destroy_player_) destroy_player_->stream = destroy_item_sound_;
 
     // The labels are rebuilt on the next frame from the records just read.
     shown_use_ = ShownUse{};

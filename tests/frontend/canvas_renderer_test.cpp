@@ -9,6 +9,7 @@
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
+#include "engine/node_3d.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/translation.hpp"
@@ -149,6 +150,19 @@ TEST_F(CanvasRendererTest, DrawsAtSceneCoordinatesWithTheOriginInTheCentre) {
     renderer.draw(tree);
     EXPECT_EQ(pixel_at({200, -100}), clear_colour());
     EXPECT_EQ(renderer.image_loads(), 1);
+}
+
+TEST_F(CanvasRendererTest, NothingUnderAHiddenModelPartIsDrawn) {
+    Node3D& roof = scene->make_child<Node3D>("Roof");
+    Sprite& tiles = roof.make_child<Node2D>("Holder").make_child<Sprite>("Tiles");
+    tiles.set_texture("images/ui/background.png");  // opaque everywhere
+    tiles.set_scale({0.05, 0.05});
+    roof.set_visible(false);
+    renderer.draw(tree);
+    EXPECT_EQ(pixel_at({0, 0}), clear_colour());
+    roof.set_visible(true);
+    renderer.draw(tree);
+    EXPECT_NE(pixel_at({0, 0}), clear_colour());
 }
 
 TEST_F(CanvasRendererTest, AMissingImageIsLoggedOnceAndDrawsNothing) {
