@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/slots/save_slot.hpp"
 
@@ -10,6 +11,19 @@ namespace orvik {
 namespace {
 bool deletable(int number) { return number == 2 || number == 3; }
 }  // namespace
+
+void AreYouSureDeleteSlot::register_class(ClassRegistry& registry) {
+    registry.add<AreYouSureDeleteSlot>("AreYouSureDeleteSlot", "Node2D")
+        .method("ask", {MethodInfo::Arg::Number},
+                [](AreYouSureDeleteSlot& question, const std::vector<Variant>& args) {
+                    question.ask(static_cast<int>(args.empty() ? 0 : args.front().as_int()));
+                    return Variant();
+                })
+        .method("_on_Slot2TrashButton_pressed", &AreYouSureDeleteSlot::_on_Slot2TrashButton_pressed)
+        .method("_on_Slot3TrashButton_pressed", &AreYouSureDeleteSlot::_on_Slot3TrashButton_pressed)
+        .method("_on_YesButton_pressed", &AreYouSureDeleteSlot::_on_YesButton_pressed)
+        .method("_on_NoButton_pressed", &AreYouSureDeleteSlot::_on_NoButton_pressed);
+}
 
 void AreYouSureDeleteSlot::ask(int number) {
     if (!deletable(number)) {

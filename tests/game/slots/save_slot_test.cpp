@@ -33,7 +33,7 @@ protected:
         const std::string view = "Slot" + slot;
         EXPECT_EQ(part<Label>(view + "/Label").text(), slot);
         EXPECT_EQ(part<Label>(view + "/Label").font_color(), SaveSlot::saved_color);
-        EXPECT_EQ(part<Sprite>(view + "/Sprite").texture(), part<SaveSlot>(view).icon());
+        EXPECT_EQ(part<Sprite>(view + "/Sprite").texture(), part<SaveSlot>(view).icon);
     }
 };
 
