@@ -53,6 +53,10 @@ void SaveSlot::reload_slot(std::string_view slot_id) {
 
 void SaveSlot::delete_save() {
     if (!_has_id()) return;
+    if (!slot_is_deletable(id)) {
+        log::line("SaveSlot: slot " + id + " cannot be deleted");
+        return;
+    }
     log::line("delete: " + id);
     _set_caption("Empty", empty_color);
     if (auto* picture = get_node_as<Sprite>("Sprite")) picture->set_texture("");

@@ -31,7 +31,7 @@ public:
     bool holds_save() const;
     // Shows the slot as holding a save: its id in green, the trash button and the picture.
     void reload_slot(std::string_view slot_id);
-    // Removes the slot's files and shows it empty.
+    // Removes the slot's files and shows it empty; slot 1 is refused with a log line.
     void delete_save();
 
     // Reads the catalogue and starts the game on this slot (a new game when it holds none).
