@@ -105,7 +105,7 @@ struct Stage {
         tree.set_services(EngineServices{nullptr, &translation, nullptr, nullptr, nullptr, nullptr});
     }
     SdlLibrary sdl{SdlLibrary::Video::Offscreen};
-    VideoWindow window{VideoWindow::Kind::Offscreen, "bench"};
+    VideoWindow window{sdl, VideoWindow::Kind::Offscreen, "bench"};
     CanvasRenderer renderer{window.renderer(), kContent};
     Translation translation;
     SceneTree tree;

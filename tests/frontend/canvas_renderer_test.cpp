@@ -48,7 +48,7 @@ protected:
     }
 
     SdlLibrary sdl{SdlLibrary::Video::Offscreen};
-    VideoWindow window{VideoWindow::Kind::Offscreen, "test"};
+    VideoWindow window{sdl, VideoWindow::Kind::Offscreen, "test"};
     CanvasRenderer renderer{window.renderer(), kContent};
     Translation translation;
     SceneTree tree;
