@@ -173,13 +173,15 @@ int App::_run_headless() {
 }
 
 int App::_run_window() {
-    if (!_start()) return kCannotStart;
+    if (!_has_content_folder()) return kCannotStart;
+    // The window first: a run that cannot be seen must not count as a start of the game.
     GameWindow window(line_.content_dir, settings_.get("application/name").to_text(),
                       [this] { return Manager::sounds_on(tree_.root()); });
     if (!window.is_open()) {
         std::cerr << "orvik: " << window.error() << "; run the game with --headless --script FILE (see docs/SCRIPTING.md)\n";
         return kCannotStart;
     }
+    if (!_start()) return kCannotStart;
     window.run(tree_);
     return kOk;
 }

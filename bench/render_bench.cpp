@@ -87,7 +87,7 @@ Node2D& build_play_screen(SceneTree& tree) {
         tile.make_child<Label>("Count").set_text(std::to_string(i));
     }
     for (int i = 0; i < 5; ++i) {
-        screen.make_child<AudioPlayer>("Sound" + std::to_string(i)).set_stream("sounds/chop.ogg");
+        screen.make_child<AudioPlayer>("Sound" + std::to_string(i)).stream = "sounds/chop.ogg";
         screen.make_child<Timer>("Timer" + std::to_string(i));
     }
     return screen;
@@ -105,7 +105,7 @@ struct Stage {
         tree.set_services(EngineServices{nullptr, &translation, nullptr, nullptr, nullptr, nullptr});
     }
     SdlLibrary sdl{SdlLibrary::Video::Offscreen};
-    VideoWindow window{VideoWindow::Kind::Offscreen, "bench"};
+    VideoWindow window{sdl, VideoWindow::Kind::Offscreen, "bench"};
     CanvasRenderer renderer{window.renderer(), kContent};
     Translation translation;
     SceneTree tree;

@@ -7,16 +7,18 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // A sound placed in a scene. Callers decide whether sounds may play; this only plays.
 class AudioPlayer : public Node2D {
 public:
     using Node2D::Node2D;
     std::string_view class_name() const override { return "AudioPlayer"; }
+    static void register_class(ClassRegistry& registry);
 
-    const std::string& stream() const { return stream_; }
-    void set_stream(std::string path) { stream_ = std::move(path); }
-    double volume_db() const { return volume_db_; }
-    void set_volume_db(double volume_db) { volume_db_ = volume_db; }
+    // Designer settings.
+    std::string stream;  // the sound's path under the content folder
+    double volume_db = 0.0;
 
     void play();
     // Cuts off the sound that play() started last, if it still plays.
@@ -27,8 +29,6 @@ public:
 private:
     AudioOutput* _output() const;
 
-    std::string stream_;
-    double volume_db_ = 0.0;
     int play_count_ = 0;
     AudioOutput::Voice voice_ = AudioOutput::no_voice;
 };

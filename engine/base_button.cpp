@@ -2,7 +2,18 @@
 
 #include <cmath>
 
+#include "engine/class_registry.hpp"
+
 namespace orvik {
+
+void BaseButton::register_class(ClassRegistry& registry) {
+    registry.add<BaseButton>("BaseButton", "Node2D", false)
+        .setting("size", &BaseButton::size, &BaseButton::set_size)
+        .setting("disabled", &BaseButton::disabled, &BaseButton::set_disabled)
+        .signal("pressed", &BaseButton::pressed)
+        .signal("button_down", &BaseButton::button_down)
+        .signal("button_up", &BaseButton::button_up);
+}
 
 void BaseButton::set_disabled(bool disabled) {
     disabled_ = disabled;

@@ -6,12 +6,15 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // A press area of known size, centred on the node. `pressed` comes on release over the button,
 // as players expect: sliding off before letting go cancels the press.
 class BaseButton : public Node2D, public PressTarget {
 public:
     using Node2D::Node2D;
     std::string_view class_name() const override { return "BaseButton"; }
+    static void register_class(ClassRegistry& registry);
 
     Signal<> pressed;
     Signal<> button_down;

@@ -6,11 +6,14 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // A button drawn as a rounded panel with a caption (translated when it is a key).
 class Button : public BaseButton {
 public:
     using BaseButton::BaseButton;
     std::string_view class_name() const override { return "Button"; }
+    static void register_class(ClassRegistry& registry);
 
     const std::string& text() const { return text_; }
     void set_text(std::string text) { text_ = std::move(text); }

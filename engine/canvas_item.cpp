@@ -1,12 +1,15 @@
 #include "engine/canvas_item.hpp"
 
+#include "engine/class_registry.hpp"
+
 namespace orvik {
 
-bool CanvasItem::is_visible_in_tree() const {
-    for (const Node* at = this; at; at = at->parent()) {
-        if (auto* item = dynamic_cast<const CanvasItem*>(at); item && !item->visible_) return false;
-    }
-    return true;
+void CanvasItem::register_class(ClassRegistry& registry) {
+    registry.add<CanvasItem>("CanvasItem", "Node", false)
+        .setting("visible", &CanvasItem::visible, &CanvasItem::set_visible)
+        .setting("modulate", &CanvasItem::modulate, &CanvasItem::set_modulate)
+        .method("show", &CanvasItem::show)
+        .method("hide", &CanvasItem::hide);
 }
 
 Color CanvasItem::global_modulate() const {

@@ -5,18 +5,20 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // Anything drawn: visibility and a colour with alpha that tints it and its children.
 class CanvasItem : public Node {
 public:
     using Node::Node;
     std::string_view class_name() const override { return "CanvasItem"; }
+    static void register_class(ClassRegistry& registry);
 
     bool visible() const { return visible_; }
     void set_visible(bool visible) { visible_ = visible; }
     void show() { visible_ = true; }
     void hide() { visible_ = false; }
-    // Hidden when this item or any drawn ancestor is hidden; plain nodes in between pass through.
-    bool is_visible_in_tree() const;
+    bool hides_subtree() const override { return !visible_; }
 
     const Color& modulate() const { return modulate_; }
     void set_modulate(const Color& color) { modulate_ = color; }

@@ -6,6 +6,8 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // A line of text. A text that is a translation key is shown translated.
 class Label : public Node2D {
 public:
@@ -13,6 +15,7 @@ public:
 
     using Node2D::Node2D;
     std::string_view class_name() const override { return "Label"; }
+    static void register_class(ClassRegistry& registry);
 
     const std::string& text() const { return text_; }
     void set_text(std::string text) { text_ = std::move(text); }

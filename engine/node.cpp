@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/class_registry.hpp"
 #include "engine/scene_tree.hpp"
 
 namespace orvik {
 
 Node::Node(std::string name) : name_(std::move(name)), anchor_(std::make_shared<NodeAnchor>(NodeAnchor{this})) {}
+
+void Node::register_class(ClassRegistry& registry) { registry.add<Node>("Node", ""); }
 
 Node::~Node() {
     anchor_->node = nullptr;
@@ -92,6 +95,13 @@ std::string Node::path() const {
         out += (*it)->name_;
     }
     return out;
+}
+
+bool Node::is_visible_in_tree() const {
+    for (const Node* at = this; at; at = at->parent()) {
+        if (at->hides_subtree()) return false;
+    }
+    return true;
 }
 
 bool Node::is_ancestor_of(const Node& other) const {

@@ -10,6 +10,7 @@
 
 namespace orvik {
 
+class ClassRegistry;
 class SceneTree;
 
 // A node of the scene tree: a name, owned children, groups and the four hooks.
@@ -24,6 +25,7 @@ public:
 
     // The class name as registered for scene files.
     virtual std::string_view class_name() const { return "Node"; }
+    static void register_class(ClassRegistry& registry);
 
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
@@ -63,6 +65,12 @@ public:
     // "/root/Manager/ItemsData" inside a tree; the chain of names up to the top otherwise.
     std::string path() const;
     bool is_ancestor_of(const Node& other) const;
+
+    // Whether this node keeps itself and everything under it from being drawn and tapped:
+    // a hidden drawn item or a hidden part of a building model. Plain nodes never do.
+    virtual bool hides_subtree() const { return false; }
+    // Shown: neither this node nor any ancestor hides its subtree.
+    bool is_visible_in_tree() const;
 
     void add_to_group(std::string group);
     void remove_from_group(std::string_view group);

@@ -2,7 +2,16 @@
 
 #include <numbers>
 
+#include "engine/class_registry.hpp"
+
 namespace orvik {
+
+void Node2D::register_class(ClassRegistry& registry) {
+    registry.add<Node2D>("Node2D", "CanvasItem")
+        .setting("position", &Node2D::position, &Node2D::set_position)
+        .setting("rotation", &Node2D::rotation_degrees, &Node2D::set_rotation_degrees)
+        .setting("scale", &Node2D::scale, &Node2D::set_scale);
+}
 
 double Node2D::rotation_degrees() const { return transform_.rotation * 180.0 / std::numbers::pi; }
 

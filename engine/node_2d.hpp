@@ -4,11 +4,14 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // A drawn item with a place: position, rotation and scale relative to the nearest 2-D ancestor.
 class Node2D : public CanvasItem {
 public:
     using CanvasItem::CanvasItem;
     std::string_view class_name() const override { return "Node2D"; }
+    static void register_class(ClassRegistry& registry);
 
     Vec2 position() const { return transform_.origin; }
     void set_position(Vec2 position) { transform_.origin = position; }

@@ -6,11 +6,14 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // An image: a texture path under the content folder, drawn at the node's transform.
 class Sprite : public Node2D {
 public:
     using Node2D::Node2D;
     std::string_view class_name() const override { return "Sprite"; }
+    static void register_class(ClassRegistry& registry);
 
     const std::string& texture() const { return texture_; }
     void set_texture(std::string texture) { texture_ = std::move(texture); }

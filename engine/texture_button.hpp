@@ -6,11 +6,14 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // A button drawn from images: its normal, held and disabled looks.
 class TextureButton : public BaseButton {
 public:
     using BaseButton::BaseButton;
     std::string_view class_name() const override { return "TextureButton"; }
+    static void register_class(ClassRegistry& registry);
 
     const std::string& texture_normal() const { return texture_normal_; }
     void set_texture_normal(std::string path) { texture_normal_ = std::move(path); }

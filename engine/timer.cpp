@@ -2,11 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/class_registry.hpp"
 #include "engine/scene_tree.hpp"
 
 namespace orvik {
 
 Timer::Timer(std::string name) : Node(std::move(name)) {}
+
+void Timer::register_class(ClassRegistry& registry) {
+    registry.add<Timer>("Timer", "Node")
+        .setting("wait_time", &Timer::wait_time, &Timer::set_wait_time)
+        .setting("one_shot", &Timer::one_shot)
+        .setting("autostart", &Timer::autostart)
+        .method("start", {}, [](Timer& timer, const std::vector<Variant>&) {
+            timer.start();
+            return Variant();
+        })
+        .method("stop", &Timer::stop)
+        .signal("timeout", &Timer::timeout);
+}
 
 void Timer::set_wait_time(double seconds) { wait_time_ = std::max(seconds, min_wait_time); }
 
@@ -44,7 +58,7 @@ double Timer::time_left() const {
 void Timer::_enter_tree() {
     if (running_ && !paused_) {
         _schedule(tree()->time() + remaining_);
-    } else if (autostart_ && !running_) {
+    } else if (autostart && !running_) {
         start();
     }
 }
@@ -61,13 +75,13 @@ void Timer::_schedule(double due) {
 }
 
 void Timer::_fire() {
-    if (one_shot_) running_ = false;
+    if (one_shot) running_ = false;
     const uint64_t generation = generation_;
     const std::shared_ptr<NodeAnchor> alive = anchor();
     timeout.emit();
     // The next cycle is laid after the handlers ran, so an interval they set applies to it;
     // a handler that stopped, paused, restarted or freed the timer has already decided.
-    if (!alive->node || one_shot_ || !running_ || generation != generation_ || !tree()) return;
+    if (!alive->node || one_shot || !running_ || generation != generation_ || !tree()) return;
     _schedule(due_ + wait_time_);
 }
 

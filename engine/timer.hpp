@@ -7,21 +7,24 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // A repeating or one-shot countdown driven by the tree's clock. It runs only inside a tree.
 // A changed interval takes effect from the next cycle; a paused timer keeps its remaining time.
 class Timer : public Node {
 public:
     explicit Timer(std::string name = "Timer");
     std::string_view class_name() const override { return "Timer"; }
+    static void register_class(ClassRegistry& registry);
 
     Signal<> timeout;
 
+    // Designer settings.
+    bool one_shot = false;
+    bool autostart = false;  // starts on entering a tree
+    // Clamped to min_wait_time.
     double wait_time() const { return wait_time_; }
     void set_wait_time(double seconds);
-    bool one_shot() const { return one_shot_; }
-    void set_one_shot(bool one_shot) { one_shot_ = one_shot; }
-    bool autostart() const { return autostart_; }
-    void set_autostart(bool autostart) { autostart_ = autostart; }
 
     // Starts (or restarts) a cycle of `seconds`, or of wait_time when not given.
     void start(double seconds = -1.0);
@@ -44,8 +47,6 @@ private:
     void _schedule(double due);
 
     double wait_time_ = 1.0;
-    bool one_shot_ = false;
-    bool autostart_ = false;
     bool running_ = false;
     bool paused_ = false;
     double due_ = 0.0;

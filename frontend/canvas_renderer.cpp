@@ -72,10 +72,10 @@ void CanvasRenderer::draw(SceneTree& tree) {
 }
 
 void CanvasRenderer::_draw_subtree(Node& node, const Transform2D& parent_transform, const Color& parent_modulate) {
+    if (node.hides_subtree()) return;
     Transform2D transform = parent_transform;
     Color modulate = parent_modulate;
     if (auto* item = dynamic_cast<CanvasItem*>(&node)) {
-        if (!item->visible()) return;
         modulate = parent_modulate * item->modulate();
         if (modulate.a <= 0.0) return;
         if (auto* node_2d = dynamic_cast<Node2D*>(item)) {

@@ -23,7 +23,7 @@ class TextureButton;
 class Translation;
 
 // Draws a scene tree: sprites, labels, image buttons and panel buttons in tree order (later
-// on top), skipping hidden subtrees. Images, texts and panels are cached, so a frame in which
+// on top), skipping hidden subtrees (under a hidden drawn item or a hidden model part). Images, texts and panels are cached, so a frame in which
 // nothing on screen changed rasterises nothing and allocates nothing.
 class CanvasRenderer {
 public:

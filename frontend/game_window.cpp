@@ -18,7 +18,7 @@ constexpr const char* kWindowIcon = "images/ui/app_icon.png";
 
 GameWindow::GameWindow(const std::filesystem::path& content_dir, const std::string& title,
                        std::function<bool()> sound_allowed)
-    : sdl_(SdlLibrary::Video::Display), window_(VideoWindow::Kind::Display, title) {
+    : sdl_(SdlLibrary::Video::Display), window_(sdl_, VideoWindow::Kind::Display, title) {
     if (!is_open()) return;
     renderer_ = std::make_unique<CanvasRenderer>(window_.renderer(), content_dir);
     audio_ = std::make_unique<MixerAudioOutput>(content_dir, std::move(sound_allowed));

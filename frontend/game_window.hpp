@@ -24,9 +24,9 @@ public:
     GameWindow(const std::filesystem::path& content_dir, const std::string& title,
                std::function<bool()> sound_allowed);
 
-    bool is_open() const { return sdl_.ok() && window_.is_open(); }
+    bool is_open() const { return window_.is_open(); }
     // Why the window did not open.
-    std::string error() const { return sdl_.ok() ? window_.error() : sdl_.error(); }
+    const std::string& error() const { return window_.error(); }
 
     // Runs until the game asks to quit. The tree plays its sounds here while this runs.
     void run(SceneTree& tree);

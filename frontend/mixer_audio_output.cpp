@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "engine/log.hpp"
+#include "frontend/quiet_stderr.hpp"
 
 namespace orvik {
 
 MixerAudioOutput::MixerAudioOutput(std::filesystem::path content_dir, std::function<bool()> sound_allowed)
     : content_dir_(std::move(content_dir)), sound_allowed_(std::move(sound_allowed)) {
+    // Without a device the audio stack prints a screenful; the one line below says it all.
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::line(std::string("Frontend: no sound: ") + SDL_GetError());
         return;

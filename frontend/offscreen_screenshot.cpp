@@ -3,13 +3,13 @@
 namespace orvik {
 
 OffscreenScreenshot::OffscreenScreenshot(const std::filesystem::path& content_dir)
-    : sdl_(SdlLibrary::Video::Offscreen), window_(VideoWindow::Kind::Offscreen, "Orvik") {
+    : sdl_(SdlLibrary::Video::Offscreen), window_(sdl_, VideoWindow::Kind::Offscreen, "Orvik") {
     if (is_open()) renderer_ = std::make_unique<CanvasRenderer>(window_.renderer(), content_dir);
 }
 
 bool OffscreenScreenshot::save(SceneTree& tree, const std::filesystem::path& file, std::string& error) {
     if (!is_open()) {
-        error = "no screenshots: " + (sdl_.ok() ? window_.error() : sdl_.error());
+        error = "no screenshots: " + window_.error();
         return false;
     }
     renderer_->draw(tree);

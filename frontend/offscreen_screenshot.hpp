@@ -18,7 +18,7 @@ class OffscreenScreenshot {
 public:
     explicit OffscreenScreenshot(const std::filesystem::path& content_dir);
 
-    bool is_open() const { return sdl_.ok() && window_.is_open(); }
+    bool is_open() const { return window_.is_open(); }
 
     // Draws the tree as it is now and writes it as a PNG. False, with `error`, when it cannot.
     bool save(SceneTree& tree, const std::filesystem::path& file, std::string& error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace orvik {
 
@@ -9,7 +10,9 @@ namespace orvik {
 class SdlLibrary {
 public:
     // Offscreen draws without a display (screenshots, tests, benchmarks): it selects SDL's
-    // offscreen video driver before SDL starts its video.
+    // offscreen video driver before SDL starts its video. Display needs a driver that shows
+    // windows: without an X or Wayland session SDL falls back to a windowless one, and a game
+    // run there would go on unseen, so that counts as not starting.
     enum class Video { Display, Offscreen };
 
     explicit SdlLibrary(Video video);
@@ -20,6 +23,9 @@ public:
     bool ok() const { return ok_; }
     // Why SDL did not start, when it did not.
     const std::string& error() const { return error_; }
+
+    // Whether windows made on SDL's video driver of this name can be seen.
+    static bool shows_windows(std::string_view video_driver);
 
 private:
     bool video_ = false;

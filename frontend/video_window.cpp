@@ -2,9 +2,15 @@
 
 #include <SDL_image.h>
 
+#include "frontend/sdl_library.hpp"
+
 namespace orvik {
 
-VideoWindow::VideoWindow(Kind kind, const std::string& title) {
+VideoWindow::VideoWindow(const SdlLibrary& sdl, Kind kind, const std::string& title) {
+    if (!sdl.ok()) {
+        error_ = sdl.error();
+        return;
+    }
     // Textures are scaled by the letterbox; smooth scaling keeps icons and text clean.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");

@@ -7,8 +7,10 @@
 
 namespace orvik {
 
+class SdlLibrary;
+
 // A window and its renderer showing one logical screen of 1280 x 720 units, letterboxed to
-// whatever size the window has. Needs a live SdlLibrary.
+// whatever size the window has, on an SdlLibrary that outlives it.
 class VideoWindow {
 public:
     // Display: a resizable window with a vsync'd hardware renderer (software when there is
@@ -16,7 +18,8 @@ public:
     // renderer, whose pixels can be read back.
     enum class Kind { Display, Offscreen };
 
-    VideoWindow(Kind kind, const std::string& title);
+    // Without a started SDL there is no window, and `error` tells why SDL did not start.
+    VideoWindow(const SdlLibrary& sdl, Kind kind, const std::string& title);
 
     bool is_open() const { return renderer_ != nullptr; }
     const std::string& error() const { return error_; }

@@ -58,12 +58,12 @@ void ButtonBar::set_text(std::string key) {
 
 void ButtonBar::set_use_sound(std::string path) {
     use_sound_ = std::move(path);
-    if (use_player_) use_player_->set_stream(use_sound_);
+    if (use_player_) use_player_->stream = use_sound_;
 }
 
 void ButtonBar::set_finish_sound(std::string path) {
     finish_sound_ = std::move(path);
-    if (finish_player_) finish_player_->set_stream(finish_sound_);
+    if (finish_player_) finish_player_->stream = finish_sound_;
 }
 
 bool ButtonBar::run_in_progress() const { return timer_ && !timer_->is_stopped(); }
@@ -85,8 +85,8 @@ void ButtonBar::_ready() {
 
     _find_parts();
     _show_text();
-    if (use_player_) use_player_->set_stream(use_sound_);
-    if (finish_player_) finish_player_->set_stream(finish_sound_);
+    if (use_player_) use_player_->stream = use_sound_;
+    if (finish_player_) finish_player_->stream = finish_sound_;
     // Idle until the first press, whatever the scene left showing.
     if (flask_bar_) flask_bar_->hide();
 
@@ -97,7 +97,7 @@ void ButtonBar::_ready() {
 
     auto block = std::make_unique<Timer>("BlockTimer");
     block->set_wait_time(kBlockAfterFinish);
-    block->set_one_shot(true);
+    block->one_shot = true;
     block_timer_ = &add_child(std::move(block));
     block_timer_->timeout.connect(*this, [this] { block_time_on_finish_ = false; });
 

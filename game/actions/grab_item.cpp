@@ -59,7 +59,7 @@ void GrabItem::inicjalizuj() {
         count = rand_value_;
     }
     if (ItemData* record = item_data_handle_.get(); record && image_) image_->set_texture(record->texture);
-    if (!grab_sound.empty() && sound_) sound_->set_stream(grab_sound);
+    if (!grab_sound.empty() && sound_) sound_->stream = grab_sound;
     zainicjalizowane_ = true;
     // Only a random pile is ever picked by the auto-click, so the others need no timers.
     if (rand_value_ > 0) {

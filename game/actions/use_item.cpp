@@ -169,9 +169,9 @@ void UseItem::inicjalizuj() {
 
     if (ukryj_ikone_otrzymania && get_.root) get_.root->hide();
     if (!ikona_otrzymania.empty() && get_.image) get_.image->set_texture(ikona_otrzymania);
-    if (!use_sound.empty() && use_player_) use_player_->set_stream(use_sound);
-    if (!finish_sound.empty() && finish_player_) finish_player_->set_stream(finish_sound);
-    if (!destroy_item_sound.empty() && destroy_player_) destroy_player_->set_stream(destroy_item_sound);
+    if (!use_sound.empty() && use_player_) use_player_->stream = use_sound;
+    if (!finish_sound.empty() && finish_player_) finish_player_->stream = finish_sound;
+    if (!destroy_item_sound.empty() && destroy_player_) destroy_player_->stream = destroy_item_sound;
     zainicjalizowane_ = true;
 }
 

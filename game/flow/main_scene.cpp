@@ -1,11 +1,14 @@
 #include "game/flow/main_scene.hpp"
 
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/flow/scene_manager.hpp"
 
 namespace orvik {
 
 MainScene::MainScene() : Node2D("MainScene") {}
+
+void MainScene::register_class(ClassRegistry& registry) { registry.add<MainScene>("MainScene", "Node2D"); }
 
 void MainScene::_ready() {
     SceneManager* scenes = SceneManager::of(*this);

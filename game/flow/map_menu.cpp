@@ -1,10 +1,13 @@
 #include "game/flow/map_menu.hpp"
 
+#include "engine/class_registry.hpp"
 #include "game/flow/map_waypoint.hpp"
 
 namespace orvik {
 
 MapMenu::MapMenu() : Node2D("MapMenu") {}
+
+void MapMenu::register_class(ClassRegistry& registry) { registry.add<MapMenu>("MapMenu", "Node2D"); }
 
 void MapMenu::_ready() {
     // Scene connections carry no arguments, and change_scene carries the destination.

@@ -1,6 +1,7 @@
 #include "game/flow/map_waypoint.hpp"
 
 #include "engine/base_button.hpp"
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "engine/sprite.hpp"
 #include "game/flow/scene_manager.hpp"
@@ -8,6 +9,12 @@
 namespace orvik {
 
 MapWaypoint::MapWaypoint() : Node2D("MapWaypoint") {}
+
+void MapWaypoint::register_class(ClassRegistry& registry) {
+    registry.add<MapWaypoint>("MapWaypoint", "Node2D")
+        .setting("next_scene", &MapWaypoint::next_scene)
+        .setting("texture", SettingType::Kind::Image, &MapWaypoint::texture, &MapWaypoint::set_texture);
+}
 
 void MapWaypoint::set_texture(std::string texture) {
     if (texture == texture_) return;
@@ -33,7 +40,7 @@ void MapWaypoint::_ready() {
 void MapWaypoint::_on_Button_pressed() {
     if (!is_visible_in_tree()) return;
     // Copied: a receiver of the signal may change the setting.
-    const std::string destination = next_scene_;
+    const std::string destination = next_scene;
     change_scene.emit(destination);
     if (SceneManager* scenes = SceneManager::of(*this)) {
         scenes->run_scene(destination);

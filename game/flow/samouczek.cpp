@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/services/analytics.hpp"
 #include "game/state/data_manager.hpp"
@@ -15,6 +16,8 @@ constexpr std::string_view kStartMark = "tutorial_start";
 }  // namespace
 
 Samouczek::Samouczek() : Node("Samouczek") {}
+
+void Samouczek::register_class(ClassRegistry& registry) { registry.add<Samouczek>("Samouczek", "Node"); }
 
 void Samouczek::_ready() {
     DataManager* data = DataManager::of(*this);

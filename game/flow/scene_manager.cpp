@@ -1,6 +1,7 @@
 #include "game/flow/scene_manager.hpp"
 
 #include "engine/canvas_item.hpp"
+#include "engine/class_registry.hpp"
 #include "engine/files.hpp"
 #include "engine/global_service.hpp"
 #include "engine/log.hpp"
@@ -13,6 +14,20 @@
 namespace orvik {
 
 SceneManager::SceneManager() : Node("SceneManager") {}
+
+void SceneManager::register_class(ClassRegistry& registry) {
+    registry.add<SceneManager>("SceneManager", "Node")
+        .setting("tutorial_scene", &SceneManager::tutorial_scene)
+        .setting("first_scene", &SceneManager::first_scene)
+        .setting("scenes_directory", &SceneManager::scenes_directory)
+        .setting("main_scene", SettingType::Kind::NodePath, &SceneManager::main_scene, &SceneManager::set_main_scene)
+        .method("run_first_scene", &SceneManager::run_first_scene)
+        .method("remove_current_scene", &SceneManager::remove_current_scene)
+        .method("run_scene", {MethodInfo::Arg::Text}, [](SceneManager& scenes, const std::vector<Variant>& args) {
+            scenes.run_scene(args.empty() ? std::string() : args.front().as_text());
+            return Variant();
+        });
+}
 
 SceneManager* SceneManager::of(const Node& node) { return child_of<SceneManager>(Manager::of(node), "SceneManager"); }
 
@@ -53,7 +68,7 @@ void SceneManager::run_first_scene() {
         _store_tutorial_complete(true);
     }
     const bool complete = data->get_temp_data(tutorial_type, tutorial_id)->get(tutorial_complete_key).as_bool();
-    run_scene(complete ? first_scene_ : tutorial_scene_);
+    run_scene(complete ? first_scene : tutorial_scene);
 }
 
 void SceneManager::run_scene(std::string_view name) {
@@ -71,7 +86,7 @@ void SceneManager::run_scene(std::string_view name) {
     remove_current_scene();
     current_scene_ = scene->ref();
     container->add_child(std::move(scene));
-    const bool tutorial = name == tutorial_scene_;
+    const bool tutorial = name == tutorial_scene;
     _show_map_button(!tutorial);
     if (!tutorial) _store_tutorial_complete(true);
 }
@@ -86,7 +101,7 @@ void SceneManager::remove_current_scene() {
 }
 
 std::string SceneManager::_scene_file(std::string_view name) const {
-    std::string file = scenes_directory_;
+    std::string file = scenes_directory;
     if (!file.empty() && file.back() != '/') file += '/';
     return file + std::string(name) + ".json";
 }

@@ -8,6 +8,8 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // The scene switcher ("/root/Manager/SceneManager"): shows one play scene at a time in the
 // main scene's container, and on the first showing lets the tutorial gate choose between the
 // tutorial and the first regular play scene.
@@ -15,17 +17,15 @@ class SceneManager : public Node {
 public:
     SceneManager();
     std::string_view class_name() const override { return "SceneManager"; }
+    static void register_class(ClassRegistry& registry);
 
     // The switcher of the tree the node is in; null when there is none.
     static SceneManager* of(const Node& node);
 
-    const std::string& tutorial_scene() const { return tutorial_scene_; }
-    void set_tutorial_scene(std::string name) { tutorial_scene_ = std::move(name); }
-    const std::string& first_scene() const { return first_scene_; }
-    void set_first_scene(std::string name) { first_scene_ = std::move(name); }
-    const std::string& scenes_directory() const { return scenes_directory_; }
-    void set_scenes_directory(std::string directory) { scenes_directory_ = std::move(directory); }
-
+    // Designer settings.
+    std::string tutorial_scene;
+    std::string first_scene;
+    std::string scenes_directory;
     // The container play scenes are shown in, as a node path; resolved from this node.
     const std::string& main_scene() const { return main_scene_path_; }
     void set_main_scene(std::string path);
@@ -54,9 +54,6 @@ private:
     void _store_tutorial_complete(bool complete);
     void _show_map_button(bool shown);
 
-    std::string tutorial_scene_;
-    std::string first_scene_;
-    std::string scenes_directory_;
     std::string main_scene_path_;
     NodeRef<Node> main_scene_;
     NodeRef<Node> current_scene_;

@@ -1,5 +1,6 @@
 #include "game/flow/waypoint.hpp"
 
+#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/flow/scene_manager.hpp"
 
@@ -7,16 +8,20 @@ namespace orvik {
 
 Waypoint::Waypoint() : TextureButton("Waypoint") {}
 
+void Waypoint::register_class(ClassRegistry& registry) {
+    registry.add<Waypoint>("Waypoint", "TextureButton").setting("next_scene", &Waypoint::next_scene);
+}
+
 void Waypoint::_ready() { pressed.connect(*this, [this] { _on_pressed(); }); }
 
 void Waypoint::_on_pressed() {
     if (!is_visible_in_tree()) return;
     SceneManager* scenes = SceneManager::of(*this);
     if (!scenes) {
-        log::line("Waypoint: no SceneManager to go to " + next_scene_);
+        log::line("Waypoint: no SceneManager to go to " + next_scene);
         return;
     }
-    scenes->run_scene(next_scene_);
+    scenes->run_scene(next_scene);
 }
 
 }  // namespace orvik

@@ -6,14 +6,17 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // The image button of a play scene that leads to another play scene.
 class Waypoint : public TextureButton {
 public:
     Waypoint();
     std::string_view class_name() const override { return "Waypoint"; }
+    static void register_class(ClassRegistry& registry);
 
-    const std::string& next_scene() const { return next_scene_; }
-    void set_next_scene(std::string name) { next_scene_ = std::move(name); }
+    // Designer settings.
+    std::string next_scene;
 
 protected:
     void _ready() override;
@@ -21,8 +24,6 @@ protected:
 private:
     // A waypoint that game logic has hidden must not lead anywhere.
     void _on_pressed();
-
-    std::string next_scene_;
 };
 
 }  // namespace orvik

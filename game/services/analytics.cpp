@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/class_registry.hpp"
 #include "engine/global_service.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
@@ -67,6 +68,19 @@ std::optional<int64_t> cents_of(const Variant& value) {
 }  // namespace
 
 Analytics::Analytics() : Node("Analytics") {}
+
+void Analytics::register_class(ClassRegistry& registry) {
+    registry.add<Analytics>("Analytics", "Node")
+        .method("send_event", {MethodInfo::Arg::Number, MethodInfo::Arg::Text},
+                [](Analytics& analytics, const std::vector<Variant>& args) {
+                    if (args.size() < 2) return Variant();
+                    // Clamped, so an oversized number stays an unknown type instead of wrapping to a known one.
+                    const int64_t type = std::clamp<int64_t>(args[0].as_int(), std::numeric_limits<int>::min(),
+                                                             std::numeric_limits<int>::max());
+                    analytics.send_event(static_cast<int>(type), args[1].as_text());
+                    return Variant();
+                });
+}
 
 Analytics* Analytics::of(const Node& node) { return global_service<Analytics>(node, "Analytics"); }
 

@@ -14,6 +14,8 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // The global analytics service ("/root/Analytics"). Components report what the player did;
 // the service forwards design, business and app events to the outside clients and keeps, in
 // the temp data of the slot, lifetime counters with their milestones and the easy and medium
@@ -22,6 +24,7 @@ class Analytics : public Node {
 public:
     Analytics();
     std::string_view class_name() const override { return "Analytics"; }
+    static void register_class(ClassRegistry& registry);
 
     // The service of the tree the node is in; null when there is none.
     static Analytics* of(const Node& node);

@@ -6,12 +6,15 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // The modal question before slot 2 or 3 is deleted. It reaches the slot views as its
 // siblings `Slot2` and `Slot3`; slot 1 cannot be deleted.
 class AreYouSureDeleteSlot : public Node2D {
 public:
     using Node2D::Node2D;
     std::string_view class_name() const override { return "AreYouSureDeleteSlot"; }
+    static void register_class(ClassRegistry& registry);
 
     int number() const { return number_; }
 

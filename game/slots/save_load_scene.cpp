@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/class_registry.hpp"
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
@@ -17,6 +18,32 @@ namespace {
 constexpr int64_t starts_before_prompt = 4;
 constexpr std::string_view default_language = "en";
 }  // namespace
+
+void SaveLoadScene::register_class(ClassRegistry& registry) {
+    auto builder = registry.add<SaveLoadScene>("SaveLoadScene", "Node2D");
+    builder.setting("language", &SaveLoadScene::language)
+        .method("save_language", {}, [](SaveLoadScene& scene, const std::vector<Variant>&) {
+            scene.save_language();
+            return Variant();
+        })
+        .method("load_language", {}, [](SaveLoadScene& scene, const std::vector<Variant>&) {
+            return Variant(scene.load_language());
+        })
+        .method("load_options", {}, [](SaveLoadScene& scene, const std::vector<Variant>&) {
+            return Variant(scene.load_options());
+        })
+        .method("choose_language", {MethodInfo::Arg::Text}, [](SaveLoadScene& scene, const std::vector<Variant>& args) {
+            scene.choose_language(args.empty() ? std::string() : args.front().as_text());
+            return Variant();
+        });
+    for (const LanguageButton& language : language_buttons) {
+        builder.method("_on_" + std::string(language.button) + "_pressed", {},
+                       [code = language.code](SaveLoadScene& scene, const std::vector<Variant>&) {
+                           scene.choose_language(code);
+                           return Variant();
+                       });
+    }
+}
 
 void SaveLoadScene::_ready() {
     const Os* os = tree() ? tree()->services().os : nullptr;
@@ -63,7 +90,7 @@ DictionaryPtr SaveLoadScene::load_options() const {
 }
 
 void SaveLoadScene::save_language() const {
-    if (const Files* files = files_of(*this)) files->write_line(language_file, to_json(Variant(language_)));
+    if (const Files* files = files_of(*this)) files->write_line(language_file, to_json(Variant(language)));
 }
 
 bool SaveLoadScene::load_language() {
@@ -82,8 +109,8 @@ bool SaveLoadScene::load_language() {
         log::line("SaveLoadScene: language.save is damaged: " + problem + ", using " + std::string(default_language));
         return false;
     }
-    language_ = value->as_text();
-    _set_locale(language_);
+    language = value->as_text();
+    _set_locale(language);
     return true;
 }
 
@@ -92,8 +119,8 @@ void SaveLoadScene::choose_language(std::string_view code) {
         log::line("SaveLoadScene: no language code");
         return;
     }
-    language_ = std::string(code);
-    _set_locale(language_);
+    language = std::string(code);
+    _set_locale(language);
     save_language();
 }
 

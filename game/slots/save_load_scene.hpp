@@ -9,6 +9,8 @@
 
 namespace orvik {
 
+class ClassRegistry;
+
 // The first screen: three save slots, the language row and the rating prompt. On entry it
 // hides the store controls in the browser build (elsewhere it counts the start in the options
 // file and opens the prompt once at the fifth start) and applies the saved language.
@@ -31,10 +33,10 @@ public:
 
     using Node2D::Node2D;
     std::string_view class_name() const override { return "SaveLoadScene"; }
+    static void register_class(ClassRegistry& registry);
 
-    // The language code chosen last ("en" until one is chosen or loaded).
-    const std::string& language() const { return language_; }
-    void set_language(std::string code) { language_ = std::move(code); }
+    // Designer settings.
+    std::string language = "en";  // the code chosen last, until one is chosen or loaded
 
     // Writes the whole options object (an empty one for null).
     void save_options(const DictionaryPtr& options = nullptr) const;
@@ -55,8 +57,6 @@ private:
     void _count_start() const;
     void _set_locale(const std::string& code) const;
     void _hide(std::string_view part) const;
-
-    std::string language_ = "en";
 };
 
 }  // namespace orvik

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/class_registry.hpp"
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/label.hpp"
@@ -17,42 +18,60 @@ namespace orvik {
 
 namespace fs = std::filesystem;
 
+void SaveSlot::register_class(ClassRegistry& registry) {
+    registry.add<SaveSlot>("SaveSlot", "Node2D")
+        .setting("id", &SaveSlot::id)
+        .setting("icon", SettingType::Kind::Image, &SaveSlot::icon)
+        .method("reload_slot", {MethodInfo::Arg::Text},
+                [](SaveSlot& slot, const std::vector<Variant>& args) {
+                    slot.reload_slot(args.empty() ? std::string() : args.front().as_text());
+                    return Variant();
+                })
+        .method("delete_save", &SaveSlot::delete_save)
+        .method("_on_LoadButton_pressed", &SaveSlot::_on_LoadButton_pressed)
+        .method("_on_ExportButton_pressed", &SaveSlot::_on_ExportButton_pressed);
+}
+
 bool SaveSlot::holds_save() const {
     const Files* files = files_of(*this);
-    return files && !id_.empty() && slot_holds_save(*files, id_);
+    return files && !id.empty() && slot_holds_save(*files, id);
 }
 
 void SaveSlot::_ready() {
     _set_caption("UI_EMPTY", empty_color);
     _show_trash(false);
-    if (holds_save()) reload_slot(id_);
+    if (holds_save()) reload_slot(id);
 }
 
 void SaveSlot::reload_slot(std::string_view slot_id) {
     _set_caption(std::string(slot_id), saved_color);
     _show_trash(true);
-    if (!icon_.empty()) {
-        if (auto* picture = get_node_as<Sprite>("Sprite")) picture->set_texture(icon_);
+    if (!icon.empty()) {
+        if (auto* picture = get_node_as<Sprite>("Sprite")) picture->set_texture(icon);
     }
 }
 
 void SaveSlot::delete_save() {
     if (!_has_id()) return;
-    log::line("delete: " + id_);
+    if (!slot_is_deletable(id)) {
+        log::line("SaveSlot: slot " + id + " cannot be deleted");
+        return;
+    }
+    log::line("delete: " + id);
     _set_caption("Empty", empty_color);
     if (auto* picture = get_node_as<Sprite>("Sprite")) picture->set_texture("");
     _show_trash(false);
     // Named by the slot suffix like every store file: for slots 2 and 3 that is the slot id
     // itself, and for slot 1 it names the real files, not "item_data1.save".
-    if (const Files* files = files_of(*this)) remove_slot_files(*files, id_);
+    if (const Files* files = files_of(*this)) remove_slot_files(*files, id);
 }
 
 void SaveSlot::_on_LoadButton_pressed() {
     if (DataManager* data = DataManager::of(*this)) data->load_data();
     if (Manager* manager = Manager::of(*this)) {
-        manager->start_game(id_);
+        manager->start_game(id);
     } else {
-        log::line("SaveSlot: no Manager to start slot " + id_);
+        log::line("SaveSlot: no Manager to start slot " + id);
     }
 }
 
@@ -65,19 +84,19 @@ void SaveSlot::_on_ExportButton_pressed() {
     const fs::path shared = fs::absolute(files->shared_dir(), error);
     if (error || !files->exists(shared.string())) return;
     log::line(files->make_dirs((shared / "ORVIK").string()) ? "exists" : "not exists");
-    const std::optional<DictionaryPtr> object = read_slot_files(*files, id_);
+    const std::optional<DictionaryPtr> object = read_slot_files(*files, id);
     if (!object) {
         // A copy without the damaged file would replace a sound earlier export.
-        log::line("export: slot " + id_ + " not exported");
+        log::line("export: slot " + id + " not exported");
         return;
     }
-    files->write_line((shared / ("orvik" + id_ + ".save")).string(), to_json(Variant(*object)));
+    files->write_line((shared / ("orvik" + id + ".save")).string(), to_json(Variant(*object)));
 }
 
 bool SaveSlot::_has_id() const {
     // An empty id would name slot 1's files, which this view does not stand for.
-    if (id_.empty()) log::line("SaveSlot: " + name() + " has no slot id");
-    return !id_.empty();
+    if (id.empty()) log::line("SaveSlot: " + name() + " has no slot id");
+    return !id.empty();
 }
 
 void SaveSlot::_set_caption(std::string text, const Color& color) const {

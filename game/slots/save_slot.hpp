@@ -7,6 +7,7 @@
 
 namespace orvik {
 
+class ClassRegistry;
 class Label;
 
 // One save slot on the save-slot screen: its caption, its picture once it holds a save, and
@@ -20,17 +21,17 @@ public:
 
     using Node2D::Node2D;
     std::string_view class_name() const override { return "SaveSlot"; }
+    static void register_class(ClassRegistry& registry);
 
-    const std::string& id() const { return id_; }
-    void set_id(std::string id) { id_ = std::move(id); }
-    const std::string& icon() const { return icon_; }
-    void set_icon(std::string path) { icon_ = std::move(path); }
+    // Designer settings.
+    std::string id;    // "1", "2" or "3"
+    std::string icon;  // the picture shown once the slot holds a save
 
     // Whether the slot's plant, item or use-data file exists.
     bool holds_save() const;
     // Shows the slot as holding a save: its id in green, the trash button and the picture.
     void reload_slot(std::string_view slot_id);
-    // Removes the slot's files and shows it empty.
+    // Removes the slot's files and shows it empty; slot 1 is refused with a log line.
     void delete_save();
 
     // Reads the catalogue and starts the game on this slot (a new game when it holds none).
@@ -45,9 +46,6 @@ private:
     bool _has_id() const;
     void _set_caption(std::string text, const Color& color) const;
     void _show_trash(bool shown) const;
-
-    std::string id_;
-    std::string icon_;
 };
 
 }  // namespace orvik

@@ -21,7 +21,7 @@ std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_vie
     for (const ExportedFile& file : kExportedFiles) {
         const std::string name = slot_file_name(file.base, slot);
         if (!files.exists(name)) {
-            log::line("file not exists: " + name);
+            log::line("file not exists: " + files.resolve(name).string());
             object->set(std::string(file.member), Variant::new_dictionary());
             continue;
         }
@@ -37,6 +37,8 @@ std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_vie
     }
     return object;
 }
+
+bool slot_is_deletable(std::string_view slot) { return slot == "2" || slot == "3"; }
 
 void remove_slot_files(const Files& files, std::string_view slot) {
     for (const ExportedFile& file : kExportedFiles) files.remove(slot_file_name(file.base, slot));

@@ -30,10 +30,13 @@ inline constexpr std::array<ExportedFile, 4> kExportedFiles = {{
 bool slot_holds_save(const Files& files, std::string_view slot);
 
 // The object of the slot's four files, each parsed from its first line in whichever form it
-// has. A missing file gives an empty object and the log line "file not exists: <name>".
+// has. A missing file gives an empty object and the log line "file not exists: <path>".
 // Nullopt, logged, when a file exists but does not parse: a copy without it would pass for
 // a whole save.
 std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_view slot);
+
+// Slots 2 and 3 may be deleted; slot 1 never is.
+bool slot_is_deletable(std::string_view slot);
 
 // Removes the slot's four files; a file that is not there is skipped.
 void remove_slot_files(const Files& files, std::string_view slot);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base_button.hpp"
+#include "engine/node_3d.hpp"
 #include "engine/scene_tree.hpp"
 
 namespace orvik {
@@ -41,6 +42,19 @@ TEST(BaseButton, HiddenOrDisabledButtonLetsTheTapThrough) {
     s.tap({30, 0});
     EXPECT_EQ(s.upper_presses, 0);
     EXPECT_EQ(s.lower_presses, 2);
+}
+
+TEST(BaseButton, AButtonUnderAHiddenModelPartLetsTheTapThrough) {
+    ButtonScene s;
+    Node3D& roof = s.tree.root().make_child<Node3D>("Roof");
+    roof.add_child(s.tree.root().remove_child(s.upper));
+    roof.set_visible(false);
+    s.tap({30, 0});
+    EXPECT_EQ(s.upper_presses, 0);
+    EXPECT_EQ(s.lower_presses, 1);
+    roof.set_visible(true);
+    s.tap({30, 0});
+    EXPECT_EQ(s.upper_presses, 1);
 }
 
 TEST(BaseButton, ReleaseOutsideCancelsThePress) {

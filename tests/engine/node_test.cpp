@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/node.hpp"
+#include "engine/node_3d.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/sprite.hpp"
 
 namespace orvik {
 namespace {
@@ -96,6 +99,31 @@ TEST(Node, GroupsKeepJoinOrderAndDropLeavers) {
     EXPECT_GT(tree.group_version("g"), version);
     EXPECT_EQ(tree.first_in_group("g"), &b);
     EXPECT_TRUE(tree.nodes_in_group("none").empty());
+}
+
+TEST(Node, IsVisibleInTreeUnlessADrawnItemOrAModelPartAboveIsHidden) {
+    // A staged model: a part holds a plain node holding a group holding a picture.
+    Node3D model;
+    Node& holder = model.make_child<Node>("Holder");
+    Node2D& group = holder.make_child<Node2D>("Group");
+    Sprite& picture = group.make_child<Sprite>("Picture");
+    const struct {
+        const char* hidden;
+        std::function<void(bool)> set_shown;
+        bool holder_visible;
+    } cases[] = {
+        {"the model part", [&](bool shown) { model.set_visible(shown); }, false},
+        {"the group", [&](bool shown) { group.set_visible(shown); }, true},
+        {"the picture itself", [&](bool shown) { picture.set_visible(shown); }, true},
+    };
+    EXPECT_TRUE(picture.is_visible_in_tree());
+    for (const auto& c : cases) {
+        c.set_shown(false);
+        EXPECT_FALSE(picture.is_visible_in_tree()) << c.hidden;
+        EXPECT_EQ(holder.is_visible_in_tree(), c.holder_visible) << c.hidden;
+        c.set_shown(true);
+        EXPECT_TRUE(picture.is_visible_in_tree()) << c.hidden;
+    }
 }
 
 TEST(SceneTree, ScreenIsReplacedAtTheEndOfTheFrame) {

@@ -144,7 +144,7 @@ TEST_F(SceneLoaderTest, BuildsAPrettyMultiLineSceneWithSettingsGroupsAndChildren
     EXPECT_EQ(caption->font_size(), 32);
     auto* tick = shed->get_node_as<Timer>("Tick");
     ASSERT_NE(tick, nullptr);
-    EXPECT_TRUE(tick->one_shot());
+    EXPECT_TRUE(tick->one_shot);
     EXPECT_DOUBLE_EQ(tick->wait_time(), 0.5);
 }
 

@@ -11,7 +11,11 @@ TEST(Signal, CallsSlotsInOrderWithArguments) {
     Node receiver;
     std::string seen;
     signal.connect(receiver, [&](int n, const std::string& s) { seen += std::to_string(n) + s; });
-    signal.connect([&](int n, const std::string&) { seen += "/" + std::to_string(n * 2); });
+    signal.connect([&](int n, const std::string&) {
+        // Named first: at -O3 GCC 12 falsely warns (restrict) on a literal joined to a temporary string.
+        const std::string doubled = std::to_string(n * 2);
+        seen += "/" + doubled;
+    });
     signal.emit(3, "x");
     EXPECT_EQ(seen, "3x/6");
 }

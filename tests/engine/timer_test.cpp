@@ -50,7 +50,7 @@ TEST(Timer, OneShotFiresOnce) {
     SceneTree tree;
     std::vector<double> fired;
     Timer& timer = add_timer(tree, 0.5, fired);
-    timer.set_one_shot(true);
+    timer.one_shot = true;
     timer.start();
     tree.step(2.0);
     EXPECT_EQ(fired.size(), 1u);
@@ -122,7 +122,7 @@ TEST(Timer, RunsOnlyInsideATree) {
     std::vector<double> fired;
     auto timer = std::make_unique<Timer>();
     timer->set_wait_time(1.0);
-    timer->set_autostart(true);
+    timer->autostart = true;
     timer->timeout.connect([&] { fired.push_back(tree.time()); });
     tree.step(5.0);
     tree.root().add_child(std::move(timer));

@@ -9,6 +9,7 @@
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
+#include "engine/node_3d.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/translation.hpp"
@@ -47,7 +48,7 @@ protected:
     }
 
     SdlLibrary sdl{SdlLibrary::Video::Offscreen};
-    VideoWindow window{VideoWindow::Kind::Offscreen, "test"};
+    VideoWindow window{sdl, VideoWindow::Kind::Offscreen, "test"};
     CanvasRenderer renderer{window.renderer(), kContent};
     Translation translation;
     SceneTree tree;
@@ -114,7 +115,9 @@ TEST_F(CanvasRendererTest, ANewNodeInAFreedNodesPlaceGetsItsOwnText) {
 
 TEST_F(CanvasRendererTest, ButtonPanelsArePaintedOncePerSize) {
     for (int i = 0; i < 3; ++i) {
-        Button& button = scene->make_child<Button>("B" + std::to_string(i));
+        // Named first: at -O3 GCC 12 falsely warns (restrict) on a literal joined to a temporary string.
+        const std::string number = std::to_string(i);
+        Button& button = scene->make_child<Button>("B" + number);
         button.set_size({200, 64});
         button.set_color({0.1 * i, 0.5, 0.2, 1});
     }
@@ -147,6 +150,19 @@ TEST_F(CanvasRendererTest, DrawsAtSceneCoordinatesWithTheOriginInTheCentre) {
     renderer.draw(tree);
     EXPECT_EQ(pixel_at({200, -100}), clear_colour());
     EXPECT_EQ(renderer.image_loads(), 1);
+}
+
+TEST_F(CanvasRendererTest, NothingUnderAHiddenModelPartIsDrawn) {
+    Node3D& roof = scene->make_child<Node3D>("Roof");
+    Sprite& tiles = roof.make_child<Node2D>("Holder").make_child<Sprite>("Tiles");
+    tiles.set_texture("images/ui/background.png");  // opaque everywhere
+    tiles.set_scale({0.05, 0.05});
+    roof.set_visible(false);
+    renderer.draw(tree);
+    EXPECT_EQ(pixel_at({0, 0}), clear_colour());
+    roof.set_visible(true);
+    renderer.draw(tree);
+    EXPECT_NE(pixel_at({0, 0}), clear_colour());
 }
 
 TEST_F(CanvasRendererTest, AMissingImageIsLoggedOnceAndDrawsNothing) {

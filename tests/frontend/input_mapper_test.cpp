@@ -119,7 +119,7 @@ TEST(InputMapper, EachFingerKeepsItsPointerIndexWhileDown) {
 TEST(InputMapper, PointsInAnyWindowSizeReachTheSceneThroughTheLetterbox) {
     SdlLibrary sdl(SdlLibrary::Video::Offscreen);
     ASSERT_TRUE(sdl.ok()) << sdl.error();
-    VideoWindow window(VideoWindow::Kind::Offscreen, "test");
+    VideoWindow window(sdl, VideoWindow::Kind::Offscreen, "test");
     ASSERT_TRUE(window.is_open()) << window.error();
 
     const struct {

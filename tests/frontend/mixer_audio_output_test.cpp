@@ -49,5 +49,15 @@ TEST(MixerAudioOutput, StopCutsOffItsOwnVoiceOnly) {
     EXPECT_EQ(audio.play("sounds/none.ogg", 0.0), AudioOutput::no_voice);
 }
 
+TEST(MixerAudioOutput, WithoutADeviceSaysSoOnceAndStaysSilent) {
+    setenv("SDL_AUDIODRIVER", "no_such_device", 1);
+    LogCapture log;
+    MixerAudioOutput audio(std::filesystem::path(ORVIK_SOURCE_DIR) / "content", {});
+    EXPECT_FALSE(audio.is_open());
+    audio.play("sounds/finish.ogg", 0.0);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.lines()[0].starts_with("Frontend: no sound: ")) << log.lines()[0];
+}
+
 }  // namespace
 }  // namespace orvik

@@ -93,7 +93,7 @@ TEST_F(GrabItemTest, TapsMovePiecesUntilThePileHidesOnce) {
     EXPECT_EQ(text_of(pile, "Counter/Label"), "2");
     EXPECT_EQ(text_of(pile, "Posiadane/Label"), "1");
     auto& sound = *pile.get_node_as<AudioPlayer>("GrabSound");
-    EXPECT_EQ(sound.stream(), "sounds/pick.ogg");
+    EXPECT_EQ(sound.stream, "sounds/pick.ogg");
     EXPECT_EQ(sound.play_count(), 1);
 
     manager.sound_enabled = false;

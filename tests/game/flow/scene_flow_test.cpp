@@ -58,9 +58,9 @@ struct FlowWorld : testing::GameWorld {
         temp.write("content/scenes/play/las.json", play_scene("Forest", "wioska", false));
         temp.write("content/scenes/play/wioska.json", play_scene("Village", "las", false));
         auto switcher = std::make_unique<SceneManager>();
-        switcher->set_tutorial_scene("tutorial");
-        switcher->set_first_scene("las");
-        switcher->set_scenes_directory("scenes/play");
+        switcher->tutorial_scene = "tutorial";
+        switcher->first_scene = "las";
+        switcher->scenes_directory = "scenes/play";
         scenes = &manager.add_child(std::move(switcher));
         tree.root().make_child<Analytics>();
     }

@@ -23,7 +23,7 @@ protected:
         std::string shown;
         for (int k = 1; k <= HowLikeGame::star_count; ++k) {
             const std::string& texture = part<TextureButton>("HowLikeGame/Star" + std::to_string(k)).texture_normal();
-            shown += texture == prompt().star_texture() ? '*' : texture == prompt().empty_star_texture() ? '-' : '?';
+            shown += texture == prompt().star_texture ? '*' : texture == prompt().empty_star_texture ? '-' : '?';
         }
         return shown;
     }
@@ -49,7 +49,7 @@ TEST_F(RatingPrompt, FourOrFiveStarsOpenTheStorePageFewerOnlyClose) {
         EXPECT_FALSE(prompt().visible()) << c.stars;
         ASSERT_EQ(os.opened_urls().size(), opened + (c.opens ? 1 : 0)) << c.stars;
         if (c.opens) {
-            EXPECT_EQ(os.opened_urls().back(), prompt().store_page_url());
+            EXPECT_EQ(os.opened_urls().back(), prompt().store_page_url);
         }
     }
     EXPECT_EQ(os.opened_urls().front().rfind("https://", 0), 0u);

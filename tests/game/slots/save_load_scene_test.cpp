@@ -31,7 +31,7 @@ TEST_F(SaveLoadScreen, FirstStartCountsOnceAndPlaysInEnglish) {
     open_screen();
     EXPECT_EQ(read_file("options.save"), "{\"start_app_count\":1}\n");
     EXPECT_EQ(translation.locale(), "en");
-    EXPECT_EQ(screen()->language(), "en");
+    EXPECT_EQ(screen()->language, "en");
     EXPECT_FALSE(file_exists("language.save"));
     EXPECT_TRUE(part("RateGame").visible());
     EXPECT_FALSE(prompt_shown());
@@ -97,7 +97,7 @@ TEST_F(SaveLoadScreen, ALanguageButtonSetsTheLocaleAndTheNextStartKeepsIt) {
         translation.set_locale("xx");
         open_screen();
         EXPECT_EQ(translation.locale(), c.code);
-        EXPECT_EQ(screen()->language(), c.code);
+        EXPECT_EQ(screen()->language, c.code);
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(SaveLoadScreen, ALanguageFileWithoutALanguageCodeMeansEnglish) {
         log.clear();
         open_screen();
         EXPECT_EQ(translation.locale(), "en") << text;
-        EXPECT_EQ(screen()->language(), "en") << text;
+        EXPECT_EQ(screen()->language, "en") << text;
         EXPECT_EQ(read_file("language.save"), text);
         ASSERT_EQ(log.lines().size(), 1u) << text;
         EXPECT_EQ(log.lines().front().rfind("SaveLoadScene: language.save is damaged: ", 0), 0u) << log.lines().front();

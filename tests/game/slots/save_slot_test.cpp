@@ -33,7 +33,7 @@ protected:
         const std::string view = "Slot" + slot;
         EXPECT_EQ(part<Label>(view + "/Label").text(), slot);
         EXPECT_EQ(part<Label>(view + "/Label").font_color(), SaveSlot::saved_color);
-        EXPECT_EQ(part<Sprite>(view + "/Sprite").texture(), part<SaveSlot>(view).icon());
+        EXPECT_EQ(part<Sprite>(view + "/Sprite").texture(), part<SaveSlot>(view).icon);
     }
 };
 
@@ -102,6 +102,32 @@ TEST_F(SlotView, DeletingAsksFirstAndRemovesOnlyThatSlotsFiles) {
     EXPECT_EQ(part<Label>("Slot3/Label").text(), "UI_EMPTY");
 }
 
+TEST_F(SlotView, OnlySlotsTwoAndThreeCanBeAskedAboutAndDeleted) {
+    struct Case {
+        int number;
+        bool deletable;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, true}, Case{4, false}}) {
+        write_slot("");
+        write_slot("2");
+        write_slot("3");
+        open_screen();
+        auto& question = part<AreYouSureDeleteSlot>("AreYouSureDeleteSlot");
+        question.ask(c.number);
+        EXPECT_EQ(question.visible(), c.deletable) << "slot " << c.number;
+        question._on_YesButton_pressed();
+        for (const auto& [slot, file] : {std::pair{1, "item_data.save"}, {2, "item_data2.save"}, {3, "item_data3.save"}}) {
+            EXPECT_EQ(file_exists(file), !(c.deletable && slot == c.number)) << "slot " << slot << " after asking " << c.number;
+        }
+    }
+    // Asked directly, slot 1's own view refuses as well.
+    log.clear();
+    part<SaveSlot>("Slot1").delete_save();
+    EXPECT_TRUE(file_exists("item_data.save"));
+    EXPECT_EQ(part<Label>("Slot1/Label").text(), "1");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"SaveSlot: slot 1 cannot be deleted"});
+}
+
 TEST_F(SlotView, ExportWritesTheFourFilesBesideTheOrvikFolder) {
     make_shared_storage();
     write_slot("");
@@ -118,9 +144,9 @@ TEST_F(SlotView, ExportWritesTheFourFilesBesideTheOrvikFolder) {
     press("Slot2/ExportButton");
     EXPECT_EQ(shared_file("orvik2.save"),
               "{\"plants_data\":{},\"item_data\":{},\"use_data\":{},\"stage_data\":[1,2]}\n");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"exists", "file not exists: dane_roslin2.save",
-                                                     "file not exists: item_data2.save",
-                                                     "file not exists: use_data2.save"}));
+    const auto missing = [&](const std::string& name) { return "file not exists: " + (temp / "data" / name).string(); };
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"exists", missing("dane_roslin2.save"), missing("item_data2.save"),
+                                                     missing("use_data2.save")}));
     press("Slot3/ExportButton");
     EXPECT_EQ(shared_file("orvik3.save"),
               "{\"plants_data\":{},\"item_data\":{},\"use_data\":{},\"stage_data\":{}}\n");

@@ -85,7 +85,7 @@ protected:
         services.audio = &sounds;
         tree.set_services(services);
         auto player = std::make_unique<PlayIfVisible>();
-        player->set_stream("sounds/birds.wav");
+        player->stream = "sounds/birds.wav";
         player->set_repeat_interval(1.0);
         sound = &parent.add_child(std::move(player));
     }
