@@ -103,13 +103,12 @@ std::optional<Variant> parse_hex_color(std::string_view text) {
 // The canonical form from the scripts' side: [r, g, b] or [r, g, b, a], channels 0..1.
 std::optional<Variant> color_from_array(const Array& items) {
     if (items.size() != 3 && items.size() != 4) return std::nullopt;
-    Array channels;
-    for (const Variant& item : items) {
-        if (!item.is_number() || item.as_real() < 0.0 || item.as_real() > 1.0) return std::nullopt;
-        channels.push_back(item.as_real());
+    double channels[4] = {0.0, 0.0, 0.0, 1.0};
+    for (size_t c = 0; c < items.size(); ++c) {
+        if (!items[c].is_number() || items[c].as_real() < 0.0 || items[c].as_real() > 1.0) return std::nullopt;
+        channels[c] = items[c].as_real();
     }
-    if (channels.size() == 3) channels.push_back(1.0);
-    return Variant::new_array(std::move(channels));
+    return Variant::new_array({channels[0], channels[1], channels[2], channels[3]});
 }
 
 // Parsed scenes are shared by every instance, so a node must get its own containers.
