@@ -5,21 +5,18 @@
 
 namespace orvik {
 
-namespace {
-
-bool is_motion(const std::variant<InputEvent, Notification>& waiting, int pointer) {
-    const auto* event = std::get_if<InputEvent>(&waiting);
-    return event && event->type == InputEvent::Type::PointerMotion && event->pointer == pointer;
-}
-
-}  // namespace
-
 PlayerSession::PlayerSession(SceneTree& tree, Observer* observer) : tree_(tree), observer_(observer) {}
 
 void PlayerSession::deliver(const InputEvent& event) {
-    if (event.type == InputEvent::Type::PointerMotion && !waiting_.empty() && is_motion(waiting_.back(), event.pointer)) {
-        waiting_.back() = event;
-        return;
+    if (event.type == InputEvent::Type::PointerMotion) {
+        for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it) {
+            auto* waiting = std::get_if<InputEvent>(&*it);
+            if (!waiting || waiting->type != InputEvent::Type::PointerMotion) break;
+            if (waiting->pointer == event.pointer) {
+                *waiting = event;
+                return;
+            }
+        }
     }
     waiting_.emplace_back(event);
 }

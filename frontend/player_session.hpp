@@ -12,8 +12,9 @@ class SceneTree;
 // The one path from the player to the tree in a window run. It hands the tree what the
 // player did in the shape a headless script can say: at most one pointer event before each
 // step, lifecycle notifications between steps, so a recording of a session replays exactly.
-// Pointer events that arrive faster wait for the following steps; a motion replaces the
-// motion still waiting before it, so a quick mouse never builds up a lag.
+// Pointer events that arrive faster wait for the following steps. Among the motions waiting
+// at the end of the queue a finger keeps only its latest, so quick fingers or a quick mouse
+// never build up a lag.
 class PlayerSession {
 public:
     // Sees everything in the order the tree gets it, each just before the tree does, so a

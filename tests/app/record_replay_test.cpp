@@ -23,10 +23,10 @@ CommandLine play_line(const testing::TempDir& temp, const std::string& data) {
     return line;
 }
 
-int run_headless(CommandLine line, const fs::path& script) {
+CommandLine headless(CommandLine line, const fs::path& script) {
     line.headless = true;
     line.script = script.string();
-    return App(line).run();
+    return line;
 }
 
 // A window run without the window: the real game started as the window starts it, fed the
@@ -34,7 +34,7 @@ int run_headless(CommandLine line, const fs::path& script) {
 class RecordedRun {
 public:
     RecordedRun(const CommandLine& line, const fs::path& recording)
-        : app_(line), recorder_(std::make_unique<SessionRecorder>(recording)) {
+        : app_(line), recorder_(recording) {
         started_ = app_.start_play();
     }
 
@@ -57,24 +57,24 @@ public:
     void steps(int count) {
         for (int i = 0; i < count; ++i) session_.step();
     }
-    // The recording is complete once the recorder is gone.
-    void end_recording() { recorder_.reset(); }
 
 private:
     App app_;
-    std::unique_ptr<SessionRecorder> recorder_;
-    PlayerSession session_{app_.tree(), recorder_.get()};
+    SessionRecorder recorder_;
+    PlayerSession session_{app_.tree(), &recorder_};
     bool started_ = false;
 };
 
-int64_t count_of(App& app, const std::string& item) { return ItemDataContainer::of(app.tree().root())->get_item_data(item)->count(); }
+int64_t count_of(App& app, const std::string& item) {
+    return ItemDataContainer::of(app.tree().root())->get_item_data(item)->count();
+}
 
 TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
     testing::TempDir temp;
     LogCapture log;
     // The player's folder already holds slot 1, past the tutorial; both runs start from a copy.
     temp.write("begin.orvik", "press Slot1/LoadButton\npress Container/Tutorial/StartGame\nnotify quit\n");
-    ASSERT_EQ(run_headless(play_line(temp, "start"), temp / "begin.orvik"), 0);
+    ASSERT_EQ(App(headless(play_line(temp, "start"), temp / "begin.orvik")).run(), 0);
     fs::copy(temp / "start", temp / "recorded", fs::copy_options::recursive);
     fs::copy(temp / "start", temp / "replayed", fs::copy_options::recursive);
 
@@ -95,18 +95,14 @@ TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
         run.notify(Notification::QuitRequest);
         EXPECT_TRUE(run.tree().quit_requested());
         recorded_frames = run.tree().frame();
-        run.end_recording();
-    }
+    }  // the recording is complete once the recorder is gone
     const std::string script = temp.read("session.orvik");
     for (const char* command : {"\nframes ", "\nmove ", "\ndown ", "\nup ", "\nnotify pause\nframes 90\nnotify resume\n"}) {
         EXPECT_NE(script.find(command), std::string::npos) << command << " in\n" << script;
     }
     EXPECT_TRUE(script.ends_with("\nnotify quit\n")) << script;
 
-    CommandLine replay_line = play_line(temp, "replayed");
-    replay_line.headless = true;
-    replay_line.script = recording.string();
-    App replay(replay_line);
+    App replay(headless(play_line(temp, "replayed"), recording));
     ASSERT_EQ(replay.run(), 0);
     EXPECT_EQ(replay.tree().frame(), recorded_frames);
     EXPECT_EQ(count_of(replay, "drewno"), 1);

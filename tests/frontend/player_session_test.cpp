@@ -92,17 +92,17 @@ TEST_F(Session, PointerEventsReachTheTreeOneBeforeEachStepInTheirOrder) {
     EXPECT_EQ(tree.frame(), 3u);
 }
 
-TEST_F(Session, AWaitingMotionIsReplacedByTheMotionAfterIt) {
+TEST_F(Session, AFingersWaitingMotionIsReplacedByItsNextOne) {
     session.deliver(event(Type::PointerMotion, 1, 1));
     session.deliver(event(Type::PointerMotion, 2, 2));
     session.deliver(event(Type::PointerDown, 3, 3));
     session.deliver(event(Type::PointerMotion, 4, 4));
     session.deliver(event(Type::PointerMotion, 5, 5));
-    // Another finger's motion is its own.
+    // Another finger's motion is its own; the first finger's next one still replaces its last.
     session.deliver(event(Type::PointerMotion, 6, 6, 1));
     session.deliver(event(Type::PointerMotion, 7, 7));
-    steps(5);
-    EXPECT_EQ(in_tree, (Lines{"move 2 2 @0", "down 3 3 @1", "move 5 5 @2", "move 6 6 @3", "move 7 7 @4"}));
+    steps(4);
+    EXPECT_EQ(in_tree, (Lines{"move 2 2 @0", "down 3 3 @1", "move 7 7 @2", "move 6 6 @3"}));
 }
 
 TEST_F(Session, NotificationsKeepTheirPlaceAmongPointerEvents) {
