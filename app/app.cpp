@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/headless_runner.hpp"
+#include "app/session_recorder.hpp"
 #include "engine/content_check.hpp"
 #include "engine/engine_classes.hpp"
 #include "engine/log.hpp"
@@ -137,7 +138,7 @@ int App::_run_update_economy() {
     return update_economy(loader, line_.content_dir, Catalogue::of(*data).paths<EconomyItemData>());
 }
 
-bool App::_start() {
+bool App::start_play() {
     if (!_has_content_folder() || !build_globals()) return false;
     _connect_outside_services();
     return show_first_screen();
@@ -167,7 +168,7 @@ int App::_run_headless() {
             return kUsage;
         }
     }
-    if (!_start()) return kCannotStart;
+    if (!start_play()) return kCannotStart;
     std::istream& script = *line_.script == "-" ? std::cin : file;
     return HeadlessRunner(tree_, registry_, std::cerr).run(script);
 }
@@ -181,8 +182,17 @@ int App::_run_window() {
         std::cerr << "orvik: " << window.error() << "; run the game with --headless --script FILE (see docs/SCRIPTING.md)\n";
         return kCannotStart;
     }
-    if (!_start()) return kCannotStart;
-    window.run(tree_);
+    // Before the game starts, so a recording that cannot be written leaves the player's files alone.
+    std::unique_ptr<SessionRecorder> recorder;
+    if (line_.record) {
+        recorder = std::make_unique<SessionRecorder>(*line_.record);
+        if (!recorder->is_open()) {
+            std::cerr << "orvik: cannot write the recording " << line_.record->string() << '\n';
+            return kUsage;
+        }
+    }
+    if (!start_play()) return kCannotStart;
+    window.run(tree_, recorder.get());
     return kOk;
 }
 

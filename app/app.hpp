@@ -34,6 +34,9 @@ public:
     bool build_globals(std::vector<ContentError>* errors = nullptr);
     // Shows the first screen as the current scene; false, with a log line, when it does not load.
     bool show_first_screen();
+    // The world a play run needs: the globals with their outside services, then the first
+    // screen. False when the game cannot start.
+    bool start_play();
     // Every fault of every scene file, as check_content finds them with the globals in place.
     std::vector<ContentError> check_content();
 
@@ -63,8 +66,6 @@ private:
     int _run_update_economy();
     int _run_headless();
     int _run_window();
-    // The world a play run needs; false when the game cannot start.
-    bool _start();
     // Hands the global services their desktop clients of the outside services.
     void _connect_outside_services();
     void _load_translations();

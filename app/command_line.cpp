@@ -7,7 +7,7 @@ namespace orvik {
 
 namespace {
 
-enum class Option { Headless, CheckContent, UpdateEconomy, Help, Content, DataDir, SharedDir, Os, Script };
+enum class Option { Headless, CheckContent, UpdateEconomy, Help, Content, DataDir, SharedDir, Os, Script, Record };
 
 struct OptionInfo {
     std::string_view name;
@@ -21,6 +21,7 @@ constexpr OptionInfo kOptions[] = {
     {"--help", Option::Help, false},           {"--content", Option::Content, true},
     {"--data-dir", Option::DataDir, true},     {"--shared-dir", Option::SharedDir, true},
     {"--os", Option::Os, true},                {"--script", Option::Script, true},
+    {"--record", Option::Record, true},
 };
 
 const OptionInfo* find_option(std::string_view name) {
@@ -41,7 +42,17 @@ void apply(CommandLine& line, Option option, std::string value) {
     case Option::SharedDir: line.shared_dir = value; break;
     case Option::Os: line.os_name = std::move(value); break;
     case Option::Script: line.script = std::move(value); break;
+    case Option::Record: line.record = value; break;
     }
+}
+
+// A recording is of what a player does in the window; the other runs have no player.
+std::optional<std::string> record_conflict(const CommandLine& line) {
+    if (!line.record) return std::nullopt;
+    if (line.headless) return "--headless";
+    if (line.check_content) return "--check-content";
+    if (line.update_economy) return "--update-economy";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -79,14 +90,19 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         }
         apply(line, entry->option, std::move(value));
     }
+    if (const std::optional<std::string> other = record_conflict(line)) {
+        error = "--record records a window run and cannot go with " + *other;
+        return std::nullopt;
+    }
     return line;
 }
 
 const char* CommandLine::usage() {
     return "usage: orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--os NAME]\n"
-           "             [--script FILE|-] [--check-content] [--update-economy] [--help]\n"
+           "             [--script FILE|-] [--record FILE] [--check-content] [--update-economy] [--help]\n"
            "  --headless        run without a window, on a manual clock, driven by --script\n"
            "  --script FILE|-   the commands to run (docs/SCRIPTING.md); - reads standard input\n"
+           "  --record FILE     write what the player does in the window as a script for --headless\n"
            "  --content DIR     the content folder (default: ./content)\n"
            "  --data-dir DIR    where save files go (default: the user's data folder)\n"
            "  --shared-dir DIR  the shared storage for export files (default: the documents folder)\n"

@@ -9,7 +9,7 @@ namespace orvik {
 
 // What `orvik` was asked to do, read from its arguments:
 //   orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--os NAME]
-//         [--script FILE|-] [--check-content] [--update-economy] [--help]
+//         [--script FILE|-] [--record FILE] [--check-content] [--update-economy] [--help]
 // Every option with a value also takes the form --option=VALUE.
 struct CommandLine {
     bool headless = false;
@@ -21,9 +21,11 @@ struct CommandLine {
     std::optional<std::filesystem::path> shared_dir;  // the platform's default when not given
     std::string os_name = "Linux";
     std::optional<std::string> script;  // "-" reads standard input
+    std::optional<std::filesystem::path> record;  // a window run only
 
     // The arguments after the program name. Nullopt with `error` set when they make no sense
-    // (an unknown option, a missing or empty value, an option given twice).
+    // (an unknown option, a missing or empty value, an option given twice, --record with
+    // anything but a window run).
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
     static const char* usage();
 };

@@ -1,12 +1,11 @@
 #include "frontend/game_window.hpp"
 
-#include <algorithm>
-
 #include <SDL_image.h>
 
 #include "engine/clock.hpp"
 #include "engine/os.hpp"
 #include "engine/scene_tree.hpp"
+#include "frontend/fixed_steps.hpp"
 
 namespace orvik {
 
@@ -27,41 +26,48 @@ GameWindow::GameWindow(const std::filesystem::path& content_dir, const std::stri
     }
 }
 
-void GameWindow::run(SceneTree& tree) {
+void GameWindow::run(SceneTree& tree, PlayerSession::Observer* observer) {
     if (!is_open()) return;
     EngineServices services = tree.services();
     services.audio = audio_->is_open() ? audio_.get() : nullptr;
     tree.set_services(services);
 
+    const bool vsync = _has_vsync();
+    PlayerSession session(tree, observer);
     RealClock clock;
-    double last = clock.now_seconds();
+    FixedSteps steps(clock.now_seconds());
     while (!tree.quit_requested()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) _deliver(tree, input_.map(event));
+        while (SDL_PollEvent(&event)) _deliver(session, input_.map(event));
+        for (int due = steps.advance(clock.now_seconds()); due > 0; --due) session.step();
         if (tree.quit_requested()) break;
 
-        const double frame_start = clock.now_seconds();
-        tree.step(std::min(frame_start - last, kMaxStep));
-        last = frame_start;
-        if ((SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) == 0) {
+        const bool presents = (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) == 0;
+        if (presents) {
             renderer_->draw(tree);
             SDL_RenderPresent(window_.renderer());
         }
-        // Vsync already waits for the display; without it (software, minimised) the wait is ours.
-        const double spent = clock.now_seconds() - frame_start;
-        if (spent < kFrameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        // Vsync paces a presented frame; any other frame sleeps until the next step is due.
+        if (presents && vsync) continue;
+        const double wait = steps.seconds_to_next(clock.now_seconds());
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
 
     services.audio = nullptr;
     tree.set_services(services);
 }
 
-void GameWindow::_deliver(SceneTree& tree, const InputMapper::Action& action) const {
+void GameWindow::_deliver(PlayerSession& session, const InputMapper::Action& action) {
     switch (action.kind) {
     case InputMapper::Action::Kind::None: break;
-    case InputMapper::Action::Kind::Pointer: tree.input(action.pointer); break;
-    case InputMapper::Action::Kind::Notify: tree.notify(action.notification); break;
+    case InputMapper::Action::Kind::Pointer: session.deliver(action.pointer); break;
+    case InputMapper::Action::Kind::Notify: session.deliver(action.notification); break;
     }
+}
+
+bool GameWindow::_has_vsync() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(window_.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 }  // namespace orvik

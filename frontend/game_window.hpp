@@ -8,6 +8,7 @@
 #include "frontend/canvas_renderer.hpp"
 #include "frontend/input_mapper.hpp"
 #include "frontend/mixer_audio_output.hpp"
+#include "frontend/player_session.hpp"
 #include "frontend/sdl_library.hpp"
 #include "frontend/video_window.hpp"
 
@@ -15,9 +16,9 @@ namespace orvik {
 
 class SceneTree;
 
-// The game on a desktop or a phone: a window that shows the scene tree at a steady 60 frames a
-// second, steps it with real time, feeds it the player's input and the app lifecycle, and
-// plays its sounds.
+// The game on a desktop or a phone: a window that steps the scene tree 60 times a second of
+// real time (FixedSteps) whatever the display's rate, feeds it the player's input and the app
+// lifecycle through a PlayerSession, draws it once per displayed frame and plays its sounds.
 class GameWindow {
 public:
     // `sound_allowed` is the game's sound switch (see MixerAudioOutput).
@@ -29,15 +30,13 @@ public:
     const std::string& error() const { return window_.error(); }
 
     // Runs until the game asks to quit. The tree plays its sounds here while this runs.
-    void run(SceneTree& tree);
-
-    // A long stall (a dragged window, a debugger) is stepped as one short frame rather than
-    // as a burst of timers all firing at once.
-    static constexpr double kMaxStep = 0.1;
-    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // `observer` (may be null) sees the session from its first step.
+    void run(SceneTree& tree, PlayerSession::Observer* observer = nullptr);
 
 private:
-    void _deliver(SceneTree& tree, const InputMapper::Action& action) const;
+    static void _deliver(PlayerSession& session, const InputMapper::Action& action);
+    // Vsync makes presenting wait for the display; without it the loop must wait itself.
+    bool _has_vsync() const;
 
     SdlLibrary sdl_;
     VideoWindow window_;

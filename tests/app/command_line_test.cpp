@@ -16,6 +16,7 @@ TEST(CommandLine, DefaultsWithoutArguments) {
     EXPECT_FALSE(line->shared_dir);
     EXPECT_EQ(line->os_name, "Linux");
     EXPECT_FALSE(line->script);
+    EXPECT_FALSE(line->record);
 }
 
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
@@ -32,6 +33,10 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(line->shared_dir, std::filesystem::path("/s"));
     EXPECT_EQ(line->os_name, "HTML5");
     EXPECT_EQ(line->script, "-");
+
+    const std::optional<CommandLine> window = CommandLine::parse({"--record=/tmp/session.orvik"}, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_EQ(window->record, std::filesystem::path("/tmp/session.orvik"));
 }
 
 TEST(CommandLine, RefusesArgumentsThatMakeNoSense) {
@@ -46,6 +51,9 @@ TEST(CommandLine, RefusesArgumentsThatMakeNoSense) {
         {{"--content", "--headless"}, "--content needs a value"},
         {{"--os", "Android", "--os", "HTML5"}, "--os is given twice"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--record", "r.orvik", "--headless", "--script", "-"}, "--record records a window run and cannot go with --headless"},
+        {{"--check-content", "--record=r.orvik"}, "--record records a window run and cannot go with --check-content"},
+        {{"--record=r.orvik", "--update-economy"}, "--record records a window run and cannot go with --update-economy"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -1,0 +1,88 @@
+#include "app/session_recorder.hpp"
+
+#include <charconv>
+
+#include "engine/log.hpp"
+
+namespace orvik {
+
+namespace {
+
+constexpr std::string_view kHeader =
+    "# A window session recorded by orvik --record. Replay it with\n"
+    "#   orvik --headless --script THIS_FILE --data-dir COPY\n"
+    "# where COPY holds the data folder's files as they were when the recording began\n"
+    "# (with the same --content and --os as the recorded run).";
+
+std::string_view pointer_command(InputEvent::Type type) {
+    switch (type) {
+    case InputEvent::Type::PointerDown: return "down";
+    case InputEvent::Type::PointerMotion: return "move";
+    case InputEvent::Type::PointerUp: return "up";
+    }
+    return "move";
+}
+
+std::string_view notification_word(Notification what) {
+    switch (what) {
+    case Notification::QuitRequest: return "quit";
+    case Notification::GoBackRequest: return "back";
+    case Notification::Paused: return "pause";
+    case Notification::Resumed: return "resume";
+    }
+    return "quit";
+}
+
+// The shortest text that reads back as the same number, so a finger's point replays exactly.
+std::string number_text(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+}  // namespace
+
+SessionRecorder::SessionRecorder(const std::filesystem::path& file) : file_(file), out_(file, std::ios::trunc) {
+    opened_ = static_cast<bool>(out_);
+    if (opened_) _write(kHeader);
+}
+
+SessionRecorder::~SessionRecorder() {
+    if (opened_) _write_frames();
+}
+
+void SessionRecorder::on_pointer(const InputEvent& event) {
+    _write_frames();
+    // The runner has one pointer; the tree treats every finger alike, so the index is not needed.
+    _write(std::string(pointer_command(event.type)) + ' ' + number_text(event.position.x) + ' ' +
+           number_text(event.position.y));
+    step_is_pointers_ = true;
+}
+
+void SessionRecorder::on_notification(Notification what) {
+    _write_frames();
+    _write("notify " + std::string(notification_word(what)));
+}
+
+void SessionRecorder::on_step() {
+    if (step_is_pointers_) {
+        step_is_pointers_ = false;
+    } else {
+        ++frames_;
+    }
+}
+
+void SessionRecorder::_write_frames() {
+    if (frames_ == 0) return;
+    _write("frames " + std::to_string(frames_));
+    frames_ = 0;
+}
+
+void SessionRecorder::_write(std::string_view line) {
+    if (!opened_ || failed_) return;
+    out_ << line << '\n' << std::flush;
+    if (out_) return;
+    failed_ = true;
+    log::line("recording: cannot write " + file_.string() + "; the rest of the session is not recorded");
+}
+
+}  // namespace orvik

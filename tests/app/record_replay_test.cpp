@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "app/app.hpp"
+#include "app/session_recorder.hpp"
+#include "engine/base_button.hpp"
+#include "engine/log.hpp"
+#include "frontend/player_session.hpp"
+#include "game/slots/slot_files.hpp"
+#include "game/state/item_data_container.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace orvik {
+namespace {
+
+namespace fs = std::filesystem;
+using Type = InputEvent::Type;
+
+CommandLine play_line(const testing::TempDir& temp, const std::string& data) {
+    CommandLine line;
+    line.content_dir = fs::path(ORVIK_SOURCE_DIR) / "content";
+    line.data_dir = temp / data;
+    line.shared_dir = temp / (data + "_shared");
+    return line;
+}
+
+CommandLine headless(CommandLine line, const fs::path& script) {
+    line.headless = true;
+    line.script = script.string();
+    return line;
+}
+
+// A window run without the window: the real game started as the window starts it, fed the
+// player's input through the session the window uses, with the recorder watching.
+class RecordedRun {
+public:
+    RecordedRun(const CommandLine& line, const fs::path& recording)
+        : app_(line), recorder_(recording) {
+        started_ = app_.start_play();
+    }
+
+    bool started() const { return started_; }
+    SceneTree& tree() { return app_.tree(); }
+
+    // What a mouse does in one displayed frame: it comes over the button, presses and lets
+    // go; the session takes the three events over three steps. Then `frames` more steps.
+    void tap(const std::string& button_path, int frames) {
+        const auto* button = tree().current_scene()->get_node_as<BaseButton>(button_path);
+        ASSERT_TRUE(button) << button_path;
+        const Vec2 point = button->global_position();
+        session_.deliver(InputEvent{Type::PointerMotion, point + Vec2{-3, 2}, 0});
+        session_.deliver(InputEvent{Type::PointerMotion, point, 0});
+        session_.deliver(InputEvent{Type::PointerDown, point, 0});
+        session_.deliver(InputEvent{Type::PointerUp, point, 0});
+        steps(3 + frames);
+    }
+    void notify(Notification what) { session_.deliver(what); }
+    void steps(int count) {
+        for (int i = 0; i < count; ++i) session_.step();
+    }
+
+private:
+    App app_;
+    SessionRecorder recorder_;
+    PlayerSession session_{app_.tree(), &recorder_};
+    bool started_ = false;
+};
+
+int64_t count_of(App& app, const std::string& item) {
+    return ItemDataContainer::of(app.tree().root())->get_item_data(item)->count();
+}
+
+TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
+    testing::TempDir temp;
+    LogCapture log;
+    // The player's folder already holds slot 1, past the tutorial; both runs start from a copy.
+    temp.write("begin.orvik", "press Slot1/LoadButton\npress Container/Tutorial/StartGame\nnotify quit\n");
+    ASSERT_EQ(App(headless(play_line(temp, "start"), temp / "begin.orvik")).run(), 0);
+    fs::copy(temp / "start", temp / "recorded", fs::copy_options::recursive);
+    fs::copy(temp / "start", temp / "replayed", fs::copy_options::recursive);
+
+    const fs::path recording = temp / "session.orvik";
+    uint64_t recorded_frames = 0;
+    {
+        RecordedRun run(play_line(temp, "recorded"), recording);
+        ASSERT_TRUE(run.started());
+        run.steps(20);
+        run.tap("Slot1/LoadButton", 4);
+        for (int press = 0; press < 6; ++press) run.tap("Container/Forest/Chopping/ChopWood/ActionBarLong/Button", 7);
+        run.notify(Notification::Paused);
+        run.steps(90);
+        run.notify(Notification::Resumed);
+        run.tap("TopBar/MapButton", 2);
+        run.tap("MapMenu/Places/Village/Button", 30);
+        run.tap("Container/Village/ToForest", 600);
+        run.notify(Notification::QuitRequest);
+        EXPECT_TRUE(run.tree().quit_requested());
+        recorded_frames = run.tree().frame();
+    }  // the recording is complete once the recorder is gone
+    const std::string script = temp.read("session.orvik");
+    for (const char* command : {"\nframes ", "\nmove ", "\ndown ", "\nup ", "\nnotify pause\nframes 90\nnotify resume\n"}) {
+        EXPECT_NE(script.find(command), std::string::npos) << command << " in\n" << script;
+    }
+    EXPECT_TRUE(script.ends_with("\nnotify quit\n")) << script;
+
+    App replay(headless(play_line(temp, "replayed"), recording));
+    ASSERT_EQ(replay.run(), 0);
+    EXPECT_EQ(replay.tree().frame(), recorded_frames);
+    EXPECT_EQ(count_of(replay, "drewno"), 1);
+
+    for (const ExportedFile& file : kExportedFiles) {
+        const std::string name = slot_file_name(file.base, "1");
+        const std::string recorded = temp.read("recorded/" + name);
+        EXPECT_FALSE(recorded.empty()) << name;
+        EXPECT_EQ(temp.read("replayed/" + name), recorded) << name;
+    }
+}
+
+}  // namespace
+}  // namespace orvik
