@@ -37,13 +37,18 @@ void GameWindow::run(SceneTree& tree) {
     double last = clock.now_seconds();
     while (!tree.quit_requested()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) _deliver(tree, input_.map(event));
+        while (SDL_PollEvent(&event)) {
+            renderer_->note_event(event);
+            _deliver(tree, input_.map(event));
+        }
         if (tree.quit_requested()) break;
 
         const double frame_start = clock.now_seconds();
         tree.step(std::min(frame_start - last, kMaxStep));
         last = frame_start;
-        if ((SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) == 0) {
+        // An unchanged screen is neither drawn nor presented: the software renderer's full redraw
+        // would take most of the frame.
+        if ((SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) == 0 && !renderer_->is_up_to_date(tree)) {
             renderer_->draw(tree);
             SDL_RenderPresent(window_.renderer());
         }
