@@ -1,7 +1,9 @@
-// The renderer's frame cost on a main-scene-like tree of about 200 nodes, drawn offscreen with
-// the software renderer, and the heap allocations one frame makes: an unchanged frame must
-// make none (allocations_per_frame = 0), so a long session does not churn the heap 60 times
-// a second.
+// The window loop's frame on a main-scene-like tree of about 200 nodes, drawn offscreen with
+// the software renderer: a frame in which nothing changed is neither drawn nor presented and
+// must cost under 1 ms, where drawing the whole screen costs the software renderer most of a
+// frame's 16.7 ms. Also the heap allocations of a frame: drawing a screen whose texts and images
+// are cached must make none (allocations_per_frame = 0), so a long session does not churn the
+// heap 60 times a second.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -111,51 +113,82 @@ struct Stage {
     SceneTree tree;
 };
 
-void report(benchmark::State& state, Stage& stage, long long allocations) {
+constexpr double kFrame = 1.0 / 60.0;
+
+// A frame as the window runs it, without the events: the tree stepped, then drawn and presented
+// only when the screen no longer shows it. Counts the frames drawn.
+void window_frame(Stage& stage, long long& drawn) {
+    stage.tree.step(kFrame);
+    if (stage.renderer.is_up_to_date(stage.tree)) return;
+    stage.renderer.draw(stage.tree);
+    SDL_RenderPresent(stage.window.renderer());
+    ++drawn;
+}
+
+bool has_video(benchmark::State& state, const Stage& stage) {
+    if (stage.sdl.ok() && stage.window.is_open()) return true;
+    state.SkipWithError("no offscreen video");
+    return false;
+}
+
+void report(benchmark::State& state, Stage& stage, long long allocations, long long drawn) {
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["drawn_per_frame"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
     state.counters["nodes"] = count_nodes(stage.tree.root());
 }
 
-void BM_DrawUnchangedFrame(benchmark::State& state) {
+void BM_UnchangedFrameInTheWindowLoop(benchmark::State& state) {
     Stage stage;
-    if (!stage.sdl.ok() || !stage.window.is_open()) {
-        state.SkipWithError("no offscreen video");
-        return;
-    }
+    if (!has_video(state, stage)) return;
     build_play_screen(stage.tree);
-    stage.renderer.draw(stage.tree);  // loads the images and rasterises the texts once
-    SDL_RenderPresent(stage.window.renderer());
+    long long drawn = 0;
+    window_frame(stage, drawn);  // loads the images and rasterises the texts once
+    drawn = 0;
     const long long before = heap_allocations();
-    for (auto _ : state) {
-        stage.renderer.draw(stage.tree);
-        SDL_RenderPresent(stage.window.renderer());  // SDL queues draws until then
-    }
-    report(state, stage, heap_allocations() - before);
+    for (auto _ : state) window_frame(stage, drawn);
+    report(state, stage, heap_allocations() - before, drawn);
 }
-BENCHMARK(BM_DrawUnchangedFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnchangedFrameInTheWindowLoop)->Unit(benchmark::kMicrosecond);
 
-// For comparison: one count label changes every frame, as when a counter ticks.
-void BM_DrawFrameWithOneChangedLabel(benchmark::State& state) {
+// One count label changes every frame, as when a counter ticks: the whole screen is drawn.
+void BM_FrameWithOneChangedLabelInTheWindowLoop(benchmark::State& state) {
     Stage stage;
-    if (!stage.sdl.ok() || !stage.window.is_open()) {
-        state.SkipWithError("no offscreen video");
-        return;
-    }
+    if (!has_video(state, stage)) return;
     Node2D& screen = build_play_screen(stage.tree);
     auto* count = screen.get_node_as<Label>("Status/Count0");
     const std::string texts[] = {"1234 coins in the chest", "1235 coins in the chest"};
-    stage.renderer.draw(stage.tree);
+    long long drawn = 0;
+    window_frame(stage, drawn);
+    drawn = 0;
     const long long before = heap_allocations();
     size_t frame = 0;
     for (auto _ : state) {
         count->set_text(texts[++frame % 2]);
-        stage.renderer.draw(stage.tree);
-        SDL_RenderPresent(stage.window.renderer());
+        window_frame(stage, drawn);
     }
-    report(state, stage, heap_allocations() - before);
+    report(state, stage, heap_allocations() - before, drawn);
 }
-BENCHMARK(BM_DrawFrameWithOneChangedLabel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithOneChangedLabelInTheWindowLoop)->Unit(benchmark::kMicrosecond);
+
+// The whole screen drawn and presented though nothing changed, as a screenshot is and as any
+// frame with a change is: the cost the loop saves, and the caches' proof of no allocation.
+void BM_DrawWholeUnchangedScreen(benchmark::State& state) {
+    Stage stage;
+    if (!has_video(state, stage)) return;
+    build_play_screen(stage.tree);
+    stage.renderer.draw(stage.tree);
+    SDL_RenderPresent(stage.window.renderer());
+    const long long before = heap_allocations();
+    long long drawn = 0;
+    for (auto _ : state) {
+        stage.renderer.draw(stage.tree);
+        SDL_RenderPresent(stage.window.renderer());  // SDL queues draws until then
+        ++drawn;
+    }
+    report(state, stage, heap_allocations() - before, drawn);
+}
+BENCHMARK(BM_DrawWholeUnchangedScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvik

@@ -16,8 +16,8 @@ void BaseButton::register_class(ClassRegistry& registry) {
 }
 
 void BaseButton::set_disabled(bool disabled) {
-    disabled_ = disabled;
-    if (disabled) held_ = false;
+    _set_drawn(disabled_, disabled);
+    if (disabled) _set_drawn(held_, false);
 }
 
 bool BaseButton::accepts_press(Vec2 scene_position) const {
@@ -29,13 +29,13 @@ bool BaseButton::accepts_press(Vec2 scene_position) const {
 }
 
 void BaseButton::_pointer_down(Vec2) {
-    held_ = true;
+    _set_drawn(held_, true);
     button_down.emit();
 }
 
 void BaseButton::_pointer_up(Vec2, bool inside) {
     const bool was_held = held_;
-    held_ = false;
+    _set_drawn(held_, false);
     if (!was_held) return;
     button_up.emit();
     if (inside && !disabled_) pressed.emit();

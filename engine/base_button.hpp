@@ -21,7 +21,7 @@ public:
     Signal<> button_up;
 
     Vec2 size() const { return size_; }
-    void set_size(Vec2 size) { size_ = size; }
+    void set_size(Vec2 size) { _set_drawn(size_, size); }
     bool disabled() const { return disabled_; }
     void set_disabled(bool disabled);
     // Held down by the pointer right now.

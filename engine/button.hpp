@@ -16,13 +16,13 @@ public:
     static void register_class(ClassRegistry& registry);
 
     const std::string& text() const { return text_; }
-    void set_text(std::string text) { text_ = std::move(text); }
+    void set_text(std::string text) { _set_drawn(text_, std::move(text)); }
     int font_size() const { return font_size_; }
-    void set_font_size(int size) { font_size_ = size; }
+    void set_font_size(int size) { _set_drawn(font_size_, size); }
     const Color& font_color() const { return font_color_; }
-    void set_font_color(const Color& color) { font_color_ = color; }
+    void set_font_color(const Color& color) { _set_drawn(font_color_, color); }
     const Color& color() const { return color_; }
-    void set_color(const Color& color) { color_ = color; }
+    void set_color(const Color& color) { _set_drawn(color_, color); }
 
 private:
     std::string text_;

@@ -15,13 +15,13 @@ public:
     static void register_class(ClassRegistry& registry);
 
     bool visible() const { return visible_; }
-    void set_visible(bool visible) { visible_ = visible; }
-    void show() { visible_ = true; }
-    void hide() { visible_ = false; }
+    void set_visible(bool visible) { _set_drawn(visible_, visible); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
     bool hides_subtree() const override { return !visible_; }
 
     const Color& modulate() const { return modulate_; }
-    void set_modulate(const Color& color) { modulate_ = color; }
+    void set_modulate(const Color& color) { _set_drawn(modulate_, color); }
     // The product of the modulates from the top of the tree down to this item.
     Color global_modulate() const;
 

@@ -26,6 +26,7 @@ Node& Node::add_child(std::unique_ptr<Node> child) {
     Node& ref = *child;
     ref.parent_ = this;
     children_.push_back(std::move(child));
+    _drawing_changed();
     if (tree_) {
         ref._propagate_enter(*tree_);
         ref._propagate_ready();
@@ -36,6 +37,7 @@ Node& Node::add_child(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::remove_child(Node& child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return nullptr;
+    _drawing_changed();
     if (child.tree_) child._propagate_exit();
     // Find again: _exit_tree hooks may have changed the list.
     it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
@@ -132,6 +134,10 @@ void Node::queue_free() {
     if (queued_for_deletion_) return;
     queued_for_deletion_ = true;
     if (tree_) tree_->_queue_free(*this);
+}
+
+void Node::_drawing_changed() {
+    if (tree_) tree_->touch_canvas();
 }
 
 void Node::_propagate_enter(SceneTree& tree) {

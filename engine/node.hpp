@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/input_event.hpp"
@@ -94,6 +95,16 @@ protected:
     virtual void _process(double /*delta*/) {}
     virtual void _input(const InputEvent& /*event*/) {}
     virtual void _notification(Notification /*what*/) {}
+
+    // Stores a value the node is drawn by, and tells the tree only when it differs, so a widget
+    // that sets the same value every frame does not force a redraw.
+    template <class T, class V>
+    void _set_drawn(T& field, V&& value) {
+        if (field == value) return;
+        field = std::forward<V>(value);
+        _drawing_changed();
+    }
+    void _drawing_changed();
 
 private:
     friend class SceneTree;

@@ -15,7 +15,7 @@ void Node2D::register_class(ClassRegistry& registry) {
 
 double Node2D::rotation_degrees() const { return transform_.rotation * 180.0 / std::numbers::pi; }
 
-void Node2D::set_rotation_degrees(double degrees) { transform_.rotation = degrees * std::numbers::pi / 180.0; }
+void Node2D::set_rotation_degrees(double degrees) { set_rotation(degrees * std::numbers::pi / 180.0); }
 
 Transform2D Node2D::global_transform() const {
     for (const Node* at = parent(); at; at = at->parent()) {
@@ -33,11 +33,11 @@ void Node2D::set_global_position(Vec2 position) {
             const double c = std::cos(-p.rotation);
             const double s = std::sin(-p.rotation);
             const Vec2 unrotated{d.x * c - d.y * s, d.x * s + d.y * c};
-            transform_.origin = {p.scale.x != 0 ? unrotated.x / p.scale.x : 0.0, p.scale.y != 0 ? unrotated.y / p.scale.y : 0.0};
+            set_position({p.scale.x != 0 ? unrotated.x / p.scale.x : 0.0, p.scale.y != 0 ? unrotated.y / p.scale.y : 0.0});
             return;
         }
     }
-    transform_.origin = position;
+    set_position(position);
 }
 
 }  // namespace orvik

@@ -14,13 +14,13 @@ public:
     static void register_class(ClassRegistry& registry);
 
     Vec2 position() const { return transform_.origin; }
-    void set_position(Vec2 position) { transform_.origin = position; }
+    void set_position(Vec2 position) { _set_drawn(transform_.origin, position); }
     double rotation() const { return transform_.rotation; }  // radians
-    void set_rotation(double radians) { transform_.rotation = radians; }
+    void set_rotation(double radians) { _set_drawn(transform_.rotation, radians); }
     double rotation_degrees() const;
     void set_rotation_degrees(double degrees);
     Vec2 scale() const { return transform_.scale; }
-    void set_scale(Vec2 scale) { transform_.scale = scale; }
+    void set_scale(Vec2 scale) { _set_drawn(transform_.scale, scale); }
 
     const Transform2D& transform() const { return transform_; }
     Transform2D global_transform() const;

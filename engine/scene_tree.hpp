@@ -82,6 +82,11 @@ public:
     uint64_t group_version(std::string_view group) const;
     void touch_group(std::string_view group);
 
+    // Moves whenever the tree may look different: a drawn value of a node took a new value, or a
+    // node joined or left the tree. A renderer that has drawn a revision need not draw it again.
+    uint64_t canvas_revision() const { return canvas_revision_; }
+    void touch_canvas() { ++canvas_revision_; }
+
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 
@@ -117,6 +122,7 @@ private:
     EngineServices services_;
     double time_ = 0.0;
     uint64_t frame_ = 0;
+    uint64_t canvas_revision_ = 0;
     bool input_handled_ = false;
     bool quit_requested_ = false;
     NodeRef<Node> current_scene_;

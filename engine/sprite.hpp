@@ -16,15 +16,15 @@ public:
     static void register_class(ClassRegistry& registry);
 
     const std::string& texture() const { return texture_; }
-    void set_texture(std::string texture) { texture_ = std::move(texture); }
+    void set_texture(std::string texture) { _set_drawn(texture_, std::move(texture)); }
     Vec2 offset() const { return offset_; }
-    void set_offset(Vec2 offset) { offset_ = offset; }
+    void set_offset(Vec2 offset) { _set_drawn(offset_, offset); }
     bool centered() const { return centered_; }
-    void set_centered(bool centered) { centered_ = centered; }
+    void set_centered(bool centered) { _set_drawn(centered_, centered); }
     bool flip_h() const { return flip_h_; }
-    void set_flip_h(bool flip) { flip_h_ = flip; }
+    void set_flip_h(bool flip) { _set_drawn(flip_h_, flip); }
     bool flip_v() const { return flip_v_; }
-    void set_flip_v(bool flip) { flip_v_ = flip; }
+    void set_flip_v(bool flip) { _set_drawn(flip_v_, flip); }
 
 private:
     std::string texture_;

@@ -16,11 +16,11 @@ public:
     static void register_class(ClassRegistry& registry);
 
     const std::string& texture_normal() const { return texture_normal_; }
-    void set_texture_normal(std::string path) { texture_normal_ = std::move(path); }
+    void set_texture_normal(std::string path) { _set_drawn(texture_normal_, std::move(path)); }
     const std::string& texture_pressed() const { return texture_pressed_; }
-    void set_texture_pressed(std::string path) { texture_pressed_ = std::move(path); }
+    void set_texture_pressed(std::string path) { _set_drawn(texture_pressed_, std::move(path)); }
     const std::string& texture_disabled() const { return texture_disabled_; }
-    void set_texture_disabled(std::string path) { texture_disabled_ = std::move(path); }
+    void set_texture_disabled(std::string path) { _set_drawn(texture_disabled_, std::move(path)); }
     // The image for the current state, falling back to the normal look.
     const std::string& current_texture() const;
 

@@ -180,6 +180,7 @@ bool Translation::load_csv_text(std::string_view text, std::string_view source_n
 }
 
 void Translation::set_locale(std::string locale) {
+    if (locale == locale_) return;
     locale_ = std::move(locale);
     _resolve_locale();
 }
@@ -212,6 +213,7 @@ std::size_t Translation::_add_locale(const std::string& code) {
 }
 
 void Translation::_resolve_locale() {
+    ++revision_;
     exact_column_ = _column_of(locale_);
     const auto separator = locale_.find_first_of("_-");
     language_column_ =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     std::string tr(std::string_view key) const;
     // Whether tr(key) finds a text in the current locale.
     bool has(std::string_view key) const;
+    // Moves whenever tr() may answer differently: a new locale, or texts loaded. What shows
+    // translated texts compares it instead of the texts.
+    uint64_t revision() const { return revision_; }
 
 private:
     struct StringHash {
@@ -56,6 +60,7 @@ private:
     // Columns of the current locale: its own, then its language's, or no_column.
     std::size_t exact_column_ = no_column;
     std::size_t language_column_ = no_column;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace orvik

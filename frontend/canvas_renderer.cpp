@@ -8,6 +8,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/texture_button.hpp"
+#include "engine/translation.hpp"
 #include "frontend/draw_quad.hpp"
 
 namespace orvik {
@@ -56,19 +57,33 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const std::filesystem::pa
       panels_(renderer) {}
 
 void CanvasRenderer::draw(SceneTree& tree) {
-    translation_ = tree.services().translation;
-    float scale_x = 1.0f;
-    float scale_y = 1.0f;
-    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
-    // Texts and panels are rasterised at the window's own pixel size, so they stay sharp in a
-    // large window; rounded so that a tiny drift does not rasterise everything again.
-    raster_scale_ = std::max(0.1f, std::round(std::min(scale_x, scale_y) * 100.0f) / 100.0f);
-
+    drawn_ = _source_of(tree);
+    picture_lost_ = false;
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(kClearColor.r * 255), static_cast<Uint8>(kClearColor.g * 255),
                            static_cast<Uint8>(kClearColor.b * 255), 255);
     SDL_RenderClear(renderer_);
     _draw_subtree(tree.root(), Transform2D{}, Color{});
     if (++frames_ % kForgetEveryFrames == 0) _forget_freed_nodes();
+}
+
+bool CanvasRenderer::is_up_to_date(const SceneTree& tree) const { return !picture_lost_ && drawn_ == _source_of(tree); }
+
+void CanvasRenderer::note_event(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET) {
+        picture_lost_ = true;
+    }
+}
+
+CanvasRenderer::Source CanvasRenderer::_source_of(const SceneTree& tree) const {
+    const Translation* translation = tree.services().translation;
+    float scale_x = 1.0f;
+    float scale_y = 1.0f;
+    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+    // Texts and panels are rasterised at the window's own pixel size, so they stay sharp in a
+    // large window; rounded so that a tiny drift does not rasterise everything again.
+    const float raster_scale = std::max(0.1f, std::round(std::min(scale_x, scale_y) * 100.0f) / 100.0f);
+    return {&tree, tree.canvas_revision(), translation, translation ? translation->revision() : 0, raster_scale};
 }
 
 void CanvasRenderer::_draw_subtree(Node& node, const Transform2D& parent_transform, const Color& parent_modulate) {
@@ -108,8 +123,8 @@ void CanvasRenderer::_draw_sprite(const Sprite& sprite, const Transform2D& trans
 
 void CanvasRenderer::_draw_label(Label& label, const Transform2D& transform, const Color& modulate) {
     TextTexture& text = _text_of(label);
-    text.update(rasteriser_, label.text(), translation_,
-                {FontFace::Regular, label.font_size(), label.outline_size(), label.align(), raster_scale_});
+    text.update(rasteriser_, label.text(), drawn_.translation,
+                {FontFace::Regular, label.font_size(), label.outline_size(), label.align(), drawn_.raster_scale});
     _draw_text(text, transform, Vec2{}, modulate * label.font_color(), modulate * label.outline_color());
 }
 
@@ -137,9 +152,9 @@ void CanvasRenderer::_draw_button(Button& button, const Transform2D& transform, 
     const Vec2 size = button.size();
     const double scale_x = std::abs(transform.scale.x);
     const double scale_y = std::abs(transform.scale.y);
-    const int width_px = static_cast<int>(std::lround(size.x * scale_x * raster_scale_));
-    const int height_px = static_cast<int>(std::lround(size.y * scale_y * raster_scale_));
-    const PanelCache::Panel* panel = panels_.get(width_px, height_px, raster_scale_);
+    const int width_px = static_cast<int>(std::lround(size.x * scale_x * drawn_.raster_scale));
+    const int height_px = static_cast<int>(std::lround(size.y * scale_y * drawn_.raster_scale));
+    const PanelCache::Panel* panel = panels_.get(width_px, height_px, drawn_.raster_scale);
     if (!panel || scale_x == 0.0 || scale_y == 0.0) return;
 
     Color face = button.color();
@@ -156,8 +171,8 @@ void CanvasRenderer::_draw_button(Button& button, const Transform2D& transform, 
         shadow_alpha = 0.6;
     }
     // The shadow's margin and drop are screen sizes; the rectangles here are in the node's units.
-    const double margin_x = panel->shadow_margin / (raster_scale_ * scale_x);
-    const double margin_y = panel->shadow_margin / (raster_scale_ * scale_y);
+    const double margin_x = panel->shadow_margin / (drawn_.raster_scale * scale_x);
+    const double margin_y = panel->shadow_margin / (drawn_.raster_scale * scale_y);
     const double drop = kShadowDrop / scale_y;
     draw_quad(renderer_, panel->shadow.get(), transform,
               {-size.x / 2.0 - margin_x, -size.y / 2.0 - margin_y + drop, size.x + 2.0 * margin_x, size.y + 2.0 * margin_y},
@@ -166,8 +181,8 @@ void CanvasRenderer::_draw_button(Button& button, const Transform2D& transform, 
               modulate * face);
 
     TextTexture& text = _text_of(button);
-    text.update(rasteriser_, button.text(), translation_,
-                {FontFace::Bold, button.font_size(), 0, Label::Align::Center, raster_scale_});
+    text.update(rasteriser_, button.text(), drawn_.translation,
+                {FontFace::Bold, button.font_size(), 0, Label::Align::Center, drawn_.raster_scale});
     _draw_text(text, transform, Vec2{0.0, sink}, modulate * caption, Color{});
 }
 

@@ -38,11 +38,17 @@ void GameWindow::run(SceneTree& tree, PlayerSession::Observer* observer) {
     FixedSteps steps(clock.now_seconds());
     while (!tree.quit_requested()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) _deliver(session, input_.map(event));
+        while (SDL_PollEvent(&event)) {
+            renderer_->note_event(event);
+            _deliver(session, input_.map(event));
+        }
         for (int due = steps.advance(clock.now_seconds()); due > 0; --due) session.step();
         if (tree.quit_requested()) break;
 
-        const bool presents = (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) == 0;
+        // An unchanged screen is neither drawn nor presented: the software renderer's full redraw
+        // would take most of the frame.
+        const bool presents = (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) == 0 &&
+                              !renderer_->is_up_to_date(tree);
         if (presents) {
             renderer_->draw(tree);
             SDL_RenderPresent(window_.renderer());

@@ -9,15 +9,15 @@ namespace orvik {
 
 void TextTexture::update(TextRasteriser& rasteriser, const std::string& text, const Translation* translation,
                          const Style& style) {
-    const bool same_locale = translation ? locale_ == translation->locale() : locale_.empty();
-    if (valid_ && same_locale && style == style_ && text == text_) return;
+    const uint64_t revision = translation ? translation->revision() : 0;
+    if (valid_ && translation == translation_ && revision == translation_revision_ && style == style_ &&
+        text == text_) {
+        return;
+    }
     valid_ = true;
     text_ = text;
-    if (translation) {
-        locale_ = translation->locale();
-    } else {
-        locale_.clear();
-    }
+    translation_ = translation;
+    translation_revision_ = revision;
     style_ = style;
     const int pixel_size = static_cast<int>(std::lround(style.font_size * style.raster_scale));
     const int outline_px = style.outline_size > 0

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "frontend/text_rasteriser.hpp"
@@ -9,8 +10,8 @@ namespace orvik {
 class Translation;
 
 // The drawn text of one node (a label, a button's caption), kept while it does not change.
-// It remembers the text as set (not translated), the locale and the style it was rasterised
-// for; an unchanged frame only compares them, so it neither rasterises nor allocates.
+// It remembers the text as set (not translated), the translation's revision and the style it
+// was rasterised for; an unchanged frame only compares them, so it neither rasterises nor allocates.
 class TextTexture {
 public:
     struct Style {
@@ -23,7 +24,8 @@ public:
         bool operator==(const Style&) const = default;
     };
 
-    // Rasterises again only when the text, the locale or the style differ from the last time.
+    // Rasterises again only when the text, the translation (its locale or texts) or the style
+    // differ from the last time.
     void update(TextRasteriser& rasteriser, const std::string& text, const Translation* translation, const Style& style);
 
     const RenderedText& rendered() const { return rendered_; }
@@ -32,7 +34,8 @@ public:
 private:
     bool valid_ = false;
     std::string text_;
-    std::string locale_;
+    const Translation* translation_ = nullptr;
+    uint64_t translation_revision_ = 0;
     Style style_;
     RenderedText rendered_;
 };

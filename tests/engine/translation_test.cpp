@@ -52,6 +52,20 @@ TEST(TranslationTest, LooksUpCurrentLocaleAndFallsBackToKey) {
     }
 }
 
+TEST(TranslationTest, RevisionMovesWhenTheAnswersMayChange) {
+    Translation translation;
+    uint64_t before = translation.revision();
+    translation.load_csv_text(ui_csv, "ui.csv");
+    EXPECT_NE(translation.revision(), before) << "texts loaded";
+    before = translation.revision();
+    translation.set_locale("pl");
+    EXPECT_NE(translation.revision(), before) << "a new locale";
+    before = translation.revision();
+    translation.set_locale("pl");
+    EXPECT_EQ(translation.revision(), before) << "the same locale again";
+    EXPECT_EQ(translation.tr("KEY_KUP"), "Kup");
+}
+
 TEST(TranslationTest, ReadsQuotedFieldsBomCrlfAndBlankLines) {
     const std::string text =
         "\xEF\xBB\xBF"

@@ -85,7 +85,7 @@ TEST_F(CanvasRendererTest, ALabelIsRasterisedAgainOnlyWhenWhatItShowsChanges) {
     }
 }
 
-TEST_F(CanvasRendererTest, ATranslatedTextIsRasterisedAgainWhenTheLanguageChanges) {
+TEST_F(CanvasRendererTest, ATranslatedTextIsRasterisedAgainWhenTheLanguageOrItsTextsChange) {
     Label& label = scene->make_child<Label>("Greeting");
     label.set_text("HELLO");
     Button& button = scene->make_child<Button>("Ok");
@@ -96,6 +96,51 @@ TEST_F(CanvasRendererTest, ATranslatedTextIsRasterisedAgainWhenTheLanguageChange
     renderer.draw(tree);
     renderer.draw(tree);
     EXPECT_EQ(renderer.text_renders(), 4u);
+    translation.load_csv_text("keys,pl\nHELLO,Witaj\n", "later");
+    renderer.draw(tree);
+    EXPECT_EQ(renderer.text_renders(), 6u);
+}
+
+TEST_F(CanvasRendererTest, KnowsWhenItsLastPictureNoLongerShowsTheTree) {
+    Label& label = scene->make_child<Label>("Count");
+    label.set_text("12");
+    Translation other_translation;
+    SceneTree other_tree;
+    SceneTree* drawn_tree = &tree;
+    auto window_event = [](Uint32 type, Uint8 what = 0) {
+        SDL_Event event{};
+        event.type = type;
+        event.window.event = what;
+        return event;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool up_to_date;
+    } steps[] = {
+        {"nothing", [] {}, true},
+        {"a frame of the tree in which nothing changes", [&] { tree.step(1.0 / 60.0); }, true},
+        {"the same text again", [&] { label.set_text("12"); }, true},
+        {"a new text", [&] { label.set_text("13"); }, false},
+        {"a node added", [&] { scene->make_child<Node2D>("Group"); }, false},
+        {"a new language", [&] { translation.set_locale("pl"); }, false},
+        {"the same language again", [&] { translation.set_locale("pl"); }, true},
+        {"another translation", [&] { tree.set_services(EngineServices{nullptr, &other_translation}); }, false},
+        {"a key pressed", [&] { renderer.note_event(window_event(SDL_KEYDOWN)); }, true},
+        {"the window exposed", [&] { renderer.note_event(window_event(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED)); }, false},
+        {"the window resized", [&] { renderer.note_event(window_event(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED)); }, false},
+        {"the render targets lost", [&] { renderer.note_event(window_event(SDL_RENDER_TARGETS_RESET)); }, false},
+        {"a new pixel scale", [&] { SDL_RenderSetScale(window.renderer(), 1.5f, 1.5f); }, false},
+        {"another tree", [&] { drawn_tree = &other_tree; }, false},
+    };
+    EXPECT_FALSE(renderer.is_up_to_date(tree)) << "never drawn";
+    renderer.draw(tree);
+    for (const auto& step : steps) {
+        step.apply();
+        EXPECT_EQ(renderer.is_up_to_date(*drawn_tree), step.up_to_date) << step.change;
+        renderer.draw(*drawn_tree);
+        EXPECT_TRUE(renderer.is_up_to_date(*drawn_tree)) << "drawn after " << step.change;
+    }
 }
 
 TEST_F(CanvasRendererTest, ANewNodeInAFreedNodesPlaceGetsItsOwnText) {
