@@ -39,10 +39,15 @@ namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kColumns = 25;
 
-int count_nodes(const Node& node) {
-    int count = 1;
-    for (const auto& child : node.children()) count += count_nodes(*child);
-    return count;
+struct NodeCount {
+    int all = 0;
+    int with_frame_work = 0;
+};
+
+void count_nodes(const Node& node, NodeCount& count) {
+    ++count.all;
+    if (node.is_processing()) ++count.with_frame_work;
+    for (const auto& child : node.children()) count_nodes(*child, count);
 }
 
 fs::path bench_folder() {
@@ -153,7 +158,8 @@ private:
     bool ready_ = false;
 };
 
-// Steps the frame and reports its heap allocations, the nodes in the tree and the time per component.
+// Steps the frame and reports its heap allocations, the nodes in the tree (and how many of them
+// have frame work) and the time per component.
 void measure_frames(benchmark::State& state, const Extras& extras) {
     CrowdedPlayScene world(extras);
     if (!world.ready()) {
@@ -165,7 +171,10 @@ void measure_frames(benchmark::State& state, const Extras& extras) {
     for (auto _ : state) tree.step(kFrame);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(heap_allocations() - before), benchmark::Counter::kAvgIterations);
-    state.counters["nodes"] = count_nodes(tree.root());
+    NodeCount count;
+    count_nodes(tree.root(), count);
+    state.counters["nodes"] = count.all;
+    state.counters["with_frame_work"] = count.with_frame_work;
     if (const int components = extras.actions + extras.piles; components > 0) {
         // Seconds of frame per component, printed with an SI prefix (850n is 850 ns).
         state.counters["time_per_component"] = benchmark::Counter(

@@ -7,7 +7,7 @@
 
 namespace orvik {
 
-HookSlot& HookList::_slot(Node& node) const { return node.hook_slots_[static_cast<size_t>(hook_)]; }
+HookSlot& HookList::_slot(Node& node) const { return node._hook_slot(hook_); }
 
 void HookList::update(Node& node) {
     if (_slot(node).wanted) {

@@ -9,6 +9,7 @@ class Node;
 
 // The per-node hooks the tree walks: _process each frame and _input for each event.
 enum class NodeHook { frame, input };
+constexpr size_t node_hook_count = 2;
 
 // A node's part in one hook's list: whether it takes the hook, and its place in the list.
 struct HookSlot {

@@ -143,7 +143,7 @@ void Node::_process(double /*delta*/) { set_process(false); }
 void Node::_input(const InputEvent& /*event*/) { _want_hook(NodeHook::input, false); }
 
 void Node::_want_hook(NodeHook hook, bool on) {
-    HookSlot& slot = hook_slots_[static_cast<size_t>(hook)];
+    HookSlot& slot = _hook_slot(hook);
     if (slot.wanted == on) return;
     slot.wanted = on;
     if (tree_) tree_->_hook_list(hook).update(*this);

@@ -85,7 +85,7 @@ public:
 
     // Whether the tree calls _process each frame; a node may switch it off while it is idle.
     void set_process(bool on) { _want_hook(NodeHook::frame, on); }
-    bool is_processing() const { return hook_slots_[static_cast<size_t>(NodeHook::frame)].wanted; }
+    bool is_processing() const { return _hook_slot(NodeHook::frame).wanted; }
 
     const std::shared_ptr<NodeAnchor>& anchor() const { return anchor_; }
     template <class T = Node>
@@ -108,6 +108,8 @@ private:
     friend class SceneTree;
     friend class HookList;
 
+    HookSlot& _hook_slot(NodeHook hook) { return hook_slots_[static_cast<size_t>(hook)]; }
+    const HookSlot& _hook_slot(NodeHook hook) const { return hook_slots_[static_cast<size_t>(hook)]; }
     void _want_hook(NodeHook hook, bool on);
     void _propagate_enter(SceneTree& tree);
     void _propagate_ready();
@@ -119,7 +121,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::string> groups_;
     std::shared_ptr<NodeAnchor> anchor_;
-    std::array<HookSlot, 2> hook_slots_{};
+    std::array<HookSlot, node_hook_count> hook_slots_{};
     bool ready_ = false;
     bool queued_for_deletion_ = false;
 };

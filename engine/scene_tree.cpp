@@ -31,7 +31,7 @@ SceneTree::~SceneTree() {
 
 void SceneTree::step(double delta) {
     _fire_timers(time_ + delta);
-    frame_work_.walk(*root_, [delta](Node& node) {
+    _hook_list(NodeHook::frame).walk(*root_, [delta](Node& node) {
         node._process(delta);
         return true;
     });
@@ -41,7 +41,7 @@ void SceneTree::step(double delta) {
 
 void SceneTree::input(const InputEvent& event) {
     input_handled_ = false;
-    input_work_.walk(*root_, [this, &event](Node& node) {
+    _hook_list(NodeHook::input).walk(*root_, [this, &event](Node& node) {
         node._input(event);
         return !input_handled_;
     });
@@ -134,23 +134,19 @@ void SceneTree::_flush() {
 
 void SceneTree::_queue_free(Node& node) {
     free_queue_.push_back(node.ref());
-    frame_work_.invalidate();
-    input_work_.invalidate();
+    for (HookList& list : hook_lists_) list.invalidate();
 }
 
 void SceneTree::_entered(Node& node) {
-    frame_work_.update(node);
-    input_work_.update(node);
+    for (HookList& list : hook_lists_) list.update(node);
 }
 
 void SceneTree::_left(Node& node) {
-    frame_work_.drop(node);
-    input_work_.drop(node);
+    for (HookList& list : hook_lists_) list.drop(node);
 }
 
 void SceneTree::_detaching(const Node& node) {
-    frame_work_.before_detach(node);
-    input_work_.before_detach(node);
+    for (HookList& list : hook_lists_) list.before_detach(node);
 }
 
 const std::vector<Node*>& SceneTree::nodes_in_group(std::string_view group) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,8 +57,8 @@ public:
     // fires several times), run _process in tree order on the nodes that have frame work, then
     // free queued nodes and switch screens.
     void step(double delta);
-    // Offers the event to every node's _input in tree order, then to the topmost visible,
-    // enabled press area under the pointer.
+    // Offers the event to the _input of every node that takes input, in tree order, then to the
+    // topmost visible, enabled press area under the pointer.
     void input(const InputEvent& event);
     // Stops the current event from reaching further nodes and press areas.
     void set_input_as_handled() { input_handled_ = true; }
@@ -105,7 +106,7 @@ private:
     void _join_group(Node& node, const std::string& group);
     void _leave_group(Node& node, std::string_view group);
     void _queue_free(Node& node);
-    HookList& _hook_list(NodeHook hook) { return hook == NodeHook::frame ? frame_work_ : input_work_; }
+    HookList& _hook_list(NodeHook hook) { return hook_lists_[static_cast<size_t>(hook)]; }
     void _entered(Node& node);
     void _left(Node& node);
     void _detaching(const Node& node);
@@ -132,8 +133,7 @@ private:
     std::vector<TimerEntry> timer_heap_;
     uint64_t timer_sequence_ = 0;
     NodeRef<Node> pressed_target_;
-    HookList frame_work_{NodeHook::frame};
-    HookList input_work_{NodeHook::input};
+    std::array<HookList, node_hook_count> hook_lists_{HookList(NodeHook::frame), HookList(NodeHook::input)};
 };
 
 }  // namespace orvik
