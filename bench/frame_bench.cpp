@@ -5,8 +5,8 @@
 // cost under 1 µs per component (time_per_component), or a long session churns the heap and
 // the battery 60 times a second.
 // The late game is a few such components beside hundreds of plant records (each with its
-// growth timer) and labels that have no frame work: its frame must cost little more than the
-// same components alone.
+// growth timer) and labels that have no frame work: its frame must stay within 1.5× of the same
+// components alone, since the tree visits only the nodes that have frame work.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
