@@ -39,7 +39,8 @@ public:
     // Calls `hook(node)` on each member in tree order while it returns true. Changes the hooks
     // make to the tree count at once, as in a walk over the tree itself: a node that lands
     // ahead of the walk is reached in this walk, one behind it in the next; a node queued for
-    // freeing ahead of the walk is not reached, nor is anything under it.
+    // freeing ahead of the walk is not reached, nor is anything under it (a queued node the walk
+    // is already inside is walked to its end).
     template <class Hook>
     void walk(Node& root, Hook&& hook) {
         if (!_begin(root)) return;
