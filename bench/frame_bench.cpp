@@ -4,6 +4,9 @@
 // measured frames, so a frame must make no heap allocation (allocations_per_frame = 0) and
 // cost under 1 µs per component (time_per_component), or a long session churns the heap and
 // the battery 60 times a second.
+// The late game is a few such components beside hundreds of plant records (each with its
+// growth timer) and labels that have no frame work: its frame must stay within 1.5× of the same
+// components alone, since the tree visits only the nodes that have frame work.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -22,8 +25,11 @@
 #include "engine/timer.hpp"
 #include "game/actions/grab_item.hpp"
 #include "game/actions/use_item.hpp"
+#include "engine/label.hpp"
+#include "game/state/dane_rosliny.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/manager.hpp"
+#include "game/state/manager_roslin.hpp"
 
 namespace orvik {
 namespace {
@@ -33,10 +39,15 @@ namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kColumns = 25;
 
-int count_nodes(const Node& node) {
-    int count = 1;
-    for (const auto& child : node.children()) count += count_nodes(*child);
-    return count;
+struct NodeCount {
+    int all = 0;
+    int with_frame_work = 0;
+};
+
+void count_nodes(const Node& node, NodeCount& count) {
+    ++count.all;
+    if (node.is_processing()) ++count.with_frame_work;
+    for (const auto& child : node.children()) count_nodes(*child, count);
 }
 
 fs::path bench_folder() {
@@ -53,11 +64,19 @@ CommandLine command_line(const fs::path& folder) {
     return line;
 }
 
+// What is added to the game for one benchmark row.
+struct Extras {
+    int actions = 0;
+    int piles = 0;
+    int plants = 0;  // growing plant records, each ticking its growth timer once a second
+    int labels = 0;
+};
+
 // The game as a player has it after loading slot 1, with a node of extra components added to
 // the main scene. The data folder is a temporary one of its own.
 class CrowdedPlayScene {
 public:
-    CrowdedPlayScene(int actions, int piles) : folder_(bench_folder()), app_(command_line(folder_)) {
+    explicit CrowdedPlayScene(const Extras& extras) : folder_(bench_folder()), app_(command_line(folder_)) {
         SceneTree& tree = app_.tree();
         if (!app_.build_globals()) return;
         DataManager* data = DataManager::of(tree.root());
@@ -73,7 +92,7 @@ public:
         if (!scene || !loader) return;
 
         auto work = std::make_unique<Node2D>("Work");
-        for (int i = 0; i < actions; ++i) {
+        for (int i = 0; i < extras.actions; ++i) {
             std::unique_ptr<Node> node = loader->instantiate("scenes/components/use_item.json");
             auto* action = dynamic_cast<UseItem*>(node.get());
             if (!action) return;
@@ -89,17 +108,31 @@ public:
             action->fb_event = "chop_wood";
             work->add_child(std::move(node));
         }
-        for (int i = 0; i < piles; ++i) {
+        for (int i = 0; i < extras.piles; ++i) {
             std::unique_ptr<Node> node = loader->instantiate("scenes/components/grab_item.json");
             auto* pile = dynamic_cast<GrabItem*>(node.get());
             if (!pile) return;
             pile->set_name("Sticks" + std::to_string(i));
-            pile->set_position(_grid_place(actions + i));
+            pile->set_position(_grid_place(extras.actions + i));
             pile->id = "patyk";
             pile->max_count = 6;
             work->add_child(std::move(node));
         }
+        for (int i = 0; i < extras.labels; ++i) {
+            auto& label = work->make_child<Label>("Note" + std::to_string(i));
+            label.set_text("ITEM_" + std::to_string(i));
+        }
         scene->add_child(std::move(work));
+        if (extras.plants > 0) {
+            auto* plants = manager->get_node_as<ManagerRoslin>("ManagerRoslin");
+            if (!plants) return;
+            for (int i = 0; i < extras.plants; ++i) {
+                DaneRosliny& plant = plants->pobierz_dane("bed_" + std::to_string(i));
+                plant.nasiono = "nasiona_kukurydzy";
+                plant.wzrost = true;
+                plant.szybkosc_wzrostu = 1e-9;  // grows all through the run, never ripe
+            }
+        }
         // The first frames put the texts on the labels and the bars in their idle look.
         for (int i = 0; i < 3; ++i) tree.step(kFrame);
         ready_ = true;
@@ -125,10 +158,10 @@ private:
     bool ready_ = false;
 };
 
-void BM_FrameOfCrowdedPlayScene(benchmark::State& state) {
-    const auto actions = static_cast<int>(state.range(0));
-    const auto piles = static_cast<int>(state.range(1));
-    CrowdedPlayScene world(actions, piles);
+// Steps the frame and reports its heap allocations, the nodes in the tree (and how many of them
+// have frame work) and the time per component.
+void measure_frames(benchmark::State& state, const Extras& extras) {
+    CrowdedPlayScene world(extras);
     if (!world.ready()) {
         state.SkipWithError("the game did not start from the content folder");
         return;
@@ -138,12 +171,19 @@ void BM_FrameOfCrowdedPlayScene(benchmark::State& state) {
     for (auto _ : state) tree.step(kFrame);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(heap_allocations() - before), benchmark::Counter::kAvgIterations);
-    state.counters["nodes"] = count_nodes(tree.root());
-    if (const int components = actions + piles; components > 0) {
+    NodeCount count;
+    count_nodes(tree.root(), count);
+    state.counters["nodes"] = count.all;
+    state.counters["with_frame_work"] = count.with_frame_work;
+    if (const int components = extras.actions + extras.piles; components > 0) {
         // Seconds of frame per component, printed with an SI prefix (850n is 850 ns).
         state.counters["time_per_component"] = benchmark::Counter(
             components, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     }
+}
+
+void BM_FrameOfCrowdedPlayScene(benchmark::State& state) {
+    measure_frames(state, {.actions = static_cast<int>(state.range(0)), .piles = static_cast<int>(state.range(1))});
 }
 // Both kinds together, each kind alone (to tell which one costs), and the floor: the same game
 // with no extra components, only the main scene and its play scene.
@@ -154,6 +194,18 @@ BENCHMARK(BM_FrameOfCrowdedPlayScene)
     ->Args({0, 500})
     ->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
+
+constexpr int kLateGameActions = 10;
+constexpr int kLateGamePiles = 10;
+
+void BM_FrameOfLateGame(benchmark::State& state) {
+    measure_frames(state, {.actions = kLateGameActions,
+                           .piles = kLateGamePiles,
+                           .plants = static_cast<int>(state.range(0)),
+                           .labels = static_cast<int>(state.range(1))});
+}
+// The late game, and its floor: the same twenty components without the idle records and labels.
+BENCHMARK(BM_FrameOfLateGame)->ArgNames({"plants", "labels"})->Args({300, 300})->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvik

@@ -17,6 +17,7 @@ Node::~Node() {
         // Destroyed without leaving the tree first (the tree itself is going away): drop the
         // group entries so no list points at a dead node.
         for (const std::string& group : groups_) tree_->_leave_group(*this, group);
+        tree_->_left(*this);
     }
     // Children go before their parent's fields, so their groups are cleared above too.
     while (!children_.empty()) children_.pop_back();
@@ -38,7 +39,10 @@ std::unique_ptr<Node> Node::remove_child(Node& child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return nullptr;
     _drawing_changed();
-    if (child.tree_) child._propagate_exit();
+    if (child.tree_) {
+        child.tree_->_detaching(child);
+        child._propagate_exit();
+    }
     // Find again: _exit_tree hooks may have changed the list.
     it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     std::unique_ptr<Node> owned = std::move(*it);
@@ -140,9 +144,21 @@ void Node::_drawing_changed() {
     if (tree_) tree_->touch_canvas();
 }
 
+void Node::_process(double /*delta*/) { set_process(false); }
+
+void Node::_input(const InputEvent& /*event*/) { _want_hook(NodeHook::input, false); }
+
+void Node::_want_hook(NodeHook hook, bool on) {
+    HookSlot& slot = _hook_slot(hook);
+    if (slot.wanted == on) return;
+    slot.wanted = on;
+    if (tree_) tree_->_hook_list(hook).update(*this);
+}
+
 void Node::_propagate_enter(SceneTree& tree) {
     tree_ = &tree;
     for (const std::string& group : groups_) tree._join_group(*this, group);
+    tree._entered(*this);
     _enter_tree();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->_propagate_enter(tree);
 }
@@ -161,6 +177,7 @@ void Node::_propagate_exit() {
     }
     _exit_tree();
     for (const std::string& group : groups_) tree_->_leave_group(*this, group);
+    tree_->_left(*this);
     tree_ = nullptr;
 }
 

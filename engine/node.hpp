@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/hook_list.hpp"
 #include "engine/input_event.hpp"
 #include "engine/node_ref.hpp"
 
@@ -82,6 +84,10 @@ public:
     void queue_free();
     bool is_queued_for_deletion() const { return queued_for_deletion_; }
 
+    // Whether the tree calls _process each frame; a node may switch it off while it is idle.
+    void set_process(bool on) { _want_hook(NodeHook::frame, on); }
+    bool is_processing() const { return _hook_slot(NodeHook::frame).wanted; }
+
     const std::shared_ptr<NodeAnchor>& anchor() const { return anchor_; }
     template <class T = Node>
     NodeRef<T> ref() {
@@ -92,8 +98,11 @@ protected:
     virtual void _enter_tree() {}
     virtual void _ready() {}
     virtual void _exit_tree() {}
-    virtual void _process(double /*delta*/) {}
-    virtual void _input(const InputEvent& /*event*/) {}
+    // The tree walks only the nodes that may take these. These base versions, reached only by
+    // a class that does not override them, take the node out of their walk for good at its
+    // first frame or event, so no class has to declare its hooks. Overrides do not call them.
+    virtual void _process(double delta);
+    virtual void _input(const InputEvent& event);
     virtual void _notification(Notification /*what*/) {}
 
     // Stores a value the node is drawn by, and tells the tree only when it differs, so a widget
@@ -108,7 +117,11 @@ protected:
 
 private:
     friend class SceneTree;
+    friend class HookList;
 
+    HookSlot& _hook_slot(NodeHook hook) { return hook_slots_[static_cast<size_t>(hook)]; }
+    const HookSlot& _hook_slot(NodeHook hook) const { return hook_slots_[static_cast<size_t>(hook)]; }
+    void _want_hook(NodeHook hook, bool on);
     void _propagate_enter(SceneTree& tree);
     void _propagate_ready();
     void _propagate_exit();
@@ -119,6 +132,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::string> groups_;
     std::shared_ptr<NodeAnchor> anchor_;
+    std::array<HookSlot, node_hook_count> hook_slots_{};
     bool ready_ = false;
     bool queued_for_deletion_ = false;
 };

@@ -31,28 +31,22 @@ SceneTree::~SceneTree() {
 
 void SceneTree::step(double delta) {
     _fire_timers(time_ + delta);
-    _process_subtree(*root_, delta);
+    _hook_list(NodeHook::frame).walk(*root_, [delta](Node& node) {
+        node._process(delta);
+        return true;
+    });
     _flush();
     ++frame_;
 }
 
-void SceneTree::_process_subtree(Node& node, double delta) {
-    if (node.queued_for_deletion_) return;
-    node._process(delta);
-    for (size_t i = 0; i < node.children_.size(); ++i) _process_subtree(*node.children_[i], delta);
-}
-
 void SceneTree::input(const InputEvent& event) {
     input_handled_ = false;
-    _input_subtree(*root_, event);
+    _hook_list(NodeHook::input).walk(*root_, [this, &event](Node& node) {
+        node._input(event);
+        return !input_handled_;
+    });
     if (!input_handled_) _dispatch_press(event);
     input_handled_ = false;
-}
-
-void SceneTree::_input_subtree(Node& node, const InputEvent& event) {
-    if (input_handled_ || node.queued_for_deletion_) return;
-    node._input(event);
-    for (size_t i = 0; i < node.children_.size() && !input_handled_; ++i) _input_subtree(*node.children_[i], event);
 }
 
 void SceneTree::_dispatch_press(const InputEvent& event) {
@@ -138,7 +132,22 @@ void SceneTree::_flush() {
     }
 }
 
-void SceneTree::_queue_free(Node& node) { free_queue_.push_back(node.ref()); }
+void SceneTree::_queue_free(Node& node) {
+    free_queue_.push_back(node.ref());
+    for (HookList& list : hook_lists_) list.invalidate();
+}
+
+void SceneTree::_entered(Node& node) {
+    for (HookList& list : hook_lists_) list.update(node);
+}
+
+void SceneTree::_left(Node& node) {
+    for (HookList& list : hook_lists_) list.drop(node);
+}
+
+void SceneTree::_detaching(const Node& node) {
+    for (HookList& list : hook_lists_) list.before_detach(node);
+}
 
 const std::vector<Node*>& SceneTree::nodes_in_group(std::string_view group) const {
     static const std::vector<Node*> none;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/hook_list.hpp"
 #include "engine/input_event.hpp"
 #include "engine/node.hpp"
 #include "engine/string_hash.hpp"
@@ -52,10 +54,11 @@ public:
     uint64_t frame() const { return frame_; }
 
     // One frame: advance the clock, fire due timers in due order (a timer due several times
-    // fires several times), run _process in tree order, then free queued nodes and switch screens.
+    // fires several times), run _process in tree order on the nodes that have frame work, then
+    // free queued nodes and switch screens.
     void step(double delta);
-    // Offers the event to every node's _input in tree order, then to the topmost visible,
-    // enabled press area under the pointer.
+    // Offers the event to the _input of every node that takes input, in tree order, then to the
+    // topmost visible, enabled press area under the pointer.
     void input(const InputEvent& event);
     // Stops the current event from reaching further nodes and press areas.
     void set_input_as_handled() { input_handled_ = true; }
@@ -108,11 +111,13 @@ private:
     void _join_group(Node& node, const std::string& group);
     void _leave_group(Node& node, std::string_view group);
     void _queue_free(Node& node);
+    HookList& _hook_list(NodeHook hook) { return hook_lists_[static_cast<size_t>(hook)]; }
+    void _entered(Node& node);
+    void _left(Node& node);
+    void _detaching(const Node& node);
     void _schedule_timer(Timer& timer, double due);
     void _fire_timers(double until);
     void _flush();
-    void _process_subtree(Node& node, double delta);
-    void _input_subtree(Node& node, const InputEvent& event);
     void _notify_subtree(Node& node, Notification what);
     void _dispatch_press(const InputEvent& event);
     PressTarget* _topmost_press_target(Node& node, Vec2 position);
@@ -134,6 +139,7 @@ private:
     std::vector<TimerEntry> timer_heap_;
     uint64_t timer_sequence_ = 0;
     NodeRef<Node> pressed_target_;
+    std::array<HookList, node_hook_count> hook_lists_{HookList(NodeHook::frame), HookList(NodeHook::input)};
 };
 
 }  // namespace orvik
