@@ -9,6 +9,7 @@
 
 #include "engine/input_event.hpp"
 #include "engine/node.hpp"
+#include "engine/seed_sequence.hpp"
 #include "engine/string_hash.hpp"
 
 namespace orvik {
@@ -82,6 +83,9 @@ public:
     uint64_t group_version(std::string_view group) const;
     void touch_group(std::string_view group);
 
+    // Where the nodes' generators take their seeds; a replay seeds it as its session did.
+    SeedSequence& random_seeds() { return random_seeds_; }
+
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 
@@ -128,6 +132,7 @@ private:
     std::vector<TimerEntry> timer_heap_;
     uint64_t timer_sequence_ = 0;
     NodeRef<Node> pressed_target_;
+    SeedSequence random_seeds_;
 };
 
 }  // namespace orvik
