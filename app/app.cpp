@@ -9,6 +9,7 @@
 #include "engine/content_check.hpp"
 #include "engine/engine_classes.hpp"
 #include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "frontend/game_window.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_tool.hpp"
@@ -192,6 +193,7 @@ int App::_run_window() {
         }
     }
     if (!start_play()) return kCannotStart;
+    if (recorder) recorder->begin(tree_, Random::clock_seed());
     window.run(tree_, recorder.get());
     return kOk;
 }

@@ -16,7 +16,7 @@ namespace orvik {
 struct ScriptCommand {
     enum class Kind {
         Wait, Frames, Tap, Down, Move, Up, Press, Call, Set, Get,
-        Count, SetCount, Temp, Tree, Notify, Expect, Screenshot
+        Count, SetCount, Temp, Tree, Notify, Expect, Screenshot, Seed
     };
 
     Kind kind = Kind::Frames;
@@ -31,6 +31,7 @@ struct ScriptCommand {
     std::vector<std::string> args;   // call: the argument words as written (quoted texts keep their quotes)
     Variant value;                   // set, expect: the value, parsed as JSON or taken as bare text
     int64_t amount = 0;              // set_count
+    uint64_t seed = 0;               // seed
     Notification notification = Notification::QuitRequest;  // notify
     std::unique_ptr<ScriptCommand> query;  // expect: a get, count or temp command
 };

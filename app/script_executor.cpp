@@ -95,6 +95,9 @@ ScriptExecutor::Result ScriptExecutor::run(const ScriptCommand& command) {
     case Kind::Notify: return _notify(command);
     case Kind::Expect: return _expect(command);
     case Kind::Screenshot: return _screenshot(command);
+    case Kind::Seed:
+        tree_.random_seeds().seed(command.seed);
+        return done();
     }
     return done();
 }

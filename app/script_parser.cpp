@@ -43,6 +43,7 @@ constexpr CommandInfo kCommands[] = {
     {"notify", Kind::Notify, 1, 1, "notify quit|back|pause|resume"},
     {"expect", Kind::Expect, 3, kAny, "expect QUERY == VALUE"},
     {"screenshot", Kind::Screenshot, 1, 1, "screenshot FILE"},
+    {"seed", Kind::Seed, 1, 1, "seed N"},
 };
 
 const CommandInfo* find_command(std::string_view name) {
@@ -65,7 +66,8 @@ bool parse_real(std::string_view word, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-bool parse_int(std::string_view word, int64_t& out) {
+template <typename Integer>
+bool parse_int(std::string_view word, Integer& out) {
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -179,6 +181,9 @@ ScriptParser::Result ScriptParser::_parse_words(const Words& words, std::string_
     case Kind::Temp:
         command.name = word(1);
         command.id = word(2);
+        break;
+    case Kind::Seed:
+        if (!parse_int(word(1), command.seed)) return bad_number(word(1), "a seed, from 0 to 18446744073709551615");
         break;
     case Kind::Notify: {
         static constexpr std::pair<std::string_view, Notification> kNotifications[] = {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
 
 namespace orvik {
 
@@ -48,6 +49,11 @@ SessionRecorder::SessionRecorder(const std::filesystem::path& file) : file_(file
 
 SessionRecorder::~SessionRecorder() {
     if (opened_) _write_frames();
+}
+
+void SessionRecorder::begin(SceneTree& tree, std::uint64_t seed) {
+    tree.random_seeds().seed(seed);
+    _write("seed " + std::to_string(seed));
 }
 
 void SessionRecorder::on_pointer(const InputEvent& event) {

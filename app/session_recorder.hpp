@@ -10,6 +10,8 @@
 
 namespace orvik {
 
+class SceneTree;
+
 // Writes a window session as a headless script (docs/SCRIPTING.md) while it goes on: each
 // pointer event as `down`, `move` or `up` at its step, each lifecycle notification as `notify`,
 // and `frames N` for the steps in between. Every line is flushed as it is written, so a crash
@@ -24,6 +26,9 @@ public:
     SessionRecorder& operator=(const SessionRecorder&) = delete;
 
     bool is_open() const { return opened_; }
+    // Seeds the tree's random draws and writes `seed N` as the session's first command, where
+    // the replay runs it: once the game is built, before the first step.
+    void begin(SceneTree& tree, std::uint64_t seed);
 
     void on_pointer(const InputEvent& event) override;
     void on_notification(Notification what) override;

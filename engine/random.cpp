@@ -5,6 +5,8 @@
 #include <chrono>
 #include <limits>
 
+#include "engine/scene_tree.hpp"
+
 namespace orvik {
 
 namespace {
@@ -17,7 +19,9 @@ std::uint64_t splitmix64(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-std::uint64_t clock_seed() {
+}  // namespace
+
+std::uint64_t Random::clock_seed() {
     // The counter keeps generators made within one clock tick apart.
     static std::atomic<std::uint64_t> counter{0};
     const auto steady = static_cast<std::uint64_t>(
@@ -28,11 +32,14 @@ std::uint64_t clock_seed() {
     return splitmix64(steady ^ splitmix64(wall ^ splitmix64(count)));
 }
 
-}  // namespace
-
 Random::Random() : engine_(clock_seed()) {}
 
 void Random::randomize() { engine_.seed(clock_seed()); }
+
+void Random::randomize(const Node& node) {
+    SceneTree* tree = node.tree();
+    engine_.seed(tree ? tree->random_seeds().next() : clock_seed());
+}
 
 void Random::seed(std::uint64_t value) { engine_.seed(value); }
 

@@ -6,6 +6,8 @@
 
 namespace orvik {
 
+class Node;
+
 // A uniform generator that a component keeps for itself. The distributions are our own
 // rather than the standard library's, so a seeded sequence is the same on every platform.
 class Random {
@@ -15,6 +17,9 @@ public:
 
     // Reseeds from the clock; two generators reseeded in the same instant still differ.
     void randomize();
+    // Reseeds from the next seed of the node's tree, so a seeded tree draws the same again;
+    // from the clock when the node is in no tree.
+    void randomize(const Node& node);
     // Reproducible sequences for tests and replays.
     void seed(std::uint64_t value);
 
@@ -26,6 +31,9 @@ public:
     double randf();
     // A uniform index below n, for choosing an element. n must be above 0; 0 gives 0.
     std::size_t pick_index(std::size_t n);
+
+    // A seed that differs from every other taken in this run, even within one clock tick.
+    static std::uint64_t clock_seed();
 
 private:
     // Unbiased uniform value below bound (bound > 0).

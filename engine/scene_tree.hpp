@@ -11,6 +11,7 @@
 #include "engine/hook_list.hpp"
 #include "engine/input_event.hpp"
 #include "engine/node.hpp"
+#include "engine/seed_sequence.hpp"
 #include "engine/string_hash.hpp"
 
 namespace orvik {
@@ -90,6 +91,9 @@ public:
     uint64_t canvas_revision() const { return canvas_revision_; }
     void touch_canvas() { ++canvas_revision_; }
 
+    // Where the nodes' generators take their seeds; a replay seeds it as its session did.
+    SeedSequence& random_seeds() { return random_seeds_; }
+
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 
@@ -140,6 +144,7 @@ private:
     uint64_t timer_sequence_ = 0;
     NodeRef<Node> pressed_target_;
     std::array<HookList, node_hook_count> hook_lists_{HookList(NodeHook::frame), HookList(NodeHook::input)};
+    SeedSequence random_seeds_;
 };
 
 }  // namespace orvik

@@ -73,7 +73,7 @@ int64_t GrabItem::_draw_size() {
     if (fixed_seed_) {
         rng_.seed(*fixed_seed_);
     } else {
-        rng_.randomize();
+        rng_.randomize(*this);
     }
     // The integer part of a real draw: max_count itself only comes from a draw of exactly it.
     return static_cast<int64_t>(rng_.randf_range(1.0, static_cast<double>(max_count)));

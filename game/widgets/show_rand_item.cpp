@@ -46,7 +46,7 @@ void ShowRandItem::_ready() {
     if (fixed_seed_) {
         rng_.seed(*fixed_seed_);
     } else {
-        rng_.randomize();
+        rng_.randomize(*this);
     }
     const double m = static_cast<double>(100 - std::clamp<int64_t>(nothing_chance, 0, 100));
     const auto v = static_cast<int64_t>(rng_.randf_range(0.0, m));

@@ -5,6 +5,7 @@
 #include "engine/base_button.hpp"
 #include "engine/log.hpp"
 #include "frontend/player_session.hpp"
+#include "game/actions/grab_item.hpp"
 #include "game/slots/slot_files.hpp"
 #include "game/state/item_data_container.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -29,13 +30,14 @@ CommandLine headless(CommandLine line, const fs::path& script) {
     return line;
 }
 
-// A window run without the window: the real game started as the window starts it, fed the
-// player's input through the session the window uses, with the recorder watching.
+// A window run without the window: the real game started and seeded as the window starts it,
+// fed the player's input through the session the window uses, with the recorder watching.
 class RecordedRun {
 public:
-    RecordedRun(const CommandLine& line, const fs::path& recording)
+    RecordedRun(const CommandLine& line, const fs::path& recording, uint64_t seed)
         : app_(line), recorder_(recording) {
         started_ = app_.start_play();
+        recorder_.begin(app_.tree(), seed);
     }
 
     bool started() const { return started_; }
@@ -69,6 +71,16 @@ int64_t count_of(App& app, const std::string& item) {
     return ItemDataContainer::of(app.tree().root())->get_item_data(item)->count();
 }
 
+// What is left in the forest's random stick piles.
+std::vector<Variant> piles_in(SceneTree& tree) {
+    std::vector<Variant> counts;
+    for (const char* pile : {"Container/Forest/Sticks/Pile1", "Container/Forest/Sticks/Pile2"}) {
+        const auto* grab = tree.current_scene()->get_node_as<GrabItem>(pile);
+        counts.emplace_back(grab ? Variant(grab->count) : Variant());
+    }
+    return counts;
+}
+
 TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
     testing::TempDir temp;
     LogCapture log;
@@ -80,12 +92,16 @@ TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
 
     const fs::path recording = temp / "session.orvik";
     uint64_t recorded_frames = 0;
+    std::vector<Variant> recorded_piles;
     {
-        RecordedRun run(play_line(temp, "recorded"), recording);
+        RecordedRun run(play_line(temp, "recorded"), recording, 20240917);
         ASSERT_TRUE(run.started());
         run.steps(20);
         run.tap("Slot1/LoadButton", 4);
         for (int press = 0; press < 6; ++press) run.tap("Container/Forest/Chopping/ChopWood/ActionBarLong/Button", 7);
+        // Pile1 holds at most five sticks, so six taps empty it; Pile2 gives one.
+        for (int press = 0; press < 6; ++press) run.tap("Container/Forest/Sticks/Pile1", 7);
+        run.tap("Container/Forest/Sticks/Pile2", 7);
         run.notify(Notification::Paused);
         run.steps(90);
         run.notify(Notification::Resumed);
@@ -95,8 +111,10 @@ TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
         run.notify(Notification::QuitRequest);
         EXPECT_TRUE(run.tree().quit_requested());
         recorded_frames = run.tree().frame();
+        recorded_piles = piles_in(run.tree());
     }  // the recording is complete once the recorder is gone
     const std::string script = temp.read("session.orvik");
+    EXPECT_TRUE(script.find("\nseed 20240917\nframes 20\n") != std::string::npos) << script;
     for (const char* command : {"\nframes ", "\nmove ", "\ndown ", "\nup ", "\nnotify pause\nframes 90\nnotify resume\n"}) {
         EXPECT_NE(script.find(command), std::string::npos) << command << " in\n" << script;
     }
@@ -106,6 +124,9 @@ TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
     ASSERT_EQ(replay.run(), 0);
     EXPECT_EQ(replay.tree().frame(), recorded_frames);
     EXPECT_EQ(count_of(replay, "drewno"), 1);
+    EXPECT_GT(count_of(replay, "patyk"), 0);
+    // The forest the session came back to drew new piles, the same ones in both runs.
+    EXPECT_EQ(piles_in(replay.tree()), recorded_piles);
 
     for (const ExportedFile& file : kExportedFiles) {
         const std::string name = slot_file_name(file.base, "1");

@@ -72,6 +72,7 @@ TEST(ScriptParser, ReadsTheWordsOfEachCommand) {
     EXPECT_EQ(parsed("notify pause").notification, Notification::Paused);
     EXPECT_EQ(parsed("tree").path, "");
     EXPECT_EQ(parsed("tree /root/Manager").path, "/root/Manager");
+    EXPECT_EQ(parsed("seed 18446744073709551615").seed, UINT64_MAX);
 }
 
 TEST(ScriptParser, ExpectHoldsItsQueryAndValue) {
@@ -106,6 +107,8 @@ TEST(ScriptParser, ReportsLinesThatCannotRun) {
         {"tap 10", "wrong number of words: tap X Y"},
         {"tap 10 y", "bad number 'y' (y)"},
         {"set_count coin 2.5", "bad number '2.5' (a whole count)"},
+        {"seed -1", "bad number '-1' (a seed, from 0 to 18446744073709551615)"},
+        {"seed 18446744073709551616", "bad number '18446744073709551616' (a seed, from 0 to 18446744073709551615)"},
         {"get Title", "wrong number of words: get NODEPATH PROPERTY"},
         {"tree a b", "wrong number of words: tree [NODEPATH]"},
         {"notify crash", "unknown notification 'crash': notify quit|back|pause|resume"},

@@ -8,6 +8,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/scene_tree.hpp"
+
 namespace orvik {
 namespace {
 
@@ -41,6 +43,42 @@ TEST(RandomTest, GeneratorsMadeTogetherDiffer) {
     std::set<std::int64_t> first_draws;
     for (Random& random : randoms) first_draws.insert(random.randi_range(int64_min, int64_max));
     EXPECT_EQ(first_draws.size(), randoms.size());
+}
+
+// The first draw of each of `count` generators reseeded in turn from a node.
+std::vector<std::int64_t> first_draws_from(const Node& node, int count) {
+    std::vector<std::int64_t> draws;
+    for (int i = 0; i < count; ++i) {
+        Random random;
+        random.randomize(node);
+        draws.push_back(random.randi_range(int64_min, int64_max));
+    }
+    return draws;
+}
+
+TEST(RandomTest, ASeededTreeHandsItsNodesTheSameSeedsAgain) {
+    SceneTree tree;
+    SceneTree twin;
+    Node& node = tree.root().make_child<Node>("Pile");
+    tree.random_seeds().seed(7);
+    twin.random_seeds().seed(7);
+    const std::vector<std::int64_t> draws = first_draws_from(node, 4);
+    EXPECT_EQ(first_draws_from(twin.root(), 4), draws);
+    EXPECT_EQ(std::set<std::int64_t>(draws.begin(), draws.end()).size(), draws.size());
+
+    // Seeding again starts the sequence over; another seed gives another one.
+    tree.random_seeds().seed(7);
+    EXPECT_EQ(first_draws_from(node, 4), draws);
+    twin.random_seeds().seed(8);
+    EXPECT_NE(first_draws_from(twin.root(), 4), draws);
+}
+
+TEST(RandomTest, UnseededTreesAndNodesOutsideATreeDrawFromTheClock) {
+    SceneTree tree;
+    SceneTree other;
+    EXPECT_NE(first_draws_from(tree.root(), 4), first_draws_from(other.root(), 4));
+    Node loose("Loose");
+    EXPECT_NE(first_draws_from(loose, 4), first_draws_from(loose, 4));
 }
 
 struct IntRange {
