@@ -10,6 +10,7 @@
 #include "engine/os.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/translation.hpp"
+#include "game/state/count_math.hpp"
 #include "game/state/save_file.hpp"
 
 namespace orvik {
@@ -61,7 +62,7 @@ void SaveLoadScene::_count_start() const {
     DictionaryPtr options = load_options();
     // A damaged file keeps what it holds: this run counts from 0 and writes nothing.
     if (!options) return;
-    const int64_t count = options->get("start_app_count").as_int(0) + 1;
+    const int64_t count = count_math::sum(count_math::from_value(options->get("start_app_count")), 1);
     options->set("start_app_count", count);
     if (count > starts_before_prompt && !options->get("rate_first_show").as_bool(false)) {
         if (auto* prompt = get_node_as<CanvasItem>("HowLikeGame")) prompt->show();

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "game/state/count_math.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {
@@ -129,6 +130,44 @@ TEST_F(ItemStore, DamagedFileIsNeverOverwrittenInThatRun) {
         run.items.save_game();
         EXPECT_EQ(run.log.lines(), (std::vector<std::string>{kRefused, kRefused}));
         EXPECT_EQ(run.read_file("item_data.save"), c.file);
+    }
+}
+
+// Numbers no play could reach load within the range of counts, so what the game adds to them
+// next saturates instead of wrapping, and the save holds what was loaded.
+TEST_F(ItemStore, OutlandishNumbersLoadWithinTheCountRange) {
+    struct Case {
+        const char* name;
+        const char* file;
+        void (ItemDataContainer::*then)();
+        const char* id;
+        int64_t count_after;
+        int64_t durability_after;
+    };
+    const Case cases[] = {
+        {"a coin count near the top, then a pack", R"({"coin":{"count":9223372036854775000}})",
+         &ItemDataContainer::daj_money_pack_3, "coin", count_math::limit, 0},
+        {"a fish clock far below zero starts a new event", R"({"event_time":{"count":-1e300}})",
+         &ItemDataContainer::fish_event, "event_time", ItemEffects::event_length, 0},
+        {"a huge count and durability", R"({"siekiera":{"count":1e300,"durability":1e300}})", nullptr, "siekiera",
+         count_math::limit, count_math::limit},
+        {"a durability far below zero", R"({"siekiera":{"count":-1e19,"durability":-1e300}})", nullptr, "siekiera",
+         -count_math::limit, -count_math::limit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameWorld run;
+        for (const char* id : {"coin", "event_time", "siekiera"}) run.add_item(id, 1);
+        run.write_file("item_data.save", c.file);
+        run.manager.start_game("1");
+        if (c.then) (run.items.*c.then)();
+        const ItemData& record = *run.items.get_item_data(c.id);
+        EXPECT_EQ(record.count(), c.count_after);
+        EXPECT_EQ(record.durability, c.durability_after);
+        run.items.save_game();
+        const std::string member = "\"" + std::string(c.id) + "\":{\"count\":" + std::to_string(c.count_after) +
+                                   ",\"durability\":" + std::to_string(c.durability_after) + "}";
+        EXPECT_NE(run.read_file("item_data.save").find(member), std::string::npos) << run.read_file("item_data.save");
     }
 }
 
