@@ -97,9 +97,9 @@ void SaveLoadScene::save_language() const {
 bool SaveLoadScene::load_language() {
     const Files* files = files_of(*this);
     if (!files || !files->exists(language_file)) return false;
-    const std::optional<std::string> line = files->read_first_line(language_file);
+    const std::optional<std::string> text = files->read_text(language_file);
     JsonError error{"the file cannot be read"};
-    const std::optional<Variant> value = line ? parse_json(*line, &error) : std::nullopt;
+    const std::optional<Variant> value = text ? parse_json_file(*text, &error) : std::nullopt;
     std::string problem;
     if (!value) {
         problem = error.message;

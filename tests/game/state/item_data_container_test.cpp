@@ -171,6 +171,23 @@ TEST_F(ItemStore, OutlandishNumbersLoadWithinTheCountRange) {
     }
 }
 
+// The members after a NUL or on a second line would be lost by a save, so the file is not taken.
+TEST_F(ItemStore, ANulOrASecondLineMakesTheFileDamaged) {
+    using namespace std::string_literals;
+    for (const std::string& file : {"{\"coin\":{\"count\":7}}\0,\"rubin\":{\"count\":3}}\n"s,
+                                    "{\"coin\":{\"count\":7}}\n{\"rubin\":{\"count\":3}}\n"s}) {
+        GameWorld run;
+        ItemData& coin = run.add_item("coin", 100);
+        run.write_file("item_data.save", file);
+        run.items.first_start();
+        run.items.save_game();
+        EXPECT_EQ(coin.count(), 100);
+        ASSERT_EQ(run.log.lines().size(), 2u);
+        EXPECT_EQ(run.log.lines()[0].rfind("ItemData: cannot read item_data.save: ", 0), 0u) << run.log.lines()[0];
+        EXPECT_EQ(run.read_file("item_data.save"), file);
+    }
+}
+
 // An item since removed from the game is skipped whatever its member holds, as every unknown id is.
 TEST_F(ItemStore, AMalformedMemberOfAnIdWithoutARecordIsSkipped) {
     for (const char* removed : {"5", "null", R"({"durability":3})", R"({"count":"5"})", R"({"count":1,"durability":"x"})"}) {
