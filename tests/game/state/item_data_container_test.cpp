@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/json.hpp"
 #include "game/state/count_math.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -165,9 +166,12 @@ TEST_F(ItemStore, OutlandishNumbersLoadWithinTheCountRange) {
         EXPECT_EQ(record.count(), c.count_after);
         EXPECT_EQ(record.durability, c.durability_after);
         run.items.save_game();
-        const std::string member = "\"" + std::string(c.id) + "\":{\"count\":" + std::to_string(c.count_after) +
-                                   ",\"durability\":" + std::to_string(c.durability_after) + "}";
-        EXPECT_NE(run.read_file("item_data.save").find(member), std::string::npos) << run.read_file("item_data.save");
+        const std::optional<Variant> saved = parse_json_file(run.read_file("item_data.save"));
+        ASSERT_TRUE(saved && saved->is_dictionary());
+        const DictionaryPtr& entry = saved->as_dictionary()->get(c.id).as_dictionary();
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->get("count").as_int(), c.count_after);
+        EXPECT_EQ(entry->get("durability").as_int(), c.durability_after);
     }
 }
 
