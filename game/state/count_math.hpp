@@ -7,8 +7,8 @@
 
 namespace orvik::count_math {
 
-// Counts and durabilities live within ±10^15: far above any count a player reaches, and small
-// enough that a sum or a product of two of them, worked out wide, never leaves int64_t.
+// Counts and durabilities live within ±10^15: far above any count a player reaches, below 2^53
+// so that the reader's reals hold every count exactly, and far inside int64_t for any sum.
 inline constexpr int64_t limit = 1'000'000'000'000'000;
 
 constexpr int64_t clamped(int64_t value) { return std::clamp(value, -limit, limit); }
