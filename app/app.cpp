@@ -94,6 +94,7 @@ std::vector<ContentError> App::check_content() {
     for (ContentError& error : orvik::check_content(loader_, tree_.root(), list_scene_files(line_.content_dir))) {
         if (std::find(errors.begin(), errors.end(), error) == errors.end()) errors.push_back(std::move(error));
     }
+    if (std::optional<ContentError> fault = check_required_records(loader_, kItemRecords)) errors.push_back(std::move(*fault));
     return errors;
 }
 
@@ -102,6 +103,12 @@ bool App::_has_content_folder() const {
     if (fs::is_directory(line_.content_dir, ec)) return true;
     std::cerr << "orvik: no content folder at " << line_.content_dir.string() << '\n';
     return false;
+}
+
+bool App::_has_item_records() {
+    const std::optional<ContentError> fault = check_required_records(loader_, kItemRecords);
+    if (fault) std::cerr << "orvik: " << fault->to_text() << '\n';
+    return !fault;
 }
 
 int App::run() {
@@ -140,7 +147,7 @@ int App::_run_update_economy() {
 }
 
 bool App::start_play() {
-    if (!_has_content_folder() || !build_globals()) return false;
+    if (!_has_content_folder() || !_has_item_records() || !build_globals()) return false;
     _connect_outside_services();
     return show_first_screen();
 }

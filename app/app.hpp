@@ -5,6 +5,7 @@
 
 #include "app/command_line.hpp"
 #include "engine/class_registry.hpp"
+#include "engine/content_check.hpp"
 #include "engine/files.hpp"
 #include "engine/image_size.hpp"
 #include "engine/os.hpp"
@@ -58,6 +59,8 @@ public:
         {"Helper", "scenes/globals/helper.json"},
     };
     static constexpr const char* kFirstScreen = "scenes/save_load_scene.json";
+    // Without them the item store would save an empty item file over the player's.
+    static constexpr RequiredRecords kItemRecords{"scenes/globals/items.json", "ItemData"};
     static constexpr const char* kProjectFile = "project.json";
     static constexpr const char* kTranslationsFolder = "translations";
 
@@ -70,6 +73,7 @@ private:
     void _connect_outside_services();
     void _load_translations();
     bool _has_content_folder() const;
+    bool _has_item_records();
 
     CommandLine line_;
     Files files_;

@@ -54,7 +54,20 @@ private:
     std::vector<ContentError>& errors_;
 };
 
+size_t count_of_class(const Node& node, std::string_view class_name) {
+    size_t count = node.class_name() == class_name ? 1 : 0;
+    for (const auto& child : node.children()) count += count_of_class(*child, class_name);
+    return count;
+}
+
 }  // namespace
+
+std::optional<ContentError> check_required_records(SceneLoader& loader, const RequiredRecords& required) {
+    const std::unique_ptr<Node> scene = loader.instantiate(required.file);
+    if (scene && count_of_class(*scene, required.class_name) > 0) return std::nullopt;
+    const std::string found = scene ? "holds no " : "cannot be built, so it gives no ";
+    return ContentError{required.file, "", found + required.class_name + " records, and the game does not start without them"};
+}
 
 std::vector<ContentError> check_content(SceneLoader& loader, Node& host_root, const std::vector<std::string>& files) {
     std::vector<ContentError> found;

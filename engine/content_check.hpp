@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,15 @@ namespace orvik {
 // setting (and list element) that reaches no node, and takes the scene out again.
 // A fault found through several files is reported once.
 std::vector<ContentError> check_content(SceneLoader& loader, Node& host_root, const std::vector<std::string>& files);
+
+// A scene file the game cannot start without, and the class of the records it must hold.
+struct RequiredRecords {
+    const char* file;
+    const char* class_name;
+};
+
+// The fault when the file cannot be built or holds no node of the class.
+std::optional<ContentError> check_required_records(SceneLoader& loader, const RequiredRecords& required);
 
 // Every *.json under content_dir/scenes and content_dir/data, relative to content_dir
 // ("scenes/main_scene.json"), sorted.

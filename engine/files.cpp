@@ -95,7 +95,7 @@ bool Files::exists(std::string_view name) const {
     return fs::exists(resolve(name), error);
 }
 
-std::optional<std::string> Files::read_first_line(std::string_view name) const {
+std::optional<std::string> Files::read_text(std::string_view name) const {
     const fs::path path = resolve(name);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -103,20 +103,20 @@ std::optional<std::string> Files::read_first_line(std::string_view name) const {
         if (errno != ENOENT) log_failure("read", path, reason(errno));
         return std::nullopt;
     }
-    // The whole file usually is the line: read it in one go when its size is known.
+    // Read in one go when the size is known.
     size_t expected = 0;
     struct stat info {};
     if (fstat(fd, &info) == 0 && info.st_size > 0)
         expected = std::min<size_t>(static_cast<size_t>(info.st_size), 16 * 1024 * 1024) + 1;
-    std::string line;
+    std::string text;
     for (;;) {
-        const size_t old_size = line.size();
+        const size_t old_size = text.size();
         const size_t chunk = std::max<size_t>(64 * 1024, expected > old_size ? expected - old_size : 0);
-        line.resize(old_size + chunk);
-        const ssize_t got = ::read(fd, line.data() + old_size, chunk);
+        text.resize(old_size + chunk);
+        const ssize_t got = ::read(fd, text.data() + old_size, chunk);
         if (got < 0) {
             if (errno == EINTR) {
-                line.resize(old_size);
+                text.resize(old_size);
                 continue;
             }
             const int failure = errno;
@@ -124,16 +124,19 @@ std::optional<std::string> Files::read_first_line(std::string_view name) const {
             log_failure("read", path, reason(failure));
             return std::nullopt;
         }
-        line.resize(old_size + static_cast<size_t>(got));
+        text.resize(old_size + static_cast<size_t>(got));
         if (got == 0) break;
-        if (const void* end = std::memchr(line.data() + old_size, '\n', static_cast<size_t>(got))) {
-            line.resize(static_cast<size_t>(static_cast<const char*>(end) - line.data()));
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            break;
-        }
     }
     ::close(fd);
-    return line;
+    return text;
+}
+
+std::optional<std::string> Files::read_first_line(std::string_view name) const {
+    std::optional<std::string> text = read_text(name);
+    if (!text) return std::nullopt;
+    text->resize(std::min(text->find('\n'), text->size()));
+    if (!text->empty() && text->back() == '\r') text->pop_back();
+    return text;
 }
 
 bool Files::write_line(std::string_view name, std::string_view line) const {

@@ -25,6 +25,8 @@ public:
     std::filesystem::path resolve(std::string_view name) const;
 
     bool exists(std::string_view name) const;
+    // The whole file as it is, NUL bytes included; nullopt when it cannot be read.
+    std::optional<std::string> read_text(std::string_view name) const;
     // The first line without its line end; nullopt when the file cannot be read.
     std::optional<std::string> read_first_line(std::string_view name) const;
     // Writes `line` followed by a line end, replacing the file. Creates missing folders.

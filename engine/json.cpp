@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -153,7 +154,10 @@ void put_text(TextBuffer& out, std::string_view text) {
 // that a list of plain values ([x, y], price tiers) stays on one line.
 class JsonWriter {
 public:
-    explicit JsonWriter(TextBuffer& out, int indent = 0) : out_(out), indent_(indent) {}
+    explicit JsonWriter(TextBuffer& out, int indent = 0, size_t max_depth = SIZE_MAX)
+        : out_(out), indent_(indent), max_depth_(max_depth) {}
+
+    bool too_deep() const { return too_deep_; }
 
     void write(const Variant& value) {
         switch (value.type()) {
@@ -171,6 +175,11 @@ private:
     // Containers are shared handles, so one can end up inside itself; writing it again
     // would never end.
     bool _enter(const void* container) {
+        if (open_.size() >= max_depth_) {
+            too_deep_ = true;
+            out_.put("null");
+            return false;
+        }
         for (const void* open : open_) {
             if (open == container) {
                 log::line("JSON: a container holds itself; written as null");
@@ -237,6 +246,8 @@ private:
 
     TextBuffer& out_;
     int indent_;
+    size_t max_depth_;
+    bool too_deep_ = false;
     std::vector<const void*> open_;
 };
 
@@ -265,6 +276,26 @@ std::string to_json(const Variant& value) {
     return out.finish();
 }
 
+std::optional<std::string> to_readable_json(const Variant& value) {
+    TextBuffer out(estimated_size(value));
+    JsonWriter writer(out, 0, json_max_depth);
+    writer.write(value);
+    if (writer.too_deep()) return std::nullopt;
+    return out.finish();
+}
+
+bool nested_deeper_than(const Variant& value, int levels) {
+    if (!value.is_array() && !value.is_dictionary()) return false;
+    if (levels <= 0) return true;
+    const auto deeper = [levels](const Variant& item) { return nested_deeper_than(item, levels - 1); };
+    if (const ArrayPtr& array = value.as_array()) return std::any_of(array->begin(), array->end(), deeper);
+    if (const DictionaryPtr& dictionary = value.as_dictionary()) {
+        return std::any_of(dictionary->begin(), dictionary->end(),
+                           [&](const Dictionary::Entry& entry) { return deeper(entry.second); });
+    }
+    return false;
+}
+
 std::string to_json_pretty(const Variant& value) {
     TextBuffer out(estimated_size(value) * 2);
     JsonWriter(out, 2).write(value);
@@ -277,6 +308,18 @@ std::optional<Variant> parse_json(std::string_view text, JsonError* error, int m
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     }
     return parse_json_document(text, error, max_depth);
+}
+
+std::optional<Variant> parse_json_file(std::string_view text, JsonError* error) {
+    const auto damaged = [&](std::string what, size_t at) -> std::optional<Variant> {
+        if (error) error->message = what + " at byte " + std::to_string(at);
+        return std::nullopt;
+    };
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) return damaged("a NUL byte", nul);
+    if (const size_t end = text.find('\n'); end != std::string_view::npos && end + 1 < text.size()) {
+        return damaged("text after the first line", end + 1);
+    }
+    return parse_json(text, error);
 }
 
 std::optional<Variant> parse_json_document(std::string_view text, JsonError* error, int max_depth) {

@@ -206,15 +206,19 @@ bool Variant::as_bool(bool fallback) const {
     return b ? *b : fallback;
 }
 
+int64_t truncate_to_int(double value, int64_t nan_value) {
+    if (std::isnan(value)) return nan_value;
+    // Out-of-range reals clamp: the plain conversion would be undefined.
+    constexpr double two_63 = 9223372036854775808.0;
+    if (value >= two_63) return std::numeric_limits<int64_t>::max();
+    if (value <= -two_63) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(value);
+}
+
 int64_t Variant::as_int(int64_t fallback) const {
     if (const int64_t* i = std::get_if<int64_t>(&value_)) return *i;
     const double* d = std::get_if<double>(&value_);
-    if (!d || std::isnan(*d)) return fallback;
-    // Out-of-range reals clamp: the plain conversion would be undefined.
-    constexpr double two_63 = 9223372036854775808.0;
-    if (*d >= two_63) return std::numeric_limits<int64_t>::max();
-    if (*d <= -two_63) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(*d);
+    return d ? truncate_to_int(*d, fallback) : fallback;
 }
 
 double Variant::as_real(double fallback) const {

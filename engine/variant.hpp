@@ -115,4 +115,7 @@ private:
     std::variant<std::monostate, bool, int64_t, double, std::string, ArrayPtr, DictionaryPtr> value_;
 };
 
+// A real as an integer: truncated toward zero, clamped to int64_t's range, NaN as `nan_value`.
+int64_t truncate_to_int(double value, int64_t nan_value = 0);
+
 }  // namespace orvik

@@ -113,7 +113,7 @@ void GrabItem::_pick(bool by_hand) {
     if (!record || count <= 0 || !zainicjalizowane_) return;
     // The first piece of a random pile is always taken by hand.
     if (!by_hand && (rand_value_ == 0 || count == rand_value_)) return;
-    record->set_count(record->count() + 1);
+    record->add(1);
     --count;
     // A tap comes between frames, so the next frame is the one after; the auto-click picks
     // within a frame, which still shows the empty pile.

@@ -36,7 +36,7 @@ void PutItem::_on_PutGallon_pressed() {
     ItemData* record = item_data_handle_.get();
     if (!is_visible_in_tree() || !record) return;
     if (record->count() <= 0 || count >= need) return;
-    record->set_count(record->count() - 1);
+    record->remove(1);
     ++count;
     if (count >= need) {
         hide();

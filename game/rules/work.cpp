@@ -1,7 +1,6 @@
 #include "game/rules/work.hpp"
 
-#include <cmath>
-
+#include "game/state/count_math.hpp"
 #include "game/state/item_data.hpp"
 
 namespace orvik {
@@ -11,17 +10,17 @@ namespace {
 constexpr double kEnergyPerTick = 1.5;
 constexpr int64_t kEnergyNeededPerTick = 2;
 
-int64_t full_durability(const ItemData& tool) { return static_cast<int64_t>(tool.upgraded_max_durability()); }
+int64_t full_durability(const ItemData& tool) { return count_math::from_real(tool.upgraded_max_durability()); }
 
 void wear_one_use(ItemData& tool) {
-    tool.durability = tool.durability - 1;
+    tool.durability = count_math::difference(tool.durability, 1);
     if (tool.durability > 0) return;
-    tool.set_count(tool.count() - 1);
+    tool.remove(1);
     if (tool.count() > 0) tool.durability = full_durability(tool);
 }
 
 int64_t energy_after(int64_t energy, int64_t length) {
-    return static_cast<int64_t>(std::trunc(static_cast<double>(energy) - kEnergyPerTick * static_cast<double>(length)));
+    return count_math::from_real(static_cast<double>(energy) - kEnergyPerTick * static_cast<double>(length));
 }
 
 }  // namespace
@@ -40,13 +39,13 @@ void ready_tool(ItemData& used) {
 }
 
 int64_t received_amount(const WorkTerms& terms, const ItemData* tool_upgrade) {
-    if (terms.received_by_tool_level && tool_upgrade) return terms.received_count * (tool_upgrade->count() + 1);
+    if (terms.received_by_tool_level && tool_upgrade) return count_math::product(terms.received_count, count_math::sum(tool_upgrade->count(), 1));
     return terms.received_count;
 }
 
 WorkAvailability work_availability(const WorkTerms& terms, const ItemData& used, const ItemData* energy) {
     const int64_t owned_energy = energy ? energy->count() : 0;
-    return {.energy_enough = owned_energy >= kEnergyNeededPerTick * terms.length,
+    return {.energy_enough = owned_energy >= count_math::product(kEnergyNeededPerTick, terms.length),
             .items_enough = wears_out(used) ? used.count() > 0 : used.count() >= terms.use_count};
 }
 
@@ -56,12 +55,12 @@ int64_t finish_work(const WorkTerms& terms, const WorkRecords& records) {
     if (wears_out(used)) {
         wear_one_use(used);
     } else {
-        used.set_count(used.count() - terms.use_count);
+        used.remove(terms.use_count);
     }
     if (ItemData* energy = records.energy) energy->set_count(energy_after(energy->count(), terms.length));
-    records.received.set_count(records.received.count() + received);
+    records.received.add(received);
     if (ItemData* points = records.tool_points; points && used.type == ItemData::ITEM_TYPE::tools) {
-        points->set_count(points->count() + 1);
+        points->add(1);
     }
     return received;
 }

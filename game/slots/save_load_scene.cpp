@@ -10,6 +10,7 @@
 #include "engine/os.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/translation.hpp"
+#include "game/state/count_math.hpp"
 #include "game/state/save_file.hpp"
 
 namespace orvik {
@@ -61,7 +62,7 @@ void SaveLoadScene::_count_start() const {
     DictionaryPtr options = load_options();
     // A damaged file keeps what it holds: this run counts from 0 and writes nothing.
     if (!options) return;
-    const int64_t count = options->get("start_app_count").as_int(0) + 1;
+    const int64_t count = count_math::sum(count_math::from_value(options->get("start_app_count")), 1);
     options->set("start_app_count", count);
     if (count > starts_before_prompt && !options->get("rate_first_show").as_bool(false)) {
         if (auto* prompt = get_node_as<CanvasItem>("HowLikeGame")) prompt->show();
@@ -96,9 +97,9 @@ void SaveLoadScene::save_language() const {
 bool SaveLoadScene::load_language() {
     const Files* files = files_of(*this);
     if (!files || !files->exists(language_file)) return false;
-    const std::optional<std::string> line = files->read_first_line(language_file);
+    const std::optional<std::string> text = files->read_text(language_file);
     JsonError error{"the file cannot be read"};
-    const std::optional<Variant> value = line ? parse_json(*line, &error) : std::nullopt;
+    const std::optional<Variant> value = text ? parse_json_file(*text, &error) : std::nullopt;
     std::string problem;
     if (!value) {
         problem = error.message;

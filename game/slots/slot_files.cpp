@@ -26,9 +26,9 @@ std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_vie
             continue;
         }
         // Any JSON value goes as it is: the export carries the files, it does not judge them.
-        const std::optional<std::string> line = files.read_first_line(name);
+        const std::optional<std::string> text = files.read_text(name);
         JsonError error{"the file cannot be read"};
-        std::optional<Variant> value = line ? parse_json(*line, &error) : std::nullopt;
+        std::optional<Variant> value = text ? parse_json_file(*text, &error) : std::nullopt;
         if (!value) {
             log::line("file is damaged: " + name + ": " + error.message);
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/class_registry.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/state/count_math.hpp"
 #include "game/state/item_data_container.hpp"
 #include "game/state/item_ids.hpp"
 
@@ -47,9 +48,13 @@ void ItemData::set_id(std::string id) {
 }
 
 void ItemData::set_count(int64_t count) {
-    count_ = count;
+    count_ = count_math::clamped(count);
     if (max_count > 0 && count_ > max_count) count_ = max_count;
 }
+
+void ItemData::add(int64_t amount) { set_count(count_math::sum(count_, amount)); }
+
+void ItemData::remove(int64_t amount) { set_count(count_math::difference(count_, amount)); }
 
 double ItemData::upgraded_max_durability() const {
     const auto stored = static_cast<double>(max_durability);

@@ -31,8 +31,12 @@ public:
     void set_id(std::string id);
 
     int64_t count() const { return count_; }
-    // Stores the count, then caps it at max_count when that is above 0. No lower bound.
+    // Stores the count within the range of counts (count_math.hpp), then caps it at max_count
+    // when that is above 0. Negative counts stay possible.
     void set_count(int64_t count);
+    // Changes the count by `amount`, saturating at the range's ends instead of wrapping.
+    void add(int64_t amount);
+    void remove(int64_t amount);
 
     // Uses per piece with the upgrade bonus: stored + L × stored × 0.2, where L is the count of
     // the tool-upgrade record. A stored `max_durability` of 0 or less means no durability.

@@ -4,6 +4,7 @@
 #include "engine/global_service.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/state/count_math.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/save_file.hpp"
 
@@ -102,8 +103,8 @@ bool ItemDataContainer::_take(const DictionaryPtr& file, std::string& fault) {
             fault = "the member \"" + id + "\" " + problem;
             return false;
         }
-        record->set_count(count->as_int());
-        if (durability) record->durability = durability->as_int();
+        record->set_count(count_math::from_value(*count));
+        if (durability) record->durability = count_math::from_value(*durability);
     }
     return true;
 }

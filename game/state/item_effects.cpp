@@ -97,13 +97,13 @@ void ItemEffects::regenerate(int64_t level) {
     if (!current || current->count() != level) return;
     const ItemData* on = _record(item_ids::energy_regeneration_switch);
     if (!on || on->count() == 0) return;
-    if (ItemData* energy = _record(item_ids::energy)) energy->set_count(energy->count() + 1);
+    if (ItemData* energy = _record(item_ids::energy)) energy->add(1);
 }
 
 void ItemEffects::fish_event() {
     ItemData* clock = _record(item_ids::fish_event_clock);
     if (!clock) return;
-    clock->set_count(clock->count() - 1);
+    clock->remove(1);
     if (clock->count() >= 0) return;
     clock->set_count(event_length);
     for (const char* id : kEventItems) {
@@ -114,7 +114,7 @@ void ItemEffects::fish_event() {
 void ItemEffects::grant(Pack pack) {
     const PackGrant entry = pack_grant(pack);
     for (const PackItem& item : entry.items) {
-        if (ItemData* record = _record(item.id)) record->set_count(record->count() + item.amount);
+        if (ItemData* record = _record(item.id)) record->add(item.amount);
     }
     if (Manager* manager = Manager::of(host_)) manager->save_game();
     log::line(std::string("You get ") + entry.name);

@@ -24,8 +24,8 @@ std::string slot_file_name(std::string_view base, std::string_view slot);
 // The file access of the tree the node is in; null outside a tree or without files.
 Files* files_of(const Node& node);
 
-// What reading a store's file found. A damaged file is one that exists but does not hold a
-// JSON object on its first line; `reason` says why.
+// What reading a store's file found. A damaged file is one that exists but is not one line
+// holding a JSON object (parse_json_file); `reason` says why.
 struct SaveFileRead {
     enum class Status { Missing, Damaged, Loaded };
 

@@ -45,7 +45,13 @@ void SlotFile::write(const Node& store, const Variant& value) const {
         log::line(tag_ + ": not saving, " + path_ + " could not be read");
         return;
     }
-    if (files->write_line(path_, to_json(value))) log::line(tag_ + ": save");
+    const std::optional<std::string> line = to_readable_json(value);
+    if (!line) {
+        log::line(tag_ + ": not saving, nested deeper than " + std::to_string(json_max_depth) + " levels; " + path_ +
+                  " is kept");
+        return;
+    }
+    if (files->write_line(path_, *line)) log::line(tag_ + ": save");
 }
 
 }  // namespace orvik

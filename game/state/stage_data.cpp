@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/class_registry.hpp"
+#include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/save_file.hpp"
@@ -36,6 +37,11 @@ std::optional<Variant> StageData::_contents() const {
 bool StageData::_take(const DictionaryPtr& file, std::string& fault) {
     const Variant* temp_data = file->find("temp_data");
     if (!temp_data) {
+        // Saved in the current form, the map sits one level down: it must still be readable there.
+        if (nested_deeper_than(Variant(file), json_max_depth - 1)) {
+            fault = "the stage map of the older form is nested too deep to be saved one level down";
+            return false;
+        }
         data_ = file;
         return true;
     }

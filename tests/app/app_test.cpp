@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
+
 #include "engine/log.hpp"
 #include "game/state/item_data_container.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -50,17 +53,19 @@ TEST(App, ChecksTheContentWithTheGlobalsInPlace) {
     const std::vector<ContentError> errors = app.check_content();
     std::vector<std::string> texts;
     for (const ContentError& error : errors) texts.push_back(error.to_text());
-    // Every global service but the one given is reported missing, then the screen's two faults.
+    // Every global service but the one given is reported missing, then the screen's two faults,
+    // then the item records the game cannot start without.
     std::vector<std::string> expected;
     for (const App::GlobalScene& global : App::kGlobalScenes) {
         if (std::string(global.name) != "DataManager") {
             expected.push_back(std::string(global.file) + ": no such scene file in the content folder");
         }
     }
-    ASSERT_EQ(texts.size(), expected.size() + 2) << ::testing::PrintToString(texts);
+    ASSERT_EQ(texts.size(), expected.size() + 3) << ::testing::PrintToString(texts);
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), texts.begin())) << ::testing::PrintToString(texts);
     EXPECT_NE(texts[expected.size()].find("scenes/save_load_scene.json Title"), std::string::npos);
     EXPECT_NE(texts[expected.size() + 1].find("scenes/save_load_scene.json Title"), std::string::npos);
+    EXPECT_EQ(texts.back().rfind(std::string(App::kItemRecords.file) + ": ", 0), 0u) << texts.back();
 }
 
 TEST(App, AskedForWhatItCannotDoItSaysSoWithItsExitCode) {
@@ -78,6 +83,74 @@ TEST(App, AskedForWhatItCannotDoItSaysSoWithItsExitCode) {
     for (const auto& c : cases) {
         LogCapture log;
         EXPECT_EQ(App(c.line).run(), c.code);
+    }
+}
+
+// The real content with its item records file replaced (or removed, for null).
+std::filesystem::path content_with_items(const testing::TempDir& temp, const char* items) {
+    const std::filesystem::path content = temp / "content";
+    std::filesystem::copy(std::filesystem::path(ORVIK_SOURCE_DIR) / "content", content,
+                          std::filesystem::copy_options::recursive);
+    const std::string file = std::string("content/") + App::kItemRecords.file;
+    if (items) {
+        temp.write(file, items);
+    } else {
+        std::filesystem::remove(temp / file);
+    }
+    return content;
+}
+
+// Whatever the run writes to the stream while it lives.
+class StreamCapture {
+public:
+    explicit StreamCapture(std::ostream& stream) : stream_(stream), old_(stream.rdbuf(text_.rdbuf())) {}
+    ~StreamCapture() { stream_.rdbuf(old_); }
+    std::string text() const { return text_.str(); }
+
+private:
+    std::ostream& stream_;
+    std::ostringstream text_;
+    std::streambuf* old_;
+};
+
+// An autosave over no records would write an empty item file over the player's.
+TEST(App, WithoutItemRecordsTheGameDoesNotStartAndTheCheckSaysWhy) {
+    const struct {
+        const char* name;
+        const char* items;
+        const char* reason;
+    } cases[] = {
+        {"missing", nullptr, "cannot be built, so it gives no ItemData records"},
+        {"empty", "", "cannot be built, so it gives no ItemData records"},
+        {"no records", R"({"type": "Node", "name": "Items"})", "holds no ItemData records"},
+        {"records of another kind", R"({"type": "Node", "name": "Items", "children": [{"type": "Node", "name": "coin"}]})",
+         "holds no ItemData records"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir temp;
+        const std::filesystem::path content = content_with_items(temp, c.items);
+        const std::string saved = R"({"coin":{"count":5000,"durability":0}})";
+        temp.write("data/item_data.save", saved);
+        temp.write("play.orvik", "call /root/Manager start_game 1\nwait 31\nnotify quit\n");
+        const std::string fault = std::string(App::kItemRecords.file) + ": " + c.reason;
+
+        CommandLine play = line_for(content, temp);
+        play.headless = true;
+        play.script = (temp / "play.orvik").string();
+        LogCapture log;
+        {
+            StreamCapture errors(std::cerr);
+            EXPECT_EQ(App(play).run(), App::kCannotStart);
+            EXPECT_EQ(errors.text().rfind("orvik: " + fault, 0), 0u) << errors.text();
+        }
+        EXPECT_EQ(temp.read("data/item_data.save"), saved);
+
+        CommandLine check = line_for(content, temp);
+        check.check_content = true;
+        StreamCapture report(std::cout);
+        EXPECT_EQ(App(check).run(), App::kContentFaults);
+        EXPECT_NE(report.text().find(fault), std::string::npos) << report.text();
     }
 }
 

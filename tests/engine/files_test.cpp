@@ -58,6 +58,14 @@ TEST_F(FilesTest, ReadsOnlyTheFirstLine) {
     }
 }
 
+TEST_F(FilesTest, ReadsTheWholeTextWithItsNulBytesAndLines) {
+    const std::string text = std::string("{\"a\":1}\0tail\nsecond\r\n", 21) + std::string(200000, 'x');
+    temp_.write("data/f.save", text);
+    EXPECT_EQ(files_.read_text("f.save"), text);
+    EXPECT_EQ(files_.read_first_line("f.save"), std::string("{\"a\":1}\0tail", 12));
+    EXPECT_EQ(files_.read_text("none.save"), std::nullopt);
+}
+
 TEST_F(FilesTest, MissingFileIsQuiet) {
     LogCapture log;
     EXPECT_FALSE(files_.exists("none.save"));

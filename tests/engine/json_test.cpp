@@ -197,5 +197,56 @@ TEST(JsonRead, DepthLimit) {
     EXPECT_FALSE(parse_json(nested(100000, "[", "]")));
 }
 
+TEST(JsonWrite, WhatIsWrittenForReadingBackIsWithinTheReadersLimit) {
+    for (const auto& [open, close] : {std::pair{"[", "]"}, std::pair{"{\"k\":", "}"}}) {
+        for (int depth : {1, json_max_depth}) {
+            const Variant value = *parse_json(nested(depth, open, close));
+            const std::optional<std::string> text = to_readable_json(value);
+            ASSERT_TRUE(text) << depth;
+            EXPECT_EQ(*text, to_json(value));
+            EXPECT_FALSE(nested_deeper_than(value, depth));
+            EXPECT_TRUE(nested_deeper_than(value, depth - 1));
+        }
+        // One level past the limit, as a save builds it: a value the reader took, wrapped once more.
+        Dictionary wrapper;
+        wrapper.set("data", *parse_json(nested(json_max_depth, open, close)));
+        const Variant wrapped = Variant::new_dictionary(std::move(wrapper));
+        EXPECT_FALSE(to_readable_json(wrapped));
+        EXPECT_TRUE(nested_deeper_than(wrapped, json_max_depth));
+    }
+    EXPECT_FALSE(nested_deeper_than(Variant(5), 0));
+}
+
+TEST(JsonRead, AFileIsOneLineAndNothingElse) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        const char* damage;  // the start of the reason, or null when the file reads
+    };
+    const Case cases[] = {
+        {"{\"a\":1}\n", nullptr},
+        {"{\"a\":1}", nullptr},
+        {"{\"a\":1}\r\n", nullptr},
+        {"{\"a\":1}\0\"lost\"}\n"s, "a NUL byte at byte 7"},
+        {"{\"a\":\"x\0y\"}\n"s, "a NUL byte at byte 7"},
+        {"{\"a\":1}\n\0"s, "a NUL byte at byte 8"},
+        {"{\"a\":1}\n{\"b\":2}\n", "text after the first line at byte 8"},
+        {"{\"a\":1}\n\n", "text after the first line at byte 8"},
+        {"{\"a\":\n1}\n", "text after the first line at byte 6"},
+        {"{\"a\":1} {\"b\":2}\n", "invalid JSON at byte"},
+    };
+    for (const Case& c : cases) {
+        JsonError error;
+        const std::optional<Variant> value = parse_json_file(c.text, &error);
+        if (!c.damage) {
+            ASSERT_TRUE(value) << c.text << ": " << error.message;
+            EXPECT_EQ(to_json(*value), R"({"a":1})");
+        } else {
+            EXPECT_FALSE(value) << c.text;
+            EXPECT_EQ(error.message.rfind(c.damage, 0), 0u) << error.message;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvik

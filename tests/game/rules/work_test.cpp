@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "game/state/count_math.hpp"
 #include "game/state/item_data.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -142,6 +145,28 @@ TEST_F(WorkRules, ARunNeedsTwiceItsLengthInEnergyAndItsPieces) {
         EXPECT_EQ(availability.items_enough, c.items_enough);
         EXPECT_EQ(availability.available(), c.energy_enough && c.items_enough);
     }
+}
+
+// Designers' values and upgrade levels no play reaches saturate at the limit of counts.
+TEST_F(WorkRules, OutsizedTermsSaturateInsteadOfOverflowing) {
+    constexpr int64_t kHuge = std::numeric_limits<int64_t>::max();
+    upgrade.set_count(count_math::limit);
+    const WorkTerms by_level{.received_count = kHuge, .received_by_tool_level = true, .length = kHuge};
+    EXPECT_EQ(received_amount(by_level, &upgrade), count_math::limit);
+    EXPECT_FALSE(work_availability(by_level, axe, &energy).energy_enough);
+
+    wood.set_count(count_math::limit - 1);
+    axe.max_durability = kHuge;
+    axe.durability = 1;
+    axe.set_count(2);
+    finish_work(by_level, records(axe));
+    EXPECT_EQ(wood.count(), count_math::limit);
+    EXPECT_EQ(energy.count(), -count_math::limit);
+    EXPECT_EQ(axe.durability, count_math::limit);  // the fresh piece's upgraded maximum, capped
+
+    stone.set_count(5);
+    finish_work({.use_count = std::numeric_limits<int64_t>::min(), .received_count = 1}, records(stone));
+    EXPECT_EQ(stone.count(), count_math::limit);
 }
 
 TEST_F(WorkRules, ReadyingAToolRefillsOnlyAnOwnedSpentPieceAndCapsTheRest) {

@@ -7,6 +7,7 @@
 
 #include "engine/content_check.hpp"
 #include "engine/label.hpp"
+#include "game/state/count_math.hpp"
 #include "tests/game/slots/slots_fixture.hpp"
 
 namespace orvik {
@@ -53,6 +54,15 @@ TEST_F(SaveLoadScreen, ThePromptOpensByItselfAtTheFifthStartOnly) {
         open_screen();
         EXPECT_EQ(prompt_shown(), start == 4) << "start " << start + 1;
         EXPECT_EQ(read_file("options.save"), files[start]) << "start " << start + 1;
+    }
+}
+
+TEST_F(SaveLoadScreen, AStartCountPastAnyRealOneStopsAtTheLimitOfCounts) {
+    const std::string at_limit = "{\"start_app_count\":" + std::to_string(count_math::limit) + ",\"rate_first_show\":true}\n";
+    for (const char* count : {"9223372036854775807", "1e300", "1000000000000000"}) {
+        write_file("options.save", std::string("{\"start_app_count\":") + count + ",\"rate_first_show\":true}\n");
+        open_screen();
+        EXPECT_EQ(read_file("options.save"), at_limit) << count;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "engine/json.hpp"
+#include "game/state/count_math.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {
@@ -129,6 +131,64 @@ TEST_F(ItemStore, DamagedFileIsNeverOverwrittenInThatRun) {
         run.items.save_game();
         EXPECT_EQ(run.log.lines(), (std::vector<std::string>{kRefused, kRefused}));
         EXPECT_EQ(run.read_file("item_data.save"), c.file);
+    }
+}
+
+// Numbers no play could reach load within the range of counts, so what the game adds to them
+// next saturates instead of wrapping, and the save holds what was loaded.
+TEST_F(ItemStore, OutlandishNumbersLoadWithinTheCountRange) {
+    struct Case {
+        const char* name;
+        const char* file;
+        void (ItemDataContainer::*then)();
+        const char* id;
+        int64_t count_after;
+        int64_t durability_after;
+    };
+    const Case cases[] = {
+        {"a coin count near the top, then a pack", R"({"coin":{"count":9223372036854775000}})",
+         &ItemDataContainer::daj_money_pack_3, "coin", count_math::limit, 0},
+        {"a fish clock far below zero starts a new event", R"({"event_time":{"count":-1e300}})",
+         &ItemDataContainer::fish_event, "event_time", ItemEffects::event_length, 0},
+        {"a huge count and durability", R"({"siekiera":{"count":1e300,"durability":1e300}})", nullptr, "siekiera",
+         count_math::limit, count_math::limit},
+        {"a durability far below zero", R"({"siekiera":{"count":-1e19,"durability":-1e300}})", nullptr, "siekiera",
+         -count_math::limit, -count_math::limit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameWorld run;
+        for (const char* id : {"coin", "event_time", "siekiera"}) run.add_item(id, 1);
+        run.write_file("item_data.save", c.file);
+        run.manager.start_game("1");
+        if (c.then) (run.items.*c.then)();
+        const ItemData& record = *run.items.get_item_data(c.id);
+        EXPECT_EQ(record.count(), c.count_after);
+        EXPECT_EQ(record.durability, c.durability_after);
+        run.items.save_game();
+        const std::optional<Variant> saved = parse_json_file(run.read_file("item_data.save"));
+        ASSERT_TRUE(saved && saved->is_dictionary());
+        const DictionaryPtr& entry = saved->as_dictionary()->get(c.id).as_dictionary();
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->get("count").as_int(), c.count_after);
+        EXPECT_EQ(entry->get("durability").as_int(), c.durability_after);
+    }
+}
+
+// The members after a NUL or on a second line would be lost by a save, so the file is not taken.
+TEST_F(ItemStore, ANulOrASecondLineMakesTheFileDamaged) {
+    using namespace std::string_literals;
+    for (const std::string& file : {"{\"coin\":{\"count\":7}}\0,\"rubin\":{\"count\":3}}\n"s,
+                                    "{\"coin\":{\"count\":7}}\n{\"rubin\":{\"count\":3}}\n"s}) {
+        GameWorld run;
+        ItemData& coin = run.add_item("coin", 100);
+        run.write_file("item_data.save", file);
+        run.items.first_start();
+        run.items.save_game();
+        EXPECT_EQ(coin.count(), 100);
+        ASSERT_EQ(run.log.lines().size(), 2u);
+        EXPECT_EQ(run.log.lines()[0].rfind("ItemData: cannot read item_data.save: ", 0), 0u) << run.log.lines()[0];
+        EXPECT_EQ(run.read_file("item_data.save"), file);
     }
 }
 

@@ -143,6 +143,40 @@ TEST_F(StageStore, DamagedFileLoadsNothingAndIsNeverOverwritten) {
     }
 }
 
+// A stage map of the older form, `depth` containers deep counting the file's own object.
+std::string older_form_map(int depth) {
+    std::string text;
+    for (int level = 1; level < depth; ++level) text += "{\"etap\":";
+    text += "{\"aktualny_etap\":1}";
+    return text + std::string(static_cast<size_t>(depth - 1), '}');
+}
+
+TEST_F(StageStore, AnOlderFormMapIsTakenOnlyWhenItsCurrentFormCanBeReadBack) {
+    const std::string deepest = older_form_map(json_max_depth - 1);
+    write_file("dane_etapy.save", deepest);
+    stages.first_start();
+    stages.save_game();
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"StageData: load", "StageData: save"}));
+    GameWorld next;
+    next.write_file("dane_etapy.save", read_file("dane_etapy.save"));
+    next.stages.first_start();
+    EXPECT_EQ(next.log.lines(), std::vector<std::string>{"StageData: load"});
+    EXPECT_EQ(to_json(Variant(next.stages.get_data("etap"))), to_json(*parse_json(deepest)->as_dictionary()->find("etap")));
+
+    // One level more reads as a file, but saved one level down it would not.
+    GameWorld too_deep;
+    const std::string file = older_form_map(json_max_depth);
+    ASSERT_TRUE(parse_json(file));
+    too_deep.write_file("dane_etapy.save", file);
+    too_deep.stages.first_start();
+    too_deep.stages.save_game();
+    EXPECT_EQ(too_deep.log.lines(),
+              (std::vector<std::string>{"StageData: cannot read dane_etapy.save: the stage map of the older form is "
+                                        "nested too deep to be saved one level down",
+                                        "StageData: not saving, dane_etapy.save could not be read"}));
+    EXPECT_EQ(too_deep.read_file("dane_etapy.save"), file);
+}
+
 class UseDataStore : public GameFixture {};
 
 TEST_F(UseDataStore, KeepsItsDictionaryWholeAcrossRuns) {
@@ -157,6 +191,27 @@ TEST_F(UseDataStore, KeepsItsDictionaryWholeAcrossRuns) {
     next.use_data.first_start();
     EXPECT_EQ(next.log.lines(), std::vector<std::string>{"UseData: load"});
     EXPECT_EQ(to_json(next.use_data.data()), R"({"obejrzane":[1,"x"]})");
+}
+
+TEST_F(UseDataStore, DataTooDeepToReadBackIsNotSavedAndTheEarlierFileStays) {
+    use_data.first_start();
+    use_data.save_game();
+    Variant deep = Variant::new_dictionary();
+    Variant at = deep;
+    for (int level = 1; level < json_max_depth; ++level) {
+        at.as_dictionary()->set("k", Variant::new_dictionary());
+        at = at.as_dictionary()->get("k");
+    }
+    use_data.set_data(deep);
+    log.clear();
+    use_data.save_game();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"UseData: save"});  // exactly the reader's limit
+
+    at.as_dictionary()->set("k", Variant::new_array());
+    log.clear();
+    use_data.save_game();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"UseData: not saving, nested deeper than 64 levels; use_data.save is kept"});
+    EXPECT_TRUE(parse_json_file(read_file("use_data.save")));
 }
 
 TEST_F(UseDataStore, DamagedFileKeepsTheDesignerDataAndIsNeverOverwritten) {
