@@ -39,12 +39,13 @@ public:
     void clear();
     void reserve(size_t n);
 
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
-    auto begin() { return entries_.begin(); }
-    auto end() { return entries_.end(); }
+    // Defined below Variant: the entries need the complete type.
+    size_t size() const;
+    bool empty() const;
+    auto begin() const;
+    auto end() const;
+    auto begin();
+    auto end();
 
     bool operator==(const Dictionary& other) const;
 
@@ -114,6 +115,13 @@ public:
 private:
     std::variant<std::monostate, bool, int64_t, double, std::string, ArrayPtr, DictionaryPtr> value_;
 };
+
+inline size_t Dictionary::size() const { return entries_.size(); }
+inline bool Dictionary::empty() const { return entries_.empty(); }
+inline auto Dictionary::begin() const { return entries_.begin(); }
+inline auto Dictionary::end() const { return entries_.end(); }
+inline auto Dictionary::begin() { return entries_.begin(); }
+inline auto Dictionary::end() { return entries_.end(); }
 
 // A real as an integer: truncated toward zero, clamped to int64_t's range, NaN as `nan_value`.
 int64_t truncate_to_int(double value, int64_t nan_value = 0);

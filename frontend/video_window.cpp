@@ -50,7 +50,11 @@ bool VideoWindow::save_png(const std::filesystem::path& file, std::string& error
         error = std::string("cannot read the screen: ") + SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(pixels.get(), file.c_str()) != 0) {
+    SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
+    // A full disk shows only when the buffered bytes are flushed, so the close is checked too.
+    const bool written = out && IMG_SavePNG_RW(pixels.get(), out, 0) == 0;
+    const bool closed = out && SDL_RWclose(out) == 0;
+    if (!written || !closed) {
         error = "cannot write " + file.string() + ": " + IMG_GetError();
         return false;
     }

@@ -78,19 +78,29 @@ void SaveSlot::_on_LoadButton_pressed() {
 void SaveSlot::_on_ExportButton_pressed() {
     const Files* files = files_of(*this);
     if (!files || !_has_id()) return;
+    // The id names a file outside the data folder, so only a slot number may reach it.
+    if (!is_slot_number(id)) {
+        log::line("export: \"" + id + "\" is not a slot number; nothing exported");
+        return;
+    }
     // Without shared storage there is nowhere to export to, and the player is not told.
     if (files->shared_dir().empty()) return;
     std::error_code error;
     const fs::path shared = fs::absolute(files->shared_dir(), error);
     if (error || !files->exists(shared.string())) return;
     log::line(files->make_dirs((shared / "ORVIK").string()) ? "exists" : "not exists");
+    const std::string target = (shared / ("orvik" + id + ".save")).string();
+    if (!holds_save() && files->exists(target)) {
+        log::line("export: slot " + id + " holds no save; the earlier export is kept");
+        return;
+    }
     const std::optional<DictionaryPtr> object = read_slot_files(*files, id);
     if (!object) {
         // A copy without the damaged file would replace a sound earlier export.
         log::line("export: slot " + id + " not exported");
         return;
     }
-    files->write_line((shared / ("orvik" + id + ".save")).string(), to_json(Variant(*object)));
+    files->write_line(target, to_json(Variant(*object)));
 }
 
 bool SaveSlot::_has_id() const {

@@ -37,6 +37,8 @@ public:
     // Reads the catalogue and starts the game on this slot (a new game when it holds none).
     void _on_LoadButton_pressed();
     // Copies the slot's four files as one object to shared storage, beside the "ORVIK" folder.
+    // A slot without a save leaves an earlier export alone; an id that is no slot number is
+    // refused.
     void _on_ExportButton_pressed();
 
 protected:

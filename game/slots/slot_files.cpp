@@ -38,6 +38,8 @@ std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_vie
     return object;
 }
 
+bool is_slot_number(std::string_view slot) { return slot == "1" || slot == "2" || slot == "3"; }
+
 bool slot_is_deletable(std::string_view slot) { return slot == "2" || slot == "3"; }
 
 void remove_slot_files(const Files& files, std::string_view slot) {

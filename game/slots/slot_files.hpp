@@ -35,6 +35,9 @@ bool slot_holds_save(const Files& files, std::string_view slot);
 // a whole save.
 std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_view slot);
 
+// The game has three slots, "1", "2" and "3"; any other text names none of them.
+bool is_slot_number(std::string_view slot);
+
 // Slots 2 and 3 may be deleted; slot 1 never is.
 bool slot_is_deletable(std::string_view slot);
 

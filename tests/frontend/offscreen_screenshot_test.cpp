@@ -4,6 +4,7 @@
 
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -54,12 +55,16 @@ TEST(OffscreenScreenshot, AFileThatCannotBeWrittenIsAScriptError) {
     LogCapture log;
     App app(line_for(temp));
     ASSERT_TRUE(app.show_first_screen());
-    const std::filesystem::path file = temp / "no" / "such" / "folder.png";
-    std::istringstream script("screenshot \"" + file.string() + "\"\n");
-    std::ostringstream answers;
-    EXPECT_EQ(HeadlessRunner(app.tree(), app.registry(), answers).run(script), HeadlessRunner::kScriptError);
-    EXPECT_NE(answers.str().find("line 1: error: screenshot: cannot write " + file.string()), std::string::npos)
-        << answers.str();
+    // A missing folder fails at the open; a full device only once the bytes are flushed.
+    std::vector<std::filesystem::path> files = {temp / "no" / "such" / "folder.png", temp.path()};
+    if (std::filesystem::exists("/dev/full")) files.emplace_back("/dev/full");
+    for (const std::filesystem::path& file : files) {
+        std::istringstream script("screenshot \"" + file.string() + "\"\n");
+        std::ostringstream answers;
+        EXPECT_EQ(HeadlessRunner(app.tree(), app.registry(), answers).run(script), HeadlessRunner::kScriptError) << file;
+        EXPECT_NE(answers.str().find("line 1: error: screenshot: cannot write " + file.string()), std::string::npos)
+            << answers.str();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,37 @@ TEST_F(SlotView, ExportKeepsTheEarlierCopyWhenASaveFileIsDamaged) {
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(log.lines()[1].rfind("file is damaged: use_data.save: ", 0), 0u) << log.lines()[1];
     EXPECT_EQ(log.lines()[2], "export: slot 1 not exported");
+}
+
+TEST_F(SlotView, ExportOfASlotWithoutASaveKeepsTheEarlierExport) {
+    make_shared_storage();
+    temp.write("shared/orvik3.save", "{\"earlier\":true}\n");
+    write_file("dane_etapy3.save", "{\"house\":1}\n");  // opened, never saved
+    open_screen();
+    press("Slot3/ExportButton");
+    EXPECT_EQ(shared_file("orvik3.save"), "{\"earlier\":true}\n");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"exists", "export: slot 3 holds no save; the earlier export is kept"}));
+}
+
+TEST_F(SlotView, ExportRefusesAnIdThatIsNoSlotNumber) {
+    make_shared_storage();
+    write_slot("");
+    const auto all_files = [&] {
+        std::set<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path())) found.insert(entry.path());
+        return found;
+    };
+    const std::set<std::filesystem::path> before = all_files();
+    for (const std::string id : {"/../../x", "1/../../y", "0", "4", "01", " 1"}) {
+        auto& view = tree.root().make_child<SaveSlot>("Stray");
+        view.id = id;
+        log.clear();
+        view._on_ExportButton_pressed();
+        EXPECT_EQ(log.lines(), std::vector<std::string>{"export: \"" + id + "\" is not a slot number; nothing exported"});
+        view.queue_free();
+        tree.step(0.0);
+    }
+    EXPECT_EQ(all_files(), before);
 }
 
 TEST_F(SlotView, AViewWithoutAnIdLeavesSlotOnesFilesAlone) {

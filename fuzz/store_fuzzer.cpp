@@ -1,0 +1,48 @@
+// One save file of slot 1 (the first byte picks which) through the real start of a game.
+// A file the stores refuse is never written over; a file they write, a new run reads.
+#include <array>
+
+#include "fuzz/fuzz_input.hpp"
+#include "game/slots/slot_files.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace {
+
+using orvik::testing::GameWorld;
+
+// A run with a few real items, so the item file has records to fill.
+struct Run : GameWorld {
+    Run() {
+        add_item("coin", 0);
+        add_item("wood", 0, 50);
+        add_item("water", 0, 10);
+    }
+    bool refused(const std::string& file) const { return log.contains("cannot read " + file); }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace orvik;
+    if (size == 0) return 0;
+    const std::string file = std::string(kExportedFiles[data[0] % kExportedFiles.size()].base) + ".save";
+    const std::string saved(fuzz::text_of(data + 1, size - 1));
+
+    std::string written;
+    {
+        Run first;
+        first.write_file(file, saved);
+        first.manager.start_game("");
+        first.manager.save_game();
+        written = first.read_file(file);
+        if (first.refused(file)) {
+            fuzz::require(written == saved, file + " was refused and then written over");
+            return 0;
+        }
+    }
+    Run second;
+    second.write_file(file, written);
+    second.manager.start_game("");
+    fuzz::require(!second.refused(file), "the game cannot read the " + file + " it wrote: " + written);
+    return 0;
+}
