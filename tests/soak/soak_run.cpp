@@ -64,7 +64,7 @@ void SoakRun::_tap(std::string_view path) {
 }
 
 void SoakRun::_enter_forest(Node& forest) {
-    forest_seen_ = &forest;
+    forest_seen_ = forest.ref<Node>();
     ++forest_visits_;
     for (std::string_view path : kPiles) sticks_laid_out_ += pile(forest, path).count;
 }
@@ -78,17 +78,19 @@ int64_t SoakRun::sticks_left() {
 }
 
 void SoakRun::_play_in_forest(Node& forest) {
-    if (&forest != forest_seen_) _enter_forest(forest);
+    if (forest_seen_.get() != &forest) _enter_forest(forest);
     const bool chopping = forest.get_node_as<ButtonBar>(std::string(kChopBar.substr(kForest.size() + 1)))->run_in_progress();
-    if (!chopping) _tap(std::string(kChopBar) + "/Button");
     bool piles_empty = true;
-    for (std::string_view path : kPiles) {
-        const GrabItem& sticks = pile(forest, path);
-        // The auto-click only empties a pile whose first piece was taken by hand.
-        if (sticks.count == sticks.rand_value()) _tap(path);
-        piles_empty = piles_empty && sticks.count == 0;
+    for (std::string_view path : kPiles) piles_empty = piles_empty && pile(forest, path).count == 0;
+    if (piles_empty && !chopping) {
+        _tap("Container/Forest/ToVillage");
+        return;
     }
-    if (piles_empty && !chopping) _tap("Container/Forest/ToVillage");
+    if (!chopping) _tap(std::string(kChopBar) + "/Button");
+    for (std::string_view path : kPiles) {
+        // The auto-click only empties a pile whose first piece was taken by hand.
+        if (const GrabItem& sticks = pile(forest, path); sticks.count == sticks.rand_value()) _tap(path);
+    }
 }
 
 void SoakRun::play_second() {

@@ -6,6 +6,7 @@
 
 #include "app/app.hpp"
 #include "engine/log.hpp"
+#include "engine/node_ref.hpp"
 
 namespace orvik {
 
@@ -56,7 +57,7 @@ private:
     App app_;
     std::string answers_;
     int64_t seconds_ = 0;
-    const Node* forest_seen_ = nullptr;
+    NodeRef<Node> forest_seen_;
     int64_t sticks_laid_out_ = 0;
     int64_t forest_visits_ = 0;
     size_t console_lines_ = 0;
