@@ -146,8 +146,9 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndEveryClockWhereTheArithmeticPutsIt) {
     const TimerPhase fish_clock = TimerPhase::of(run.level_timer(3));
     RegenerationLedger regeneration(run);
 
-    // Both samples are taken on a second that ends just after a walk into the forest.
+    // Every sample is taken on a second that ends just after a walk into the forest.
     std::optional<MemoryFigures> early, late;
+    int64_t next_report = 3600;
     int64_t wood_before_last_autosaves = 0;
     double growth_before_last_autosaves = 0;
     const auto started = std::chrono::steady_clock::now();
@@ -162,12 +163,17 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndEveryClockWhereTheArithmeticPutsIt) {
             wood_before_last_autosaves = wood.count();
             growth_before_last_autosaves = bed.procent_wzrostu;
         }
-        if (run.seconds() % 3600 == 0) std::cout << "hour " << run.seconds() / 3600 << ": " << MemoryFigures::of(run.tree()).to_text() << '\n';
+        if (entered_forest && run.seconds() >= next_report) {
+            std::cout << "hour " << next_report / 3600 << ": " << MemoryFigures::of(run.tree()).to_text() << '\n';
+            next_report += 3600;
+        }
     }
     const int64_t seconds = run.seconds();
     const int64_t frames = seconds * SoakRun::kFramesPerSecond;
+    const int64_t runs = wood.count() - wood_at_start;
     std::cout << seconds << " s played in "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s; "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s: " << runs
+              << " chopping runs, " << regeneration.points_by(seconds) << " regeneration points, "
               << run.forest_visits() << " walks into the forest, " << run.console_lines() << " console lines\n"
               << "early (" << *total / 8 << " s): " << early->to_text() << "\nlate: " << late->to_text() << '\n';
 
@@ -192,7 +198,6 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndEveryClockWhereTheArithmeticPutsIt) {
 
     // The work: every run cost its energy, wore the axe once and earned a tool point, and the
     // regeneration gave exactly its points.
-    const int64_t runs = wood.count() - wood_at_start;
     EXPECT_GE(runs, seconds / 20) << "the work stalled";
     EXPECT_EQ(energy.count(), energy_at_start + regeneration.points_by(seconds) - kEnergyPerRun * runs);
     EXPECT_EQ((axes_at_start - axe.count()) * kUsesPerAxe + uses_at_start - axe.durability, runs);
