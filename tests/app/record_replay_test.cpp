@@ -71,12 +71,12 @@ int64_t count_of(App& app, const std::string& item) {
     return ItemDataContainer::of(app.tree().root())->get_item_data(item)->count();
 }
 
-// What is left in the forest's random stick piles.
-std::vector<Variant> piles_in(SceneTree& tree) {
-    std::vector<Variant> counts;
+// What is left in the forest's random stick piles; -1 for a pile that is not there.
+std::vector<int64_t> piles_in(SceneTree& tree) {
+    std::vector<int64_t> counts;
     for (const char* pile : {"Container/Forest/Sticks/Pile1", "Container/Forest/Sticks/Pile2"}) {
         const auto* grab = tree.current_scene()->get_node_as<GrabItem>(pile);
-        counts.emplace_back(grab ? Variant(grab->count) : Variant());
+        counts.push_back(grab ? grab->count : -1);
     }
     return counts;
 }
@@ -92,7 +92,7 @@ TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
 
     const fs::path recording = temp / "session.orvik";
     uint64_t recorded_frames = 0;
-    std::vector<Variant> recorded_piles;
+    std::vector<int64_t> recorded_piles;
     {
         RecordedRun run(play_line(temp, "recorded"), recording, 20240917);
         ASSERT_TRUE(run.started());
