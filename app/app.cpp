@@ -182,6 +182,7 @@ int App::_run_window() {
         return kCannotStart;
     }
     if (!_start()) return kCannotStart;
+    if (Manager* manager = Manager::of(tree_.root())) manager->set_autosave_in_background(true);
     window.run(tree_);
     return kOk;
 }

@@ -61,7 +61,6 @@ bool Manager::test_mode_of(const Node& node) {
     return manager && manager->test_mode;
 }
 
-
 void Manager::start_game(std::string_view slot) {
     // A second start would point the stores at another slot's files with this run's counts.
     if (slot_loaded_) {
@@ -83,7 +82,7 @@ void Manager::start_game(std::string_view slot) {
     autosave.start();
 }
 
-SlotSave Manager::_take_save() const {
+SlotSave Manager::take_save() const {
     SlotSave save;
     for_each_store(
         *this, [&save](const SlotStore& store) { store.add_to(save); },
@@ -91,7 +90,7 @@ SlotSave Manager::_take_save() const {
     return save;
 }
 
-void Manager::save_game() { write_now(_take_save()); }
+void Manager::save_game() { write_now(take_save()); }
 
 void Manager::write_now(SlotSave save) {
     if (const Files* files = files_of(*this)) writer_.write_now(std::move(save), *files);
@@ -99,7 +98,7 @@ void Manager::write_now(SlotSave save) {
 
 void Manager::_autosave() {
     if (!autosave_in_background_) return save_game();
-    if (const Files* files = files_of(*this)) writer_.write_in_background(_take_save(), *files);
+    if (const Files* files = files_of(*this)) writer_.write_in_background(take_save(), *files);
 }
 
 void Manager::_process(double) { writer_.log_finished(); }

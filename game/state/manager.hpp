@@ -9,7 +9,6 @@
 namespace orvik {
 
 class ClassRegistry;
-class SlotSave;
 
 // The global game manager ("/root/Manager"): which slot is played, whether sounds may play,
 // and when the four stores below it are written to disk. Saves are written one at a time in the
@@ -46,9 +45,12 @@ public:
     void save_game();
     // Writes the save after every save still being written; returns once all are on disk.
     void write_now(SlotSave save);
-    // Whether the autosave is written on a worker thread. The window turns this on so that the
-    // frame that takes the autosave stays short; the headless runner and the tests leave it
-    // off, so a run logs and leaves the same files at the same frame every time.
+    // What the four files are to hold now, taken from the stores: all an autosave does on the
+    // main thread when it is written in the background.
+    SlotSave take_save() const;
+    // Whether the autosave is written on a worker thread, its lines logged at a later frame. The
+    // window turns this on so that the frame that takes the autosave stays short; the headless
+    // runner leaves it off, so a run logs and leaves the same files at the same frame every time.
     void set_autosave_in_background(bool on) { autosave_in_background_ = on; }
 
     static constexpr double autosave_interval = 30.0;
@@ -59,8 +61,6 @@ protected:
     void _notification(Notification what) override;
 
 private:
-    // What the four files are to hold now, taken from the stores.
-    SlotSave _take_save() const;
     void _autosave();
 
     bool slot_loaded_ = false;

@@ -16,8 +16,6 @@ public:
     // A line logged in its place among the files' lines (a store that refused, say).
     void add_line(std::string line);
 
-    size_t file_count() const { return files_.size(); }
-
     // Writes every file, syncing their folder once. Logs nothing, so it may run on a worker.
     void write(const Files& files);
     // Logs the save's lines in order, each file's saved line or why it was not written, then

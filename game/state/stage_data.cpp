@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/class_registry.hpp"
-#include "engine/log.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/save_file.hpp"
 
