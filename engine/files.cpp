@@ -161,7 +161,7 @@ Files::LinesWritten Files::write_lines(std::span<const LineToWrite> files) const
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
     }
     // The new files are in place; syncing their folders makes the renames themselves survive a
-    // crash. A failure here is told, but the writes are not undone.
+    // crash. A failure here is reported, but the writes are not undone.
     for (const fs::path& folder : folders) {
         if (std::string fault = _sync_folder(folder); !fault.empty()) written.folder_faults.push_back(std::move(fault));
     }

@@ -97,8 +97,13 @@ void Manager::write_now(SlotSave save) {
 }
 
 void Manager::_autosave() {
-    if (!autosave_in_background_) return save_game();
-    if (const Files* files = files_of(*this)) writer_.write_in_background(take_save(), *files);
+    const Files* files = files_of(*this);
+    if (!files) return;
+    if (autosave_in_background_) {
+        writer_.write_in_background(take_save(), *files);
+    } else {
+        writer_.write_now(take_save(), *files);
+    }
 }
 
 void Manager::_process(double) { writer_.log_finished(); }
