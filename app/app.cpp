@@ -201,6 +201,7 @@ int App::_run_window() {
     }
     if (!start_play()) return kCannotStart;
     if (recorder) recorder->begin(tree_, Random::clock_seed());
+    if (Manager* manager = Manager::of(tree_.root())) manager->set_autosave_in_background(true);
     window.run(tree_, recorder.get());
     return kOk;
 }
