@@ -200,6 +200,7 @@ int App::_run_window() {
         }
     }
     if (!start_play()) return kCannotStart;
+    if (Manager* manager = Manager::of(tree_.root())) manager->set_autosave_in_background(true);
     if (recorder) recorder->begin(tree_, Random::clock_seed());
     window.run(tree_, recorder.get());
     return kOk;

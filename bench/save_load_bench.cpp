@@ -1,6 +1,7 @@
 // Saving and loading a late-game slot, each beside its floor measured in the same run:
 // the save beside a plain write + fsync + rename of the same bytes, the load beside a plain
-// DOM parse of the same files.
+// DOM parse of the same files. The autosave's part on the main thread (the files' texts taken
+// and handed to the writer) is measured on its own, for the late game and for a huge temp data.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -23,6 +24,7 @@
 #include "game/state/item_data_container.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/manager_roslin.hpp"
+#include "game/state/save_writer.hpp"
 #include "game/state/stage_data.hpp"
 #include "game/state/use_item_data.hpp"
 
@@ -32,6 +34,7 @@ namespace {
 constexpr int kItems = 2000;
 constexpr int kPlants = 300;
 constexpr int kTempEntries = 2000;
+constexpr int kHugeTempEntries = 100000;
 constexpr std::array<const char*, 4> kSlotFiles = {"item_data3.save", "use_data3.save", "dane_etapy3.save",
                                                    "dane_roslin3.save"};
 
@@ -64,14 +67,14 @@ public:
         }
     }
 
-    void fill_progress() {
+    void fill_progress(int temp_entries = kTempEntries) {
         for (int i = 0; i < kPlants; ++i) {
             DaneRosliny& plant = plants_->pobierz_dane("bed_" + std::to_string(i));
             plant.nasiono = "nasiona_kukurydzy";
             plant.wzrost = true;
             plant.procent_wzrostu = i * 0.0037;
         }
-        for (int i = 0; i < kTempEntries; ++i) {
+        for (int i = 0; i < temp_entries; ++i) {
             auto entry = std::make_shared<Dictionary>();
             entry->set("count", Variant(i * 1.0));
             entry->set("use", Variant(true));
@@ -86,6 +89,10 @@ public:
 
     void start() { manager_->start_game("3"); }
     void save() { manager_->save_game(); }
+    // The autosave as the window takes it: the texts on this thread, the writing on the worker.
+    void autosave_in_background() { writer_.write_in_background(manager_->take_save(), files_); }
+    void finish_writing() { writer_.finish(); }
+    const Files& files() const { return files_; }
 
 private:
     LogCapture quiet_;
@@ -96,6 +103,8 @@ private:
     StageData* stages_;
     ManagerRoslin* plants_;
     DataManager* data_;
+    // Last, so it has written everything before the tree goes.
+    SaveWriter writer_;
 };
 
 // Writes the slot files of a late game into the folder once, for the load benchmarks.
@@ -137,8 +146,33 @@ void BM_SaveLateGameSlot(benchmark::State& state) {
     game.start();
     game.fill_progress();
     for (auto _ : state) game.save();
+    const Files::SyncCounts synced = game.files().sync_counts();
+    state.counters["file_syncs_per_save"] = benchmark::Counter(static_cast<double>(synced.files) / state.iterations());
+    state.counters["folder_syncs_per_save"] =
+        benchmark::Counter(static_cast<double>(synced.folders) / state.iterations());
 }
 BENCHMARK(BM_SaveLateGameSlot)->Unit(benchmark::kMicrosecond);
+
+// Only the autosave's main-thread part is timed; the writing of each one is waited for untimed,
+// so every autosave finds the worker idle, as one every 30 s does.
+void BM_AutosaveMainThreadPart(benchmark::State& state) {
+    const auto folder = bench_folder() / "autosave";
+    std::filesystem::remove_all(folder);
+    LateGame game(folder);
+    game.start();
+    game.fill_progress(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        game.autosave_in_background();
+        state.PauseTiming();
+        game.finish_writing();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AutosaveMainThreadPart)
+    ->ArgName("temp_entries")
+    ->Arg(kTempEntries)
+    ->Arg(kHugeTempEntries)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SaveFloorPlainWriteFsyncRename(benchmark::State& state) {
     const auto& source = saved_slot();

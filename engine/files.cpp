@@ -23,8 +23,12 @@ namespace {
 
 std::string reason(int error) { return std::generic_category().message(error); }
 
+std::string failure_line(std::string_view what, const fs::path& path, const std::string& why) {
+    return "Files: cannot " + std::string(what) + " " + path.string() + ": " + why;
+}
+
 void log_failure(std::string_view what, const fs::path& path, const std::string& why) {
-    log::line("Files: cannot " + std::string(what) + " " + path.string() + ": " + why);
+    log::line(failure_line(what, path, why));
 }
 
 // Relative values are ignored, as the XDG rules ask.
@@ -140,26 +144,48 @@ std::optional<std::string> Files::read_first_line(std::string_view name) const {
 }
 
 bool Files::write_line(std::string_view name, std::string_view line) const {
-    const fs::path path = resolve(name);
-    if (!path.has_filename()) {
-        log_failure("write", path, "not a file name");
-        return false;
+    const LineToWrite file{name, line};
+    const LinesWritten written = write_lines({&file, 1});
+    for (const std::string& fault : written.file_faults) {
+        if (!fault.empty()) log::line(fault);
     }
+    for (const std::string& fault : written.folder_faults) log::line(fault);
+    return written.file_faults.front().empty();
+}
+
+Files::LinesWritten Files::write_lines(std::span<const LineToWrite> files) const {
+    LinesWritten written;
+    std::vector<fs::path> folders;
+    for (const LineToWrite& file : files) {
+        const fs::path path = resolve(file.name);
+        written.file_faults.push_back(_replace(path, file.line));
+        if (!written.file_faults.back().empty()) continue;
+        fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+    }
+    // The new files are in place; syncing their folders makes the renames themselves survive a
+    // crash. A failure here is reported, but the writes are not undone.
+    for (const fs::path& folder : folders) {
+        if (std::string fault = _sync_folder(folder); !fault.empty()) written.folder_faults.push_back(std::move(fault));
+    }
+    return written;
+}
+
+std::string Files::_replace(const fs::path& path, std::string_view line) const {
+    if (!path.has_filename()) return failure_line("write", path, "not a file name");
     const fs::path folder = path.parent_path();
     std::error_code error;
     if (!folder.empty()) fs::create_directories(folder, error);
-    if (error) {
-        log_failure("write", path, error.message());
-        return false;
-    }
+    if (error) return failure_line("write", path, error.message());
 
     std::string temp;
     const int fd = open_temp_beside(path, temp);
-    if (fd < 0) {
-        log_failure("write", path, reason(errno));
-        return false;
+    if (fd < 0) return failure_line("write", path, reason(errno));
+    bool written = write_all(fd, line.data(), line.size()) && write_all(fd, "\n", 1);
+    if (written) {
+        ++file_syncs_;
+        written = ::fsync(fd) == 0;
     }
-    bool written = write_all(fd, line.data(), line.size()) && write_all(fd, "\n", 1) && ::fsync(fd) == 0;
     int failure = written ? 0 : errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -169,19 +195,19 @@ bool Files::write_line(std::string_view name, std::string_view line) const {
         written = false;
         failure = errno;
     }
-    if (!written) {
-        ::unlink(temp.c_str());
-        log_failure("write", path, reason(failure));
-        return false;
-    }
+    if (written) return {};
+    ::unlink(temp.c_str());
+    return failure_line("write", path, reason(failure));
+}
 
-    // The new file is in place; syncing the folder makes the rename itself survive a crash.
-    // A failure here is logged, but the write is not undone.
-    const fs::path sync_folder = folder.empty() ? fs::path(".") : folder;
-    const int folder_fd = ::open(sync_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd < 0 || ::fsync(folder_fd) != 0) log_failure("sync folder", sync_folder, reason(errno));
-    if (folder_fd >= 0) ::close(folder_fd);
-    return true;
+std::string Files::_sync_folder(const fs::path& folder) const {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return failure_line("sync folder", folder, reason(errno));
+    ++folder_syncs_;
+    const bool synced = ::fsync(fd) == 0;
+    const int failure = errno;
+    ::close(fd);
+    return synced ? std::string() : failure_line("sync folder", folder, reason(failure));
 }
 
 bool Files::remove(std::string_view name) const {

@@ -43,6 +43,7 @@ void DaneRosliny::_on_grow_timer_timeout() {
 
 DictionaryPtr DaneRosliny::dane_do_zapisu() const {
     auto value = std::make_shared<Dictionary>();
+    value->reserve(9);
     value->set("nasiono", nasiono);
     value->set("widocznosc_kopca", widocznosc_kopca);
     value->set("widocznosc_rosliny", widocznosc_rosliny);

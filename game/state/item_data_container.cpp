@@ -66,10 +66,10 @@ void ItemDataContainer::load_game() {
     SlotStore::load_game();
 }
 
-std::optional<Variant> ItemDataContainer::_contents() const {
+std::optional<Variant> ItemDataContainer::_contents(std::string& refusal) const {
     // Before the read the records hold the designers' counts, which must not replace the player's.
     if (!gra_wczytana()) {
-        log::line("nie mozna zapisac, nie było jeszcze proby odczytu");
+        refusal = "nie mozna zapisac, nie było jeszcze proby odczytu";
         return std::nullopt;
     }
     const SceneTree* t = tree();

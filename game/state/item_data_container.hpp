@@ -58,7 +58,7 @@ protected:
     // Applies the file's members in order and stops at the first member of a known item that
     // cannot be taken; members of ids without a record (items since removed) are skipped.
     bool _take(const DictionaryPtr& file, std::string& fault) override;
-    std::optional<Variant> _contents() const override;
+    std::optional<Variant> _contents(std::string& refusal) const override;
 
 private:
     void _rebuild_index() const;

@@ -5,6 +5,8 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
+#include "game/state/save_file.hpp"
+#include "game/state/slot_save.hpp"
 #include "game/state/slot_store.hpp"
 
 namespace orvik {
@@ -21,6 +23,19 @@ bool is_slot_text(std::string_view slot) {
 
 // The stores by name, in the order they load and save.
 constexpr std::string_view kStores[] = {"ItemsData", "UseItemData", "StageData", "ManagerRoslin"};
+
+// Runs `step` on every store of the manager in their fixed order, and hands `missing` the line
+// that tells of each store that is not there.
+template <class Step, class Missing>
+void for_each_store(const Node& manager, Step step, Missing missing) {
+    for (std::string_view name : kStores) {
+        if (auto* store = dynamic_cast<SlotStore*>(manager.find_child(name))) {
+            step(*store);
+        } else {
+            missing("Manager: missing store " + std::string(name));
+        }
+    }
+}
 }  // namespace
 
 Manager::Manager() : Node("Manager") {}
@@ -46,16 +61,6 @@ bool Manager::test_mode_of(const Node& node) {
     return manager && manager->test_mode;
 }
 
-void Manager::_for_each_store(void (SlotStore::*step)()) {
-    for (std::string_view name : kStores) {
-        if (auto* store = dynamic_cast<SlotStore*>(find_child(name))) {
-            (store->*step)();
-        } else {
-            log::line("Manager: missing store " + std::string(name));
-        }
-    }
-}
-
 void Manager::start_game(std::string_view slot) {
     // A second start would point the stores at another slot's files with this run's counts.
     if (slot_loaded_) {
@@ -67,17 +72,41 @@ void Manager::start_game(std::string_view slot) {
         return;
     }
     save_slot = std::string(slot);
-    _for_each_store(&SlotStore::first_start);
+    for_each_store(*this, [](SlotStore& store) { store.first_start(); }, log::line);
     if (SceneTree* t = tree()) t->change_scene_to_file(main_scene);
     slot_loaded_ = true;
 
     auto& autosave = make_child<Timer>("AutosaveTimer");
     autosave.set_wait_time(autosave_interval);
-    autosave.timeout.connect(*this, [this] { save_game(); });
+    autosave.timeout.connect(*this, [this] { _autosave(); });
     autosave.start();
 }
 
-void Manager::save_game() { _for_each_store(&SlotStore::save_game); }
+SlotSave Manager::take_save() const {
+    SlotSave save;
+    for_each_store(
+        *this, [&save](const SlotStore& store) { store.add_to(save); },
+        [&save](std::string line) { save.add_line(std::move(line)); });
+    return save;
+}
+
+void Manager::save_game() { write_now(take_save()); }
+
+void Manager::write_now(SlotSave save) {
+    if (const Files* files = files_of(*this)) writer_.write_now(std::move(save), *files);
+}
+
+void Manager::_autosave() {
+    const Files* files = files_of(*this);
+    if (!files) return;
+    if (autosave_in_background_) {
+        writer_.write_in_background(take_save(), *files);
+    } else {
+        writer_.write_now(take_save(), *files);
+    }
+}
+
+void Manager::_process(double) { writer_.log_finished(); }
 
 void Manager::_notification(Notification what) {
     switch (what) {

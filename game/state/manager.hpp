@@ -4,14 +4,15 @@
 #include <string_view>
 
 #include "engine/node.hpp"
+#include "game/state/save_writer.hpp"
 
 namespace orvik {
 
 class ClassRegistry;
-class SlotStore;
 
 // The global game manager ("/root/Manager"): which slot is played, whether sounds may play,
-// and when the four stores below it are written to disk.
+// and when the four stores below it are written to disk. Saves are written one at a time in the
+// order they were taken; the destructor waits for the last.
 class Manager : public Node {
 public:
     Manager();
@@ -39,19 +40,32 @@ public:
     // Loads the four stores from the slot's files, switches to the main scene at the end of
     // the frame and starts the autosave. Once per run: a second call is refused.
     void start_game(std::string_view slot);
-    // Writes the four stores; each decides for itself whether it may.
+    // Writes the four stores, each deciding for itself whether it may, and returns once the
+    // files are on disk.
     void save_game();
+    // Writes the save after every save still being written; returns once all are on disk.
+    void write_now(SlotSave save);
+    // What the four files are to hold now, taken from the stores: all an autosave does on the
+    // main thread when it is written in the background.
+    SlotSave take_save() const;
+    // Whether the autosave is written on a worker thread, its lines logged at a later frame. The
+    // window turns this on so that the frame that takes the autosave stays short; the headless
+    // runner leaves it off, so a run logs and leaves the same files at the same frame every time.
+    void set_autosave_in_background(bool on) { autosave_in_background_ = on; }
 
     static constexpr double autosave_interval = 30.0;
 
 protected:
+    // Logs the background saves written since the last frame.
+    void _process(double delta) override;
     void _notification(Notification what) override;
 
 private:
-    // Runs the step on every store in their fixed order; a missing store is logged and skipped.
-    void _for_each_store(void (SlotStore::*step)());
+    void _autosave();
 
     bool slot_loaded_ = false;
+    bool autosave_in_background_ = false;
+    SaveWriter writer_;
 };
 
 }  // namespace orvik

@@ -39,7 +39,7 @@ bool ManagerRoslin::_take(const DictionaryPtr& file, std::string&) {
     return true;
 }
 
-std::optional<Variant> ManagerRoslin::_contents() const {
+std::optional<Variant> ManagerRoslin::_contents(std::string&) const {
     Dictionary file;
     file.reserve(dane_roslin_.size());
     for (const auto& [id, record] : dane_roslin_) {

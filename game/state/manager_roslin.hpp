@@ -33,7 +33,7 @@ public:
 protected:
     // Every saved bed gets its record, and its growth tick, before any play scene exists.
     bool _take(const DictionaryPtr& file, std::string& fault) override;
-    std::optional<Variant> _contents() const override;
+    std::optional<Variant> _contents(std::string& refusal) const override;
 
 private:
     // A bed value of the file that its record could not take, and the record as it was then.

@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/save_file.hpp"
+#include "game/state/slot_save.hpp"
 
 namespace orvik {
 
@@ -38,20 +39,18 @@ void SlotFile::_reject(std::string_view reason) {
     log::line(tag_ + ": cannot read " + path_ + ": " + std::string(reason));
 }
 
-void SlotFile::write(const Node& store, const Variant& value) const {
-    const Files* files = files_of(store);
-    if (!files) return;
+void SlotFile::add_to(SlotSave& save, const Variant& value) const {
     if (state_ == State::unreadable) {
-        log::line(tag_ + ": not saving, " + path_ + " could not be read");
+        save.add_line(tag_ + ": not saving, " + path_ + " could not be read");
         return;
     }
     const std::optional<std::string> line = to_readable_json(value);
     if (!line) {
-        log::line(tag_ + ": not saving, nested deeper than " + std::to_string(json_max_depth) + " levels; " + path_ +
-                  " is kept");
+        save.add_line(tag_ + ": not saving, nested deeper than " + std::to_string(json_max_depth) + " levels; " + path_ +
+                      " is kept");
         return;
     }
-    if (files->write_line(path_, *line)) log::line(tag_ + ": save");
+    save.add_file(path_, *line, tag_ + ": save");
 }
 
 }  // namespace orvik

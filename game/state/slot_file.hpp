@@ -9,6 +9,7 @@
 namespace orvik {
 
 class Node;
+class SlotSave;
 
 // One save file of the slot in play, as a store keeps it: its name, whether it has been read,
 // and the store's log lines ("<Tag>: load", "<Tag>: save"). A file that exists but cannot be
@@ -30,8 +31,9 @@ public:
     // Reads the file and hands its object to `take`. No file (a new slot) counts as read and
     // takes nothing; a file that cannot be read or taken leaves the file unreadable for the run.
     void load(const Node& store, const Take& take);
-    // Writes the value as one JSON line and logs the save; refused while the file is unreadable.
-    void write(const Node& store, const Variant& value) const;
+    // Adds the value to the save as one JSON line, with the store's saved line; while the file
+    // is unreadable, only the line that says it is not saved.
+    void add_to(SlotSave& save, const Variant& value) const;
 
 private:
     void _reject(std::string_view reason);

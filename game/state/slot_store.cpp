@@ -2,6 +2,8 @@
 
 #include "engine/class_registry.hpp"
 #include "game/state/manager.hpp"
+#include "game/state/save_file.hpp"
+#include "game/state/slot_save.hpp"
 
 namespace orvik {
 
@@ -28,8 +30,24 @@ void SlotStore::load_game() {
 }
 
 void SlotStore::save_game() {
+    SlotSave save;
+    add_to(save);
+    if (Manager* manager = Manager::of(*this)) {
+        manager->write_now(std::move(save));
+    } else if (const Files* files = files_of(*this)) {
+        save.write(*files);
+        save.log();
+    }
+}
+
+void SlotStore::add_to(SlotSave& save) const {
     if (_leaves_file()) return;
-    if (const std::optional<Variant> contents = _contents()) file_.write(*this, *contents);
+    std::string refusal;
+    if (const std::optional<Variant> contents = _contents(refusal)) {
+        file_.add_to(save, *contents);
+    } else if (!refusal.empty()) {
+        save.add_line(std::move(refusal));
+    }
 }
 
 }  // namespace orvik

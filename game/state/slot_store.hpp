@@ -11,6 +11,7 @@
 namespace orvik {
 
 class ClassRegistry;
+class SlotSave;
 
 // A store of the slot in play under the manager, kept in one save file of the slot. The
 // manager starts every store when a game starts and saves every store at each save.
@@ -21,7 +22,11 @@ public:
     // Names the file after the manager's slot, then loads it.
     virtual void first_start();
     virtual void load_game();
+    // Writes the store's file alone, after any save of the manager still being written.
     void save_game();
+    // Adds what the store's file is to hold now to the save (nothing in test mode, for the
+    // stores that leave their file alone then).
+    void add_to(SlotSave& save) const;
 
     const std::string& save_path() const { return file_.path(); }
 
@@ -36,8 +41,9 @@ protected:
 
     // Takes the file's object; false, with the fault, when the store cannot use it.
     virtual bool _take(const DictionaryPtr& file, std::string& fault) = 0;
-    // What the file is to hold now; nothing (after a log line saying why) refuses this save.
-    virtual std::optional<Variant> _contents() const = 0;
+    // What the file is to hold now; nothing refuses this save, with the line that says why
+    // (left empty when there is nothing to say).
+    virtual std::optional<Variant> _contents(std::string& refusal) const = 0;
 
 private:
     SlotFile file_;

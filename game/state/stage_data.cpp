@@ -4,7 +4,6 @@
 
 #include "engine/class_registry.hpp"
 #include "engine/json.hpp"
-#include "engine/log.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/save_file.hpp"
 
@@ -19,10 +18,10 @@ Variant StageData::get_data(std::string_view id) const { return data_->get(id); 
 
 void StageData::set_data(std::string_view id, Variant pack) { data_->set(std::string(id), std::move(pack)); }
 
-std::optional<Variant> StageData::_contents() const {
+std::optional<Variant> StageData::_contents(std::string& refusal) const {
     const DataManager* data_manager = DataManager::of(*this);
     if (!data_manager) {
-        log::line("StageData: not saving, DataManager is missing");
+        refusal = "StageData: not saving, DataManager is missing";
         return std::nullopt;
     }
     Dictionary file;

@@ -27,7 +27,7 @@ public:
 
 protected:
     bool _take(const DictionaryPtr& file, std::string& fault) override;
-    std::optional<Variant> _contents() const override;
+    std::optional<Variant> _contents(std::string& refusal) const override;
 
 private:
     DictionaryPtr data_;

@@ -26,7 +26,7 @@ public:
 
 protected:
     bool _take(const DictionaryPtr& file, std::string& fault) override;
-    std::optional<Variant> _contents() const override { return data_; }
+    std::optional<Variant> _contents(std::string&) const override { return data_; }
 
 private:
     Variant data_;

@@ -128,6 +128,31 @@ TEST_F(FilesTest, WriteFailingMidwayKeepsOldFile) {
     EXPECT_EQ(names_in(temp_ / "data"), std::vector<std::string>{"item_data.save"});
 }
 
+TEST_F(FilesTest, WritesSeveralFilesThenSyncsEachFolderOnce) {
+    temp_.write("data/plain_file", "keep");
+    const Files::LineToWrite lines[] = {
+        {"a.save", "1"}, {"plain_file/x.save", "2"}, {"b.save", "3"}, {"sub/c.save", "4"}, {"a.save", "5"}};
+    LogCapture log;
+    const Files::LinesWritten written = files_.write_lines(lines);
+
+    EXPECT_TRUE(log.lines().empty());  // the caller logs, on its own thread
+    ASSERT_EQ(written.file_faults.size(), 5u);
+    EXPECT_TRUE(written.file_faults[1].starts_with("Files: cannot write " + (temp_ / "data/plain_file/x.save").string()))
+        << written.file_faults[1];
+    for (size_t i : {0u, 2u, 3u, 4u}) EXPECT_EQ(written.file_faults[i], "") << i;
+    EXPECT_TRUE(written.folder_faults.empty());
+    EXPECT_EQ(temp_.read("data/a.save"), "5\n");
+    EXPECT_EQ(temp_.read("data/b.save"), "3\n");
+    EXPECT_EQ(temp_.read("data/sub/c.save"), "4\n");
+    // One sync per file written; the data folder and "sub" once each, after all the files.
+    EXPECT_EQ(files_.sync_counts().files, 4u);
+    EXPECT_EQ(files_.sync_counts().folders, 2u);
+
+    ASSERT_TRUE(files_.write_line("b.save", "6"));
+    EXPECT_EQ(files_.sync_counts().files, 5u);
+    EXPECT_EQ(files_.sync_counts().folders, 3u);
+}
+
 TEST_F(FilesTest, Remove) {
     ASSERT_TRUE(files_.write_line("gone.save", "1"));
     EXPECT_TRUE(files_.remove("gone.save"));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "game/state/dane_rosliny.hpp"
 #include "game/state/save_file.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -19,6 +23,15 @@ const std::vector<std::string> kNoEffectRecords = {"ItemData: no item record \"a
 std::vector<std::string> slot_files(const std::string& slot) {
     return {slot_file_name("item_data", slot), slot_file_name("use_data", slot), slot_file_name("dane_etapy", slot),
             slot_file_name("dane_roslin", slot)};
+}
+
+// The stores' save lines of the log, in order, without the lines between them.
+std::vector<std::string> save_lines_of(const std::vector<std::string>& lines) {
+    std::vector<std::string> saves;
+    for (const std::string& line : lines) {
+        if (line.ends_with(": save")) saves.push_back(line);
+    }
+    return saves;
 }
 
 class GameManager : public GameFixture {
@@ -167,6 +180,76 @@ TEST_F(GameManager, StartsOnceAndOnlyOnANumberedSlot) {
     std::vector<std::string> expected = kNoEffectRecords;
     expected.insert(expected.end(), kSaveLines.begin(), kSaveLines.end());
     EXPECT_EQ(log.lines(), expected);
+}
+
+// The window's autosave: taken in the frame, written by the worker, logged at a later frame.
+TEST_F(GameManager, BackgroundAutosaveIsLoggedAtALaterFrameWithAFailedFileInItsPlace) {
+    manager.set_autosave_in_background(true);
+    manager.start_game("1");
+    temp.write("data/use_data.save/inside", "a folder where the file goes: its write fails");
+    step_seconds(29.9);
+    log.clear();
+    step_seconds(0.1);  // the autosave is taken in the last of these frames
+    for (int frame = 0; log.lines().size() < kSaveLines.size() && frame < 10000; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        tree.step(1.0 / 60.0);
+    }
+    ASSERT_EQ(log.lines().size(), 4u);
+    EXPECT_EQ(log.lines()[0], "ItemData: save");
+    EXPECT_TRUE(log.lines()[1].starts_with("Files: cannot write " + (temp / "data/use_data.save").string()))
+        << log.lines()[1];
+    EXPECT_EQ(log.lines()[2], "StageData: save");
+    EXPECT_EQ(log.lines()[3], "PlantData: save");
+    EXPECT_EQ(read_file("item_data.save"), "{\"coin\":{\"count\":100,\"durability\":0}}\n");
+}
+
+TEST_F(GameManager, SavesThatMustBeOnDiskWaitForABackgroundAutosaveAndComeAfterIt) {
+    struct Case {
+        const char* name;
+        std::function<void(testing::GameWorld&)> save;
+        int64_t coins;
+    };
+    const Case cases[] = {
+        {"pause", [](testing::GameWorld& run) { run.tree.notify(Notification::Paused); }, 7},
+        {"quit", [](testing::GameWorld& run) { run.tree.notify(Notification::QuitRequest); }, 7},
+        {"back", [](testing::GameWorld& run) { run.tree.notify(Notification::GoBackRequest); }, 7},
+        {"pack grant", [](testing::GameWorld& run) { run.items.daj_money_pack_1(); }, 2007},
+        {"save call", [](testing::GameWorld& run) { run.manager.save_game(); }, 7},
+        {"one store", [](testing::GameWorld& run) { run.items.save_game(); }, 7},
+    };
+    for (const Case& c : cases) {
+        testing::GameWorld run;
+        run.add_item("coin", 100);
+        run.manager.set_autosave_in_background(true);
+        run.manager.start_game("1");
+        run.step_seconds(30.0);  // the autosave is handed to the worker in the last frame
+        run.items.get_item_data("coin")->set_count(7);
+
+        c.save(run);
+        EXPECT_EQ(run.read_file("item_data.save"),
+                  "{\"coin\":{\"count\":" + std::to_string(c.coins) + ",\"durability\":0}}\n")
+            << c.name;
+        std::vector<std::string> expected = kSaveLines;
+        if (c.name != std::string("one store")) expected.insert(expected.end(), kSaveLines.begin(), kSaveLines.end());
+        else expected.push_back("ItemData: save");
+        EXPECT_EQ(save_lines_of(run.log.lines()), expected) << c.name;
+        // Each save syncs its files and then their folder once.
+        EXPECT_EQ(run.files.sync_counts().files, expected.size()) << c.name;
+        EXPECT_EQ(run.files.sync_counts().folders, 2u) << c.name;
+    }
+}
+
+TEST_F(GameManager, AManagerFreedWithAnAutosavePendingWritesItFirst) {
+    manager.set_autosave_in_background(true);
+    manager.start_game("1");
+    plants.pobierz_dane("grzadka_1");
+    step_seconds(29.9);
+    log.clear();
+    step_seconds(0.1);
+    tree.root().remove_child(manager).reset();
+    EXPECT_EQ(log.lines(), kSaveLines);
+    EXPECT_EQ(read_file("item_data.save"), "{\"coin\":{\"count\":100,\"durability\":0}}\n");
+    EXPECT_TRUE(read_file("dane_roslin.save").starts_with("{\"grzadka_1\":{"));
 }
 
 }  // namespace

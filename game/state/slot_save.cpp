@@ -1,0 +1,34 @@
+#include "game/state/slot_save.hpp"
+
+#include "engine/log.hpp"
+
+namespace orvik {
+
+void SlotSave::add_file(std::string name, std::string text, std::string saved_line) {
+    files_.push_back({std::move(name), std::move(text)});
+    lines_.push_back({std::move(saved_line), true});
+}
+
+void SlotSave::add_line(std::string line) { lines_.push_back({std::move(line), false}); }
+
+void SlotSave::write(const Files& files) {
+    std::vector<Files::LineToWrite> lines;
+    lines.reserve(files_.size());
+    for (const File& file : files_) lines.push_back({file.name, file.text});
+    written_ = files.write_lines(lines);
+}
+
+void SlotSave::log() const {
+    size_t file = 0;
+    for (const Line& line : lines_) {
+        if (!line.tells_a_file) {
+            log::line(line.text);
+            continue;
+        }
+        const std::string& fault = written_.file_faults.at(file++);
+        log::line(fault.empty() ? line.text : fault);
+    }
+    for (const std::string& fault : written_.folder_faults) log::line(fault);
+}
+
+}  // namespace orvik

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/files.hpp"
+
+namespace orvik {
+
+// One save of the slot's files, taken on the main thread: the JSON text of each file in store
+// order and the lines the save logs, kept in that order until the files have been written.
+class SlotSave {
+public:
+    // A file to replace with its text, and the line that tells it was written.
+    void add_file(std::string name, std::string text, std::string saved_line);
+    // A line logged in its place among the files' lines (a store that refused, say).
+    void add_line(std::string line);
+
+    // Writes every file, syncing their folder once. Logs nothing, so it may run on a worker.
+    void write(const Files& files);
+    // Logs the save's lines in order, each file's saved line or why it was not written, then
+    // the folders that could not be synced. Call it once the save has been written.
+    void log() const;
+
+private:
+    struct File {
+        std::string name;
+        std::string text;
+    };
+    struct Line {
+        std::string text;
+        bool tells_a_file;  // the saved line of the next file, replaced by its fault if any
+    };
+
+    std::vector<File> files_;
+    std::vector<Line> lines_;
+    Files::LinesWritten written_;
+};
+
+}  // namespace orvik

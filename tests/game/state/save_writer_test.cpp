@@ -1,0 +1,87 @@
+#include "game/state/save_writer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/files.hpp"
+#include "engine/log.hpp"
+#include "game/state/slot_save.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace orvik {
+namespace {
+
+class SaveWriterTest : public ::testing::Test {
+protected:
+    // A save of the slot file and a second file, both holding the number.
+    static SlotSave save_of(int number) {
+        SlotSave save;
+        save.add_file("slot.save", std::to_string(number), "slot: save " + std::to_string(number));
+        save.add_file("other.save", std::to_string(number), "other: save " + std::to_string(number));
+        return save;
+    }
+
+    testing::TempDir temp_;
+    Files files_{temp_ / "data", temp_ / "shared"};
+    LogCapture log_;
+};
+
+TEST_F(SaveWriterTest, ASaveLogsItsLinesInOrderWithAFailedFileToldInItsPlace) {
+    temp_.write("data/taken/inside.txt", "keep");
+    SlotSave save;
+    save.add_file("a.save", "1", "A: save");
+    save.add_line("B: not saving");
+    save.add_file("taken", "2", "C: save");
+    save.add_file("d.save", "3", "D: save");
+
+    save.write(files_);
+    EXPECT_TRUE(log_.lines().empty());
+    save.log();
+    ASSERT_EQ(log_.lines().size(), 4u);
+    EXPECT_EQ(log_.lines()[0], "A: save");
+    EXPECT_EQ(log_.lines()[1], "B: not saving");
+    EXPECT_TRUE(log_.lines()[2].starts_with("Files: cannot write " + (temp_ / "data/taken").string())) << log_.lines()[2];
+    EXPECT_EQ(log_.lines()[3], "D: save");
+    EXPECT_EQ(temp_.read("data/d.save"), "3\n");
+    EXPECT_EQ(temp_.read("data/taken/inside.txt"), "keep");
+    EXPECT_EQ(files_.sync_counts().folders, 1u);
+}
+
+TEST_F(SaveWriterTest, ABurstIsWrittenInOrderAndTheWriterWaitsForItWhenDestroyed) {
+    constexpr int kSaves = 30;
+    {
+        SaveWriter writer;
+        for (int i = 1; i <= kSaves; ++i) writer.write_in_background(save_of(i), files_);
+        EXPECT_TRUE(log_.lines().empty());  // the worker never logs
+    }
+    std::vector<std::string> expected;
+    for (int i = 1; i <= kSaves; ++i) {
+        expected.push_back("slot: save " + std::to_string(i));
+        expected.push_back("other: save " + std::to_string(i));
+    }
+    EXPECT_EQ(log_.lines(), expected);
+    EXPECT_EQ(temp_.read("data/slot.save"), std::to_string(kSaves) + "\n");
+    EXPECT_EQ(temp_.read("data/other.save"), std::to_string(kSaves) + "\n");
+    EXPECT_EQ(files_.sync_counts().files, 2u * kSaves);
+    EXPECT_EQ(files_.sync_counts().folders, 1u * kSaves);
+}
+
+TEST_F(SaveWriterTest, ASaveNowWaitsForTheQueuedOnesAndComesLast) {
+    SaveWriter writer;
+    writer.write_in_background(save_of(1), files_);
+    writer.write_in_background(save_of(2), files_);
+    writer.write_now(save_of(3), files_);
+    EXPECT_EQ(log_.lines(), (std::vector<std::string>{"slot: save 1", "other: save 1", "slot: save 2", "other: save 2",
+                                                      "slot: save 3", "other: save 3"}));
+    EXPECT_EQ(temp_.read("data/slot.save"), "3\n");
+
+    log_.clear();
+    writer.log_finished();
+    writer.finish();
+    EXPECT_TRUE(log_.lines().empty());  // nothing is logged twice
+}
+
+}  // namespace
+}  // namespace orvik
