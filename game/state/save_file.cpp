@@ -13,6 +13,10 @@ std::string slot_file_name(std::string_view base, std::string_view slot) {
     return std::string(base) + slot_suffix(slot) + ".save";
 }
 
+std::string slot_record_name(std::string_view slot) {
+    return "slot" + slot_suffix(slot) + std::string(Files::record_extension);
+}
+
 Files* files_of(const Node& node) { return node.tree() ? node.tree()->services().files : nullptr; }
 
 SaveFileRead read_save_object(const Files& files, std::string_view path) {

@@ -140,7 +140,7 @@ TEST_F(FilesTest, WritesSeveralFilesThenSyncsEachFolderOnce) {
     EXPECT_TRUE(written.file_faults[1].starts_with("Files: cannot write " + (temp_ / "data/plain_file/x.save").string()))
         << written.file_faults[1];
     for (size_t i : {0u, 2u, 3u, 4u}) EXPECT_EQ(written.file_faults[i], "") << i;
-    EXPECT_TRUE(written.folder_faults.empty());
+    EXPECT_TRUE(written.notes.empty());
     EXPECT_EQ(temp_.read("data/a.save"), "5\n");
     EXPECT_EQ(temp_.read("data/b.save"), "3\n");
     EXPECT_EQ(temp_.read("data/sub/c.save"), "4\n");
