@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/log.hpp"
+#include "engine/replace_record.hpp"
 
 namespace orvik {
 
@@ -66,59 +67,12 @@ bool write_all(int fd, const char* data, size_t size) {
 int open_temp_beside(const fs::path& target, std::string& temp_name) {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     for (int attempt = 0; attempt < 8; ++attempt) {
-        temp_name = target.string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(stamp + attempt);
+        temp_name = ReplaceRecord::temp_name(target.string(), getpid(), stamp + attempt);
         const int fd = ::open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
     return -1;
-}
-
-// A replace's record: this header, the temp files' names one a line, then the end line, so a
-// record cut short is told from a whole one.
-constexpr std::string_view kRecordHeader = "orvik replace";
-constexpr std::string_view kRecordEnd = "end";
-
-// "<target>.tmp<pid>-<stamp>", as open_temp_beside names them; npos when it is not one.
-size_t temp_suffix_at(std::string_view name) {
-    const size_t at = name.rfind(".tmp");
-    if (at == std::string_view::npos || at == 0) return std::string_view::npos;
-    const std::string_view rest = name.substr(at + 4);
-    const size_t dash = rest.find('-');
-    const auto digits = [](std::string_view text) {
-        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
-        return std::string_view::npos;
-    return at;
-}
-
-bool is_temp_name(std::string_view name) { return temp_suffix_at(name) != std::string_view::npos; }
-
-std::string target_of_temp(std::string_view temp) { return std::string(temp.substr(0, temp_suffix_at(temp))); }
-
-bool is_plain_name(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
-}
-
-bool is_temp_free_plain_name(std::string_view name) { return is_plain_name(name) && !is_temp_name(name); }
-
-// The temp files a whole record names; nullopt when it is cut short or not a record.
-std::optional<std::vector<std::string>> record_temps(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;
-        lines.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    if (lines.size() < 2 || lines.front() != kRecordHeader || lines.back() != kRecordEnd) return std::nullopt;
-    std::vector<std::string> temps(lines.begin() + 1, lines.end() - 1);
-    for (const std::string& temp : temps) {
-        if (!is_plain_name(temp) || !is_temp_name(temp)) return std::nullopt;
-    }
-    return temps;
 }
 
 // The whole file; nullopt with errno's value in `error` when it cannot be read.
@@ -287,7 +241,7 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
     fs::create_directories(data_dir_, error);
     for (size_t i = 0; i < files.size(); ++i) {
         const fs::path target = resolve(files[i].name);
-        if (!is_temp_free_plain_name(files[i].name))
+        if (!ReplaceRecord::is_plain_name(files[i].name) || ReplaceRecord::is_temp_name(files[i].name))
             return give_up(i, failure_line("write", target, "not a file name of the data folder"), false);
         // The one rename failure that can be seen coming, found before the replace is decided.
         if (fs::is_directory(target, error))
@@ -301,9 +255,9 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
     const size_t none = files.size();
     if (std::string fault = _sync_folder(data_dir_); !fault.empty()) return give_up(none, fault, false);
 
-    std::string text = std::string(kRecordHeader) + '\n';
-    for (const std::string& temp : temps) text += fs::path(temp).filename().string() + '\n';
-    text += std::string(kRecordEnd) + '\n';
+    std::vector<std::string> temp_names;
+    for (const std::string& temp : temps) temp_names.push_back(fs::path(temp).filename().string());
+    const std::string text = ReplaceRecord(std::move(temp_names)).text();
     const int fd = ::open(record_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return give_up(none, failure_line("write", record_path, reason(errno)), false);
     bool record_written = _write_step(fd, text);
@@ -340,17 +294,17 @@ std::vector<std::string> Files::_finish_record(const fs::path& record) const {
         return {failure_line("read", record, reason(error))};
     }
     std::vector<std::string> lines;
-    const std::optional<std::vector<std::string>> temps = record_temps(*text);
-    if (!temps) {
+    const std::optional<ReplaceRecord> replace = ReplaceRecord::parse(*text);
+    if (!replace) {
         // Cut short before it was whole: the replace never began, the temp files are left-overs.
         lines.push_back("Files: dropped the unfinished save " + record.string());
     } else {
         const fs::path folder = record.parent_path();
-        for (const std::string& temp : *temps) {
+        for (const std::string& temp : replace->temps()) {
             const fs::path from = folder / temp;
             std::error_code missing;
             if (!fs::exists(from, missing)) continue;  // renamed before the process died
-            if (!_rename_step(from, folder / target_of_temp(temp))) {
+            if (!_rename_step(from, folder / ReplaceRecord::target_of(temp))) {
                 lines.push_back(failure_line("finish", from, reason(errno)));
                 return lines;
             }
@@ -371,8 +325,8 @@ void Files::finish_interrupted_writes() const {
     std::vector<fs::path> temps;
     for (const auto& entry : fs::directory_iterator(data_dir_, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.ends_with(record_extension)) records.push_back(entry.path());
-        else if (is_temp_name(name)) temps.push_back(entry.path());
+        if (name.ends_with(ReplaceRecord::extension)) records.push_back(entry.path());
+        else if (ReplaceRecord::is_temp_name(name)) temps.push_back(entry.path());
     }
     std::sort(records.begin(), records.end());
     for (const fs::path& record : records) {

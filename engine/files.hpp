@@ -35,9 +35,6 @@ public:
         uint64_t folders = 0;
     };
 
-    // What the name of a record of write_as_one ends with.
-    static constexpr std::string_view record_extension = ".commit";
-
     Files(std::filesystem::path data_dir, std::filesystem::path shared_dir);
 
     // $XDG_DATA_HOME/orvik, else ~/.local/share/orvik.
@@ -62,7 +59,7 @@ public:
     LinesWritten write_lines(std::span<const LineToWrite> files) const;
     // Replaces every file or none, whatever moment the process dies: the new texts go to temp
     // files beside the targets, then the record (a plain name in the data folder) names them,
-    // then they are renamed into place and the record removed. A replace the process did not
+    // (a ReplaceRecord), then they are renamed into place and the record removed. A replace the process did not
     // finish is finished (whole record) or dropped by the next write with that record or by
     // finish_interrupted_writes. The files must be plain names in the data folder. Logs nothing.
     LinesWritten write_as_one(std::string_view record, std::span<const LineToWrite> files) const;

@@ -3,6 +3,7 @@
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/node.hpp"
+#include "engine/replace_record.hpp"
 #include "engine/scene_tree.hpp"
 
 namespace orvik {
@@ -14,7 +15,7 @@ std::string slot_file_name(std::string_view base, std::string_view slot) {
 }
 
 std::string slot_record_name(std::string_view slot) {
-    return "slot" + slot_suffix(slot) + std::string(Files::record_extension);
+    return "slot" + slot_suffix(slot) + std::string(ReplaceRecord::extension);
 }
 
 Files* files_of(const Node& node) { return node.tree() ? node.tree()->services().files : nullptr; }
