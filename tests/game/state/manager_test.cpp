@@ -203,19 +203,20 @@ TEST_F(GameManager, BackgroundAutosaveIsLoggedAtALaterFrameWithAFailedFileKeepin
     EXPECT_FALSE(std::filesystem::exists(temp / "data/item_data.save"));
 }
 
-TEST_F(GameManager, SavesThatMustBeOnDiskWaitForABackgroundAutosaveAndComeAfterIt) {
+TEST_F(GameManager, SavesThatMustBeOnDiskWaitForABackgroundAutosave) {
     struct Case {
         const char* name;
         std::function<void(testing::GameWorld&)> save;
         int64_t coins;
+        std::vector<std::string> save_lines;
     };
     const Case cases[] = {
-        {"pause", [](testing::GameWorld& run) { run.tree.notify(Notification::Paused); }, 7},
-        {"quit", [](testing::GameWorld& run) { run.tree.notify(Notification::QuitRequest); }, 7},
-        {"back", [](testing::GameWorld& run) { run.tree.notify(Notification::GoBackRequest); }, 7},
-        {"pack grant", [](testing::GameWorld& run) { run.items.daj_money_pack_1(); }, 2007},
-        {"save call", [](testing::GameWorld& run) { run.manager.save_game(); }, 7},
-        {"one store", [](testing::GameWorld& run) { run.items.save_game(); }, 7},
+        {"pause", [](testing::GameWorld& run) { run.tree.notify(Notification::Paused); }, 7, kSaveLines},
+        {"quit", [](testing::GameWorld& run) { run.tree.notify(Notification::QuitRequest); }, 7, kSaveLines},
+        {"back", [](testing::GameWorld& run) { run.tree.notify(Notification::GoBackRequest); }, 7, kSaveLines},
+        {"pack grant", [](testing::GameWorld& run) { run.items.daj_money_pack_1(); }, 2007, kSaveLines},
+        {"save call", [](testing::GameWorld& run) { run.manager.save_game(); }, 7, kSaveLines},
+        {"one store", [](testing::GameWorld& run) { run.items.save_game(); }, 7, {"ItemData: save"}},
     };
     for (const Case& c : cases) {
         testing::GameWorld run;
@@ -230,8 +231,7 @@ TEST_F(GameManager, SavesThatMustBeOnDiskWaitForABackgroundAutosaveAndComeAfterI
                   "{\"coin\":{\"count\":" + std::to_string(c.coins) + ",\"durability\":0}}\n")
             << c.name;
         std::vector<std::string> expected = kSaveLines;
-        if (c.name != std::string("one store")) expected.insert(expected.end(), kSaveLines.begin(), kSaveLines.end());
-        else expected.push_back("ItemData: save");
+        expected.insert(expected.end(), c.save_lines.begin(), c.save_lines.end());
         EXPECT_EQ(save_lines_of(run.log.lines()), expected) << c.name;
         // Each of the two saves syncs its files and its record, and the folder three times.
         EXPECT_EQ(run.files.sync_counts().files, expected.size() + 2) << c.name;

@@ -226,5 +226,20 @@ TEST_F(UseDataStore, DamagedFileKeepsTheDesignerDataAndIsNeverOverwritten) {
     EXPECT_EQ(read_file("use_data.save"), "[1]");
 }
 
+TEST(UseDataStoreAlone, WithoutAManagerWritesItsFileAtOnce) {
+    testing::TempDir temp;
+    Files files(temp / "data", temp / "shared");
+    LogCapture log;
+    SceneTree tree;
+    EngineServices services;
+    services.files = &files;
+    tree.set_services(services);
+    auto& store = tree.root().make_child<UseItemData>();
+    store.first_start();
+    store.save_game();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"UseData: save"});
+    EXPECT_EQ(temp.read("data/use_data.save"), "{}\n");
+}
+
 }  // namespace
 }  // namespace orvik
