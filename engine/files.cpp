@@ -229,7 +229,12 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
     std::vector<std::string> temps;
     // Leaves every old file in place: every file is told why, the one that failed first.
     const auto give_up = [&](size_t failed, std::string fault, bool record_written) {
-        if (record_written) ::unlink(record_path.c_str());
+        if (record_written) {
+            // The record goes for good first, so no crash brings it back beside its temp files.
+            ::unlink(record_path.c_str());
+            if (std::string sync_fault = _sync_folder(data_dir_); !sync_fault.empty())
+                written.notes.push_back(std::move(sync_fault));
+        }
         for (const std::string& temp : temps) ::unlink(temp.c_str());
         for (size_t i = 0; i < files.size(); ++i) {
             written.file_faults[i] =
