@@ -147,7 +147,10 @@ int App::_run_update_economy() {
 }
 
 bool App::start_play() {
-    if (!_has_content_folder() || !_has_item_records() || !build_globals()) return false;
+    if (!_has_content_folder() || !_has_item_records()) return false;
+    // Before anything reads a slot, so a save the last run did not finish is whole or not there.
+    files_.finish_interrupted_writes();
+    if (!build_globals()) return false;
     _connect_outside_services();
     return show_first_screen();
 }

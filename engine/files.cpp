@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/log.hpp"
+#include "engine/replace_record.hpp"
 
 namespace orvik {
 
@@ -66,12 +67,46 @@ bool write_all(int fd, const char* data, size_t size) {
 int open_temp_beside(const fs::path& target, std::string& temp_name) {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     for (int attempt = 0; attempt < 8; ++attempt) {
-        temp_name = target.string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(stamp + attempt);
+        temp_name = ReplaceRecord::temp_name(target.string(), getpid(), stamp + attempt);
         const int fd = ::open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
     return -1;
+}
+
+// The whole file; nullopt with errno's value in `error` when it cannot be read.
+std::optional<std::string> read_whole(const fs::path& path, int& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    // Read in one go when the size is known.
+    size_t expected = 0;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0)
+        expected = std::min<size_t>(static_cast<size_t>(info.st_size), 16 * 1024 * 1024) + 1;
+    std::string text;
+    for (;;) {
+        const size_t old_size = text.size();
+        const size_t chunk = std::max<size_t>(64 * 1024, expected > old_size ? expected - old_size : 0);
+        text.resize(old_size + chunk);
+        const ssize_t got = ::read(fd, text.data() + old_size, chunk);
+        if (got < 0) {
+            if (errno == EINTR) {
+                text.resize(old_size);
+                continue;
+            }
+            error = errno;
+            ::close(fd);
+            return std::nullopt;
+        }
+        text.resize(old_size + static_cast<size_t>(got));
+        if (got == 0) break;
+    }
+    ::close(fd);
+    return text;
 }
 
 }  // namespace
@@ -101,37 +136,10 @@ bool Files::exists(std::string_view name) const {
 
 std::optional<std::string> Files::read_text(std::string_view name) const {
     const fs::path path = resolve(name);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        // A missing file is an ordinary case (a new slot) and is not worth a log line.
-        if (errno != ENOENT) log_failure("read", path, reason(errno));
-        return std::nullopt;
-    }
-    // Read in one go when the size is known.
-    size_t expected = 0;
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && info.st_size > 0)
-        expected = std::min<size_t>(static_cast<size_t>(info.st_size), 16 * 1024 * 1024) + 1;
-    std::string text;
-    for (;;) {
-        const size_t old_size = text.size();
-        const size_t chunk = std::max<size_t>(64 * 1024, expected > old_size ? expected - old_size : 0);
-        text.resize(old_size + chunk);
-        const ssize_t got = ::read(fd, text.data() + old_size, chunk);
-        if (got < 0) {
-            if (errno == EINTR) {
-                text.resize(old_size);
-                continue;
-            }
-            const int failure = errno;
-            ::close(fd);
-            log_failure("read", path, reason(failure));
-            return std::nullopt;
-        }
-        text.resize(old_size + static_cast<size_t>(got));
-        if (got == 0) break;
-    }
-    ::close(fd);
+    int error = 0;
+    std::optional<std::string> text = read_whole(path, error);
+    // A missing file is an ordinary case (a new slot) and is not worth a log line.
+    if (!text && error != ENOENT) log_failure("read", path, reason(error));
     return text;
 }
 
@@ -149,7 +157,7 @@ bool Files::write_line(std::string_view name, std::string_view line) const {
     for (const std::string& fault : written.file_faults) {
         if (!fault.empty()) log::line(fault);
     }
-    for (const std::string& fault : written.folder_faults) log::line(fault);
+    for (const std::string& fault : written.notes) log::line(fault);
     return written.file_faults.front().empty();
 }
 
@@ -166,9 +174,32 @@ Files::LinesWritten Files::write_lines(std::span<const LineToWrite> files) const
     // The new files are in place; syncing their folders makes the renames themselves survive a
     // crash. A failure here is reported, but the writes are not undone.
     for (const fs::path& folder : folders) {
-        if (std::string fault = _sync_folder(folder); !fault.empty()) written.folder_faults.push_back(std::move(fault));
+        if (std::string fault = _sync_folder(folder); !fault.empty()) written.notes.push_back(std::move(fault));
     }
     return written;
+}
+
+std::optional<std::string> Files::_write_temp(const fs::path& target, std::string_view text, std::string& fault) const {
+    std::string temp;
+    const int fd = open_temp_beside(target, temp);
+    if (fd < 0) {
+        fault = failure_line("write", target, reason(errno));
+        return std::nullopt;
+    }
+    bool written = _write_step(fd, text);
+    if (written) {
+        ++file_syncs_;
+        written = _sync_step(fd);
+    }
+    int failure = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        failure = errno;
+    }
+    if (written) return temp;
+    ::unlink(temp.c_str());
+    fault = failure_line("write", target, reason(failure));
+    return std::nullopt;
 }
 
 std::string Files::_replace(const fs::path& path, std::string_view line) const {
@@ -178,33 +209,168 @@ std::string Files::_replace(const fs::path& path, std::string_view line) const {
     if (!folder.empty()) fs::create_directories(folder, error);
     if (error) return failure_line("write", path, error.message());
 
-    std::string temp;
-    const int fd = open_temp_beside(path, temp);
-    if (fd < 0) return failure_line("write", path, reason(errno));
-    bool written = write_all(fd, line.data(), line.size()) && write_all(fd, "\n", 1);
-    if (written) {
+    std::string fault;
+    const std::optional<std::string> temp = _write_temp(path, std::string(line) + '\n', fault);
+    if (!temp) return fault;
+    if (_rename_step(*temp, path)) return {};
+    fault = failure_line("write", path, reason(errno));
+    ::unlink(temp->c_str());
+    return fault;
+}
+
+Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const LineToWrite> files) const {
+    LinesWritten written;
+    written.file_faults.assign(files.size(), {});
+    const fs::path record_path = data_dir_ / record;
+    // Any replace this record still names goes first, so it is never mixed into this one.
+    written.notes = _finish_record(record_path);
+
+    std::vector<fs::path> targets;
+    std::vector<std::string> temps;
+    // Leaves every old file in place: every file is told why, the one that failed first.
+    const auto give_up = [&](size_t failed, std::string fault, bool record_written) {
+        if (record_written) {
+            // The record goes for good first, so no crash brings it back beside its temp files.
+            ::unlink(record_path.c_str());
+            if (std::string sync_fault = _sync_folder(data_dir_); !sync_fault.empty())
+                written.notes.push_back(std::move(sync_fault));
+        }
+        for (const std::string& temp : temps) ::unlink(temp.c_str());
+        for (size_t i = 0; i < files.size(); ++i) {
+            written.file_faults[i] =
+                i == failed ? fault : failure_line("write", resolve(files[i].name), "kept with the others, as: " + fault);
+        }
+        return written;
+    };
+    std::error_code error;
+    fs::create_directories(data_dir_, error);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const fs::path target = resolve(files[i].name);
+        if (!ReplaceRecord::is_plain_name(files[i].name) || ReplaceRecord::is_temp_name(files[i].name))
+            return give_up(i, failure_line("write", target, "not a file name of the data folder"), false);
+        // The one rename failure that can be seen coming, found before the replace is decided.
+        if (fs::is_directory(target, error))
+            return give_up(i, failure_line("write", target, "a folder is in its place"), false);
+        std::string fault;
+        std::optional<std::string> temp = _write_temp(target, std::string(files[i].line) + '\n', fault);
+        if (!temp) return give_up(i, fault, false);
+        targets.push_back(target);
+        temps.push_back(std::move(*temp));
+    }
+    const size_t none = files.size();
+    if (std::string fault = _sync_folder(data_dir_); !fault.empty()) return give_up(none, fault, false);
+
+    std::vector<std::string> temp_names;
+    for (const std::string& temp : temps) temp_names.push_back(fs::path(temp).filename().string());
+    const std::string text = ReplaceRecord(std::move(temp_names)).text();
+    const int fd = ::open(record_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return give_up(none, failure_line("write", record_path, reason(errno)), false);
+    bool record_written = _write_step(fd, text);
+    if (record_written) {
         ++file_syncs_;
-        written = ::fsync(fd) == 0;
+        record_written = _sync_step(fd);
     }
-    int failure = written ? 0 : errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        failure = errno;
+    const int failure = errno;
+    ::close(fd);
+    if (!record_written) return give_up(none, failure_line("write", record_path, reason(failure)), true);
+    // Once the record is on disk the replace is decided: from here it is only ever finished.
+    if (std::string fault = _sync_folder(data_dir_); !fault.empty()) return give_up(none, fault, true);
+
+    bool renamed_all = true;
+    for (size_t i = 0; i < temps.size(); ++i) {
+        if (_rename_step(temps[i], targets[i])) continue;
+        renamed_all = false;
+        written.file_faults[i] = failure_line("write", targets[i], reason(errno) + "; the next start finishes it");
     }
-    if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
-        written = false;
-        failure = errno;
+    if (!renamed_all) return written;
+    if (std::string fault = _sync_folder(data_dir_); !fault.empty()) {
+        written.notes.push_back(std::move(fault));
+        return written;  // the record stays: the renames may not be on disk yet
     }
-    if (written) return {};
-    ::unlink(temp.c_str());
-    return failure_line("write", path, reason(failure));
+    ::unlink(record_path.c_str());
+    return written;
+}
+
+std::vector<std::string> Files::_finish_record(const fs::path& record) const {
+    int error = 0;
+    const std::optional<std::string> text = read_whole(record, error);
+    if (!text) {
+        if (error == ENOENT) return {};
+        return {failure_line("read", record, reason(error))};
+    }
+    std::vector<std::string> lines;
+    const std::optional<ReplaceRecord> replace = ReplaceRecord::parse(*text);
+    if (!replace) {
+        // Cut short before it was whole: the replace never began, the temp files are left-overs.
+        lines.push_back("Files: dropped the unfinished save " + record.string());
+    } else {
+        const fs::path folder = record.parent_path();
+        for (const std::string& temp : replace->temps()) {
+            const fs::path from = folder / temp;
+            std::error_code missing;
+            if (!fs::exists(from, missing)) continue;  // renamed before the process died
+            if (!_rename_step(from, folder / ReplaceRecord::target_of(temp))) {
+                lines.push_back(failure_line("finish", from, reason(errno)));
+                return lines;
+            }
+        }
+        if (std::string fault = _sync_folder(folder); !fault.empty()) {
+            lines.push_back(std::move(fault));
+            return lines;
+        }
+        lines.push_back("Files: finished the interrupted save " + record.string());
+    }
+    if (::unlink(record.c_str()) != 0) lines.push_back(failure_line("remove", record, reason(errno)));
+    return lines;
+}
+
+void Files::finish_interrupted_writes() const {
+    std::error_code error;
+    std::vector<fs::path> records;
+    std::vector<fs::path> temps;
+    for (const auto& entry : fs::directory_iterator(data_dir_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(ReplaceRecord::extension)) records.push_back(entry.path());
+        else if (ReplaceRecord::is_temp_name(name)) temps.push_back(entry.path());
+    }
+    std::sort(records.begin(), records.end());
+    for (const fs::path& record : records) {
+        for (const std::string& line : _finish_record(record)) log::line(line);
+    }
+    for (const fs::path& temp : temps) {
+        if (!fs::exists(temp, error)) continue;  // renamed into place by a record above
+        if (::unlink(temp.c_str()) == 0) log::line("Files: removed the left-over temp file " + temp.string());
+        else log_failure("remove", temp, reason(errno));
+    }
+}
+
+bool Files::_failing_now(int error) const {
+    const uint64_t step = ++steps_;
+    if (step != failing_step_.load()) return false;
+    errno = error;
+    return true;
+}
+
+bool Files::_write_step(int fd, std::string_view text) const {
+    if (_failing_now(ENOSPC)) {
+        write_all(fd, text.data(), text.size() / 2);
+        errno = ENOSPC;
+        return false;
+    }
+    return write_all(fd, text.data(), text.size());
+}
+
+bool Files::_sync_step(int fd) const { return !_failing_now(EIO) && ::fsync(fd) == 0; }
+
+bool Files::_rename_step(const fs::path& from, const fs::path& to) const {
+    return !_failing_now(EIO) && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::string Files::_sync_folder(const fs::path& folder) const {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return failure_line("sync folder", folder, reason(errno));
     ++folder_syncs_;
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = _sync_step(fd);
     const int failure = errno;
     ::close(fd);
     return synced ? std::string() : failure_line("sync folder", folder, reason(failure));

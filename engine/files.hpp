@@ -14,7 +14,8 @@ namespace orvik {
 // The file access the game needs: one per-user data directory and a shared-storage root.
 // Relative names resolve against the data directory; absolute paths are taken as they are.
 // Every write replaces the file atomically (temp file, flush, fsync, rename, fsync of the
-// folder), so a crash mid-save never leaves a truncated file behind.
+// folder), so a crash mid-save never leaves a truncated file behind; write_as_one replaces
+// several files of the data folder all or none.
 class Files {
 public:
     struct LineToWrite {
@@ -25,8 +26,9 @@ public:
     struct LinesWritten {
         // One per file, in the order given: empty when the file was written.
         std::vector<std::string> file_faults;
-        // One per folder that could not be synced after the writes.
-        std::vector<std::string> folder_faults;
+        // The lines that belong to no one file: a folder that could not be synced, an earlier
+        // interrupted replace finished or dropped first.
+        std::vector<std::string> notes;
     };
     struct SyncCounts {
         uint64_t files = 0;
@@ -55,6 +57,17 @@ public:
     // Replaces each file with its line as write_line does, then syncs each of their folders
     // once. Logs nothing, so it may run on a worker thread.
     LinesWritten write_lines(std::span<const LineToWrite> files) const;
+    // Replaces every file or none, whatever moment the process dies: the new texts go to temp
+    // files beside the targets, then the record (a plain name in the data folder) names them,
+    // (a ReplaceRecord), then they are renamed into place and the record removed. A replace the process did not
+    // finish is finished (whole record) or dropped by the next write with that record or by
+    // finish_interrupted_writes. The files must be plain names in the data folder. Logs nothing.
+    LinesWritten write_as_one(std::string_view record, std::span<const LineToWrite> files) const;
+    // For the start, before any file of the data folder is read: finishes or drops every
+    // interrupted replace (the records) and removes the temp files left behind.
+    // Logs what it did.
+    void finish_interrupted_writes() const;
+
     // True when the file (or an empty folder) was removed; false when there was none.
     bool remove(std::string_view name) const;
     // Creates the folder with its parents; true when it exists afterwards.
@@ -64,7 +77,25 @@ public:
     // a save that the benchmarks report and the tests check.
     SyncCounts sync_counts() const { return {file_syncs_.load(), folder_syncs_.load()}; }
 
+    // A seam for the tests: the step-th write step from now (a file's write, a file's or a
+    // folder's sync, a rename) fails; 0 lets every step through. A failing write first writes
+    // half its bytes, as a disk that fills up does.
+    void fail_step(uint64_t step) const { failing_step_ = step == 0 ? 0 : steps_ + step; }
+    // How many write steps were taken since this object was made.
+    uint64_t steps() const { return steps_.load(); }
+
 private:
+    // One write step; false with errno set when it fails (or the seam makes it fail).
+    bool _write_step(int fd, std::string_view text) const;
+    bool _sync_step(int fd) const;
+    bool _rename_step(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    bool _failing_now(int error) const;
+    // Writes the text to a new temp file beside the target; its name, or the fault.
+    std::optional<std::string> _write_temp(const std::filesystem::path& target, std::string_view text,
+                                           std::string& fault) const;
+    // Finishes the replace the record names or drops it; the lines that tell what was done.
+    std::vector<std::string> _finish_record(const std::filesystem::path& record) const;
+
     // Writes the line through a temp file beside the target; empty when written, else the fault.
     std::string _replace(const std::filesystem::path& path, std::string_view line) const;
     // Empty when synced, else the fault.
@@ -74,6 +105,8 @@ private:
     std::filesystem::path shared_dir_;
     mutable std::atomic<uint64_t> file_syncs_{0};
     mutable std::atomic<uint64_t> folder_syncs_{0};
+    mutable std::atomic<uint64_t> steps_{0};
+    mutable std::atomic<uint64_t> failing_step_{0};
 };
 
 }  // namespace orvik

@@ -83,7 +83,7 @@ void Manager::start_game(std::string_view slot) {
 }
 
 SlotSave Manager::take_save() const {
-    SlotSave save;
+    SlotSave save(slot_record_name(save_slot));
     for_each_store(
         *this, [&save](const SlotStore& store) { store.add_to(save); },
         [&save](std::string line) { save.add_line(std::move(line)); });

@@ -3,6 +3,7 @@
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/node.hpp"
+#include "engine/replace_record.hpp"
 #include "engine/scene_tree.hpp"
 
 namespace orvik {
@@ -11,6 +12,10 @@ std::string slot_suffix(std::string_view slot) { return slot == "1" ? std::strin
 
 std::string slot_file_name(std::string_view base, std::string_view slot) {
     return std::string(base) + slot_suffix(slot) + ".save";
+}
+
+std::string slot_record_name(std::string_view slot) {
+    return "slot" + slot_suffix(slot) + std::string(ReplaceRecord::extension);
 }
 
 Files* files_of(const Node& node) { return node.tree() ? node.tree()->services().files : nullptr; }

@@ -21,6 +21,10 @@ std::string slot_suffix(std::string_view slot);
 // "item_data" and slot "2" give "item_data2.save".
 std::string slot_file_name(std::string_view base, std::string_view slot);
 
+// The record a save of the slot writes while it replaces the slot's files: "slot.commit" for
+// slot "1", "slot2.commit" for slot "2".
+std::string slot_record_name(std::string_view slot);
+
 // The file access of the tree the node is in; null outside a tree or without files.
 Files* files_of(const Node& node);
 

@@ -15,7 +15,7 @@ void SlotSave::write(const Files& files) {
     std::vector<Files::LineToWrite> lines;
     lines.reserve(files_.size());
     for (const File& file : files_) lines.push_back({file.name, file.text});
-    written_ = files.write_lines(lines);
+    written_ = files.write_as_one(record_, lines);
 }
 
 void SlotSave::log() const {
@@ -28,7 +28,7 @@ void SlotSave::log() const {
         const std::string& fault = written_.file_faults.at(file++);
         log::line(fault.empty() ? line.text : fault);
     }
-    for (const std::string& fault : written_.folder_faults) log::line(fault);
+    for (const std::string& fault : written_.notes) log::line(fault);
 }
 
 }  // namespace orvik

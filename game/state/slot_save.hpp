@@ -11,12 +11,15 @@ namespace orvik {
 // order and the lines the save logs, kept in that order until the files have been written.
 class SlotSave {
 public:
+    // `record` names the slot's commit record (slot_record_name).
+    explicit SlotSave(std::string record) : record_(std::move(record)) {}
+
     // A file to replace with its text, and the line that tells it was written.
     void add_file(std::string name, std::string text, std::string saved_line);
     // A line logged in its place among the files' lines (a store that refused, say).
     void add_line(std::string line);
 
-    // Writes every file, syncing their folder once. Logs nothing, so it may run on a worker.
+    // Replaces every file or none (Files::write_as_one). Logs nothing, so it may run on a worker.
     void write(const Files& files);
     // Logs the save's lines in order, each file's saved line or why it was not written, then
     // the folders that could not be synced. Call it once the save has been written.
@@ -32,6 +35,7 @@ private:
         bool tells_a_file;  // the saved line of the next file, replaced by its fault if any
     };
 
+    std::string record_;
     std::vector<File> files_;
     std::vector<Line> lines_;
     Files::LinesWritten written_;

@@ -30,9 +30,10 @@ void SlotStore::load_game() {
 }
 
 void SlotStore::save_game() {
-    SlotSave save;
+    Manager* manager = Manager::of(*this);
+    SlotSave save(slot_record_name(manager ? manager->save_slot : ""));
     add_to(save);
-    if (Manager* manager = Manager::of(*this)) {
+    if (manager) {
         manager->write_now(std::move(save));
     } else if (const Files* files = files_of(*this)) {
         save.write(*files);

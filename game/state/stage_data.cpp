@@ -4,7 +4,6 @@
 
 #include "engine/class_registry.hpp"
 #include "engine/json.hpp"
-#include "engine/log.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/save_file.hpp"
 

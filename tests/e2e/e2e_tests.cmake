@@ -5,3 +5,6 @@ foreach(script ${e2e_scripts})
   add_test(NAME e2e.${name}
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run.sh $<TARGET_FILE:orvik> ${CMAKE_SOURCE_DIR}/content ${script})
 endforeach()
+# The real game killed at random moments while it saves: each slot stays whole.
+add_test(NAME e2e.kill_during_saves
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/kill_during_saves.sh $<TARGET_FILE:orvik> ${CMAKE_SOURCE_DIR}/content)

@@ -140,7 +140,7 @@ TEST_F(FilesTest, WritesSeveralFilesThenSyncsEachFolderOnce) {
     EXPECT_TRUE(written.file_faults[1].starts_with("Files: cannot write " + (temp_ / "data/plain_file/x.save").string()))
         << written.file_faults[1];
     for (size_t i : {0u, 2u, 3u, 4u}) EXPECT_EQ(written.file_faults[i], "") << i;
-    EXPECT_TRUE(written.folder_faults.empty());
+    EXPECT_TRUE(written.notes.empty());
     EXPECT_EQ(temp_.read("data/a.save"), "5\n");
     EXPECT_EQ(temp_.read("data/b.save"), "3\n");
     EXPECT_EQ(temp_.read("data/sub/c.save"), "4\n");
@@ -151,6 +151,63 @@ TEST_F(FilesTest, WritesSeveralFilesThenSyncsEachFolderOnce) {
     ASSERT_TRUE(files_.write_line("b.save", "6"));
     EXPECT_EQ(files_.sync_counts().files, 5u);
     EXPECT_EQ(files_.sync_counts().folders, 3u);
+}
+
+TEST_F(FilesTest, ADiskThatFillsUpMidWriteKeepsTheOldFile) {
+    ASSERT_TRUE(files_.write_line("item_data.save", "old save"));
+    LogCapture log;
+    files_.fail_step(1);  // the write of the text stops halfway with the disk full
+    EXPECT_FALSE(files_.write_line("item_data.save", std::string(1000, 'x')));
+    EXPECT_TRUE(log.contains("Files: cannot write " + (temp_ / "data/item_data.save").string() + ": No space left on device"));
+    EXPECT_EQ(temp_.read("data/item_data.save"), "old save\n");
+    EXPECT_EQ(names_in(temp_ / "data"), std::vector<std::string>{"item_data.save"});
+}
+
+// What the start finds of a replace the last run did not finish, and what it leaves.
+TEST_F(FilesTest, TheStartFinishesAWholeRecordAndDropsAnyOther) {
+    struct Case {
+        const char* name;
+        std::string record;
+        std::string a_after, b_after;
+        const char* logged;
+    };
+    const std::string whole = "orvik replace\na.save.tmp1-2\nb.save.tmp1-3\nend\n";
+    const Case cases[] = {
+        {"whole, nothing renamed yet", whole, "new a\n", "new b\n", "Files: finished the interrupted save "},
+        {"cut short", "orvik replace\na.save.tmp1-2\nb.save.tmp1-3\n", "old a\n", "old b\n",
+         "Files: dropped the unfinished save "},
+        {"torn mid-line", "orvik replace\na.save.tmp1-2\nb.sa", "old a\n", "old b\n", "Files: dropped the unfinished save "},
+        {"names a file that is no temp file", "orvik replace\na.save\nend\n", "old a\n", "old b\n",
+         "Files: dropped the unfinished save "},
+        {"names a file outside the folder", "orvik replace\n../a.save.tmp1-2\nend\n", "old a\n", "old b\n",
+         "Files: dropped the unfinished save "},
+        {"no record", "", "old a\n", "old b\n", "Files: removed the left-over temp file "},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(temp_ / "data");
+        temp_.write("data/a.save", "old a\n");
+        temp_.write("data/b.save", "old b\n");
+        temp_.write("data/a.save.tmp1-2", "new a\n");
+        temp_.write("data/b.save.tmp1-3", "new b\n");
+        temp_.write("a.save.tmp1-2", "outside\n");
+        if (!c.record.empty()) temp_.write("data/slot.commit", c.record);
+        LogCapture log;
+        files_.finish_interrupted_writes();
+        EXPECT_EQ(temp_.read("data/a.save"), c.a_after) << c.name;
+        EXPECT_EQ(temp_.read("data/b.save"), c.b_after) << c.name;
+        EXPECT_EQ(names_in(temp_ / "data"), (std::vector<std::string>{"a.save", "b.save"})) << c.name;
+        EXPECT_TRUE(log.contains(c.logged)) << c.name;
+        EXPECT_EQ(temp_.read("a.save.tmp1-2"), "outside\n") << c.name;
+    }
+
+    // A whole record whose first file was renamed before the process died finishes the rest.
+    temp_.write("data/b.save.tmp1-3", "new b\n");
+    temp_.write("data/a.save", "new a\n");
+    temp_.write("data/slot.commit", whole);
+    files_.finish_interrupted_writes();
+    EXPECT_EQ(temp_.read("data/a.save"), "new a\n");
+    EXPECT_EQ(temp_.read("data/b.save"), "new b\n");
+    EXPECT_EQ(names_in(temp_ / "data"), (std::vector<std::string>{"a.save", "b.save"}));
 }
 
 TEST_F(FilesTest, Remove) {

@@ -183,7 +183,7 @@ TEST_F(GameManager, StartsOnceAndOnlyOnANumberedSlot) {
 }
 
 // The window's autosave: taken in the frame, written by the worker, logged at a later frame.
-TEST_F(GameManager, BackgroundAutosaveIsLoggedAtALaterFrameWithAFailedFileInItsPlace) {
+TEST_F(GameManager, BackgroundAutosaveIsLoggedAtALaterFrameWithAFailedFileKeepingTheSlot) {
     manager.set_autosave_in_background(true);
     manager.start_game("1");
     temp.write("data/use_data.save/inside", "a folder where the file goes: its write fails");
@@ -194,13 +194,13 @@ TEST_F(GameManager, BackgroundAutosaveIsLoggedAtALaterFrameWithAFailedFileInItsP
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         tree.step(1.0 / 60.0);
     }
+    // The slot is saved whole or not at all: each file's line tells it was kept.
     ASSERT_EQ(log.lines().size(), 4u);
-    EXPECT_EQ(log.lines()[0], "ItemData: save");
-    EXPECT_TRUE(log.lines()[1].starts_with("Files: cannot write " + (temp / "data/use_data.save").string()))
+    for (const std::string& line : log.lines()) EXPECT_TRUE(line.starts_with("Files: cannot write ")) << line;
+    EXPECT_TRUE(log.lines()[1].starts_with("Files: cannot write " + (temp / "data/use_data.save").string() +
+                                           ": a folder is in its place"))
         << log.lines()[1];
-    EXPECT_EQ(log.lines()[2], "StageData: save");
-    EXPECT_EQ(log.lines()[3], "PlantData: save");
-    EXPECT_EQ(read_file("item_data.save"), "{\"coin\":{\"count\":100,\"durability\":0}}\n");
+    EXPECT_FALSE(std::filesystem::exists(temp / "data/item_data.save"));
 }
 
 TEST_F(GameManager, SavesThatMustBeOnDiskWaitForABackgroundAutosave) {
@@ -233,9 +233,9 @@ TEST_F(GameManager, SavesThatMustBeOnDiskWaitForABackgroundAutosave) {
         std::vector<std::string> expected = kSaveLines;
         expected.insert(expected.end(), c.save_lines.begin(), c.save_lines.end());
         EXPECT_EQ(save_lines_of(run.log.lines()), expected) << c.name;
-        // Each save syncs its files and then their folder once.
-        EXPECT_EQ(run.files.sync_counts().files, expected.size()) << c.name;
-        EXPECT_EQ(run.files.sync_counts().folders, 2u) << c.name;
+        // Each of the two saves syncs its files and its record, and the folder three times.
+        EXPECT_EQ(run.files.sync_counts().files, expected.size() + 2) << c.name;
+        EXPECT_EQ(run.files.sync_counts().folders, 6u) << c.name;
     }
 }
 

@@ -17,7 +17,7 @@ class SaveWriterTest : public ::testing::Test {
 protected:
     // A save of the slot file and a second file, both holding the number.
     static SlotSave save_of(int number) {
-        SlotSave save;
+        SlotSave save("slot.commit");
         save.add_file("slot.save", std::to_string(number), "slot: save " + std::to_string(number));
         save.add_file("other.save", std::to_string(number), "other: save " + std::to_string(number));
         return save;
@@ -28,9 +28,10 @@ protected:
     LogCapture log_;
 };
 
-TEST_F(SaveWriterTest, ASaveLogsItsLinesInOrderWithAFailedFileToldInItsPlace) {
+TEST_F(SaveWriterTest, ASaveThatCannotWriteOneFileWritesNoneAndLogsEachInItsPlace) {
+    temp_.write("data/a.save", "old\n");
     temp_.write("data/taken/inside.txt", "keep");
-    SlotSave save;
+    SlotSave save("slot.commit");
     save.add_file("a.save", "1", "A: save");
     save.add_line("B: not saving");
     save.add_file("taken", "2", "C: save");
@@ -40,13 +41,14 @@ TEST_F(SaveWriterTest, ASaveLogsItsLinesInOrderWithAFailedFileToldInItsPlace) {
     EXPECT_TRUE(log_.lines().empty());
     save.log();
     ASSERT_EQ(log_.lines().size(), 4u);
-    EXPECT_EQ(log_.lines()[0], "A: save");
+    const std::string taken = "Files: cannot write " + (temp_ / "data/taken").string() + ": a folder is in its place";
+    EXPECT_EQ(log_.lines()[0], "Files: cannot write " + (temp_ / "data/a.save").string() + ": kept with the others, as: " + taken);
     EXPECT_EQ(log_.lines()[1], "B: not saving");
-    EXPECT_TRUE(log_.lines()[2].starts_with("Files: cannot write " + (temp_ / "data/taken").string())) << log_.lines()[2];
-    EXPECT_EQ(log_.lines()[3], "D: save");
-    EXPECT_EQ(temp_.read("data/d.save"), "3\n");
+    EXPECT_EQ(log_.lines()[2], taken);
+    EXPECT_TRUE(log_.lines()[3].starts_with("Files: cannot write " + (temp_ / "data/d.save").string())) << log_.lines()[3];
+    EXPECT_EQ(temp_.read("data/a.save"), "old\n");
+    EXPECT_FALSE(std::filesystem::exists(temp_ / "data/d.save"));
     EXPECT_EQ(temp_.read("data/taken/inside.txt"), "keep");
-    EXPECT_EQ(files_.sync_counts().folders, 1u);
 }
 
 TEST_F(SaveWriterTest, ABurstIsWrittenInOrderAndTheWriterWaitsForItWhenDestroyed) {
@@ -64,8 +66,10 @@ TEST_F(SaveWriterTest, ABurstIsWrittenInOrderAndTheWriterWaitsForItWhenDestroyed
     EXPECT_EQ(log_.lines(), expected);
     EXPECT_EQ(temp_.read("data/slot.save"), std::to_string(kSaves) + "\n");
     EXPECT_EQ(temp_.read("data/other.save"), std::to_string(kSaves) + "\n");
-    EXPECT_EQ(files_.sync_counts().files, 2u * kSaves);
-    EXPECT_EQ(files_.sync_counts().folders, 1u * kSaves);
+    // Each save syncs its two files and its record, and the folder after the files, after the
+    // record and after the renames.
+    EXPECT_EQ(files_.sync_counts().files, 3u * kSaves);
+    EXPECT_EQ(files_.sync_counts().folders, 3u * kSaves);
 }
 
 TEST_F(SaveWriterTest, ASaveNowWaitsForTheQueuedOnesAndComesLast) {

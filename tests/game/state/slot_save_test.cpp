@@ -1,0 +1,107 @@
+#include "game/state/slot_save.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/log.hpp"
+#include "game/state/save_file.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace orvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SlotSaveTest : public ::testing::Test {
+protected:
+    const std::string bases_[4] = {std::string(kItemFile), std::string(kUseDataFile), std::string(kStageFile),
+                                   std::string(kPlantFile)};
+
+    void write_slot(const std::string& generation) const {
+        for (const std::string& base : bases_) temp_.write("data/" + slot_file_name(base, "2"), generation + "\n");
+    }
+
+    SlotSave save_of(const std::string& generation) const {
+        SlotSave save(slot_record_name("2"));
+        for (const std::string& base : bases_) save.add_file(slot_file_name(base, "2"), generation, base + ": save");
+        return save;
+    }
+
+    // The generation all four files hold, or "mixed".
+    std::string slot_generation() const {
+        const std::string first = temp_.read("data/" + slot_file_name(bases_[0], "2"));
+        for (const std::string& base : bases_) {
+            if (temp_.read("data/" + slot_file_name(base, "2")) != first) return "mixed";
+        }
+        return first;
+    }
+
+    size_t files_in_data() const {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(temp_ / "data"), fs::directory_iterator()));
+    }
+
+    testing::TempDir temp_;
+    Files files_{temp_ / "data", temp_ / "shared"};
+};
+
+// Fails each step of the save in turn (writes, syncs, renames, folder syncs): the failure is
+// logged, and after the start's recovery the slot is the old one or the new one, never a mix.
+TEST_F(SlotSaveTest, AFailureAtAnyStepLeavesTheSlotWhollyOldOrWhollyNew) {
+    write_slot("old");
+    const uint64_t before = files_.steps();
+    save_of("new").write(files_);
+    const uint64_t steps = files_.steps() - before;
+    ASSERT_EQ(steps, 4u * 3 + 2 + 3);  // per file a write, a sync, a rename; the record's two; three folder syncs
+
+    size_t old_kept = 0;
+    for (uint64_t step = 1; step <= steps; ++step) {
+        write_slot("old");
+        SlotSave save = save_of("new");
+        files_.fail_step(step);
+        save.write(files_);
+        files_.fail_step(0);
+        {
+            LogCapture log;
+            save.log();
+            const bool failure_logged = std::any_of(log.lines().begin(), log.lines().end(),
+                                                    [](const std::string& line) { return line.starts_with("Files: "); });
+            EXPECT_TRUE(failure_logged) << "step " << step;
+        }
+        files_.finish_interrupted_writes();
+        const std::string generation = slot_generation();
+        EXPECT_TRUE(generation == "old\n" || generation == "new\n") << "step " << step << ": " << generation;
+        EXPECT_EQ(files_in_data(), 4u) << "step " << step;  // no temp file and no record left
+        if (generation == "old\n") ++old_kept;
+    }
+    // The failures before the record is on disk keep the old slot (the files' writes and syncs,
+    // the folder's first sync, the record's write and sync and the folder's sync after it).
+    EXPECT_EQ(old_kept, 4u * 2 + 1 + 2 + 1);
+}
+
+TEST_F(SlotSaveTest, ASaveFinishesAnEarlierSaveOfTheSlotLeftHalfDoneFirst) {
+    write_slot("old");
+    const uint64_t before = files_.steps();
+    save_of("probe").write(files_);
+    const uint64_t steps = files_.steps() - before;
+    SlotSave broken = save_of("first");
+    files_.fail_step(steps - 3);  // the second of the four renames, before the last folder sync
+    broken.write(files_);
+    files_.fail_step(0);
+    ASSERT_EQ(slot_generation(), "mixed");
+
+    SlotSave next(slot_record_name("2"));
+    next.add_file(slot_file_name(kItemFile, "2"), "second", "ItemData: save");
+    LogCapture log;
+    next.write(files_);
+    next.log();
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ItemData: save", "Files: finished the interrupted save " +
+                                                                            (temp_ / "data/slot2.commit").string()}));
+    EXPECT_EQ(temp_.read("data/" + slot_file_name(kItemFile, "2")), "second\n");
+    EXPECT_EQ(temp_.read("data/" + slot_file_name(kUseDataFile, "2")), "first\n");
+    EXPECT_EQ(files_in_data(), 4u);
+}
+
+}  // namespace
+}  // namespace orvik
