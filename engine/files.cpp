@@ -179,26 +179,24 @@ Files::LinesWritten Files::write_lines(std::span<const LineToWrite> files) const
     return written;
 }
 
-std::optional<std::string> Files::_write_temp(const fs::path& target, std::string_view text, std::string& fault) const {
-    std::string temp;
-    const int fd = open_temp_beside(target, temp);
-    if (fd < 0) {
-        fault = failure_line("write", target, reason(errno));
-        return std::nullopt;
-    }
+bool Files::_write_synced(int fd, std::string_view text) const {
     bool written = _write_step(fd, text);
     if (written) {
         ++file_syncs_;
         written = _sync_step(fd);
     }
-    int failure = written ? 0 : errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        failure = errno;
-    }
-    if (written) return temp;
-    ::unlink(temp.c_str());
-    fault = failure_line("write", target, reason(failure));
+    const int failure = errno;
+    if (::close(fd) != 0 && written) return false;
+    errno = failure;
+    return written;
+}
+
+std::optional<std::string> Files::_write_temp(const fs::path& target, std::string_view text, std::string& fault) const {
+    std::string temp;
+    const int fd = open_temp_beside(target, temp);
+    if (fd >= 0 && _write_synced(fd, text)) return temp;
+    fault = failure_line("write", target, reason(errno));
+    if (fd >= 0) ::unlink(temp.c_str());
     return std::nullopt;
 }
 
@@ -265,14 +263,7 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
     const std::string text = ReplaceRecord(std::move(temp_names)).text();
     const int fd = ::open(record_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return give_up(none, failure_line("write", record_path, reason(errno)), false);
-    bool record_written = _write_step(fd, text);
-    if (record_written) {
-        ++file_syncs_;
-        record_written = _sync_step(fd);
-    }
-    const int failure = errno;
-    ::close(fd);
-    if (!record_written) return give_up(none, failure_line("write", record_path, reason(failure)), true);
+    if (!_write_synced(fd, text)) return give_up(none, failure_line("write", record_path, reason(errno)), true);
     // Once the record is on disk the replace is decided: from here it is only ever finished.
     if (std::string fault = _sync_folder(data_dir_); !fault.empty()) return give_up(none, fault, true);
 
@@ -301,7 +292,8 @@ std::vector<std::string> Files::_finish_record(const fs::path& record) const {
     std::vector<std::string> lines;
     const std::optional<ReplaceRecord> replace = ReplaceRecord::parse(*text);
     if (!replace) {
-        // Cut short before it was whole: the replace never began, the temp files are left-overs.
+        // Cut short before it was whole (or not one the game wrote): the replace was never
+        // decided, so its temp files are left-overs.
         lines.push_back("Files: dropped the unfinished save " + record.string());
     } else {
         const fs::path folder = record.parent_path();

@@ -90,6 +90,8 @@ private:
     bool _sync_step(int fd) const;
     bool _rename_step(const std::filesystem::path& from, const std::filesystem::path& to) const;
     bool _failing_now(int error) const;
+    // Writes the whole text, syncs and closes the file; false with errno set when any failed.
+    bool _write_synced(int fd, std::string_view text) const;
     // Writes the text to a new temp file beside the target; its name, or the fault.
     std::optional<std::string> _write_temp(const std::filesystem::path& target, std::string_view text,
                                            std::string& fault) const;
