@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/input_event.hpp"
@@ -34,6 +36,14 @@ struct ScriptCommand {
     uint64_t seed = 0;               // seed
     Notification notification = Notification::QuitRequest;  // notify
     std::unique_ptr<ScriptCommand> query;  // expect: a get, count or temp command
+};
+
+// The words of `notify`, for the parser and for the recorder that writes them.
+inline constexpr std::pair<std::string_view, Notification> notification_words[] = {
+    {"quit", Notification::QuitRequest},
+    {"back", Notification::GoBackRequest},
+    {"pause", Notification::Paused},
+    {"resume", Notification::Resumed},
 };
 
 }  // namespace orvik

@@ -186,14 +186,8 @@ ScriptParser::Result ScriptParser::_parse_words(const Words& words, std::string_
         if (!parse_int(word(1), command.seed)) return bad_number(word(1), "a seed, from 0 to 18446744073709551615");
         break;
     case Kind::Notify: {
-        static constexpr std::pair<std::string_view, Notification> kNotifications[] = {
-            {"quit", Notification::QuitRequest},
-            {"back", Notification::GoBackRequest},
-            {"pause", Notification::Paused},
-            {"resume", Notification::Resumed},
-        };
         bool found = false;
-        for (const auto& [name, notification] : kNotifications) {
+        for (const auto& [name, notification] : notification_words) {
             if (word(1) == name) {
                 command.notification = notification;
                 found = true;

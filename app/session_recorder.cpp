@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/script_command.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 
@@ -25,11 +26,8 @@ std::string_view pointer_command(InputEvent::Type type) {
 }
 
 std::string_view notification_word(Notification what) {
-    switch (what) {
-    case Notification::QuitRequest: return "quit";
-    case Notification::GoBackRequest: return "back";
-    case Notification::Paused: return "pause";
-    case Notification::Resumed: return "resume";
+    for (const auto& [word, notification] : notification_words) {
+        if (notification == what) return word;
     }
     return "quit";
 }

@@ -143,14 +143,6 @@ std::optional<std::string> Files::read_text(std::string_view name) const {
     return text;
 }
 
-std::optional<std::string> Files::read_first_line(std::string_view name) const {
-    std::optional<std::string> text = read_text(name);
-    if (!text) return std::nullopt;
-    text->resize(std::min(text->find('\n'), text->size()));
-    if (!text->empty() && text->back() == '\r') text->pop_back();
-    return text;
-}
-
 bool Files::write_line(std::string_view name, std::string_view line) const {
     const LineToWrite file{name, line};
     const LinesWritten written = write_lines({&file, 1});

@@ -49,8 +49,6 @@ public:
     bool exists(std::string_view name) const;
     // The whole file as it is, NUL bytes included; nullopt when it cannot be read.
     std::optional<std::string> read_text(std::string_view name) const;
-    // The first line without its line end; nullopt when the file cannot be read.
-    std::optional<std::string> read_first_line(std::string_view name) const;
     // Writes `line` followed by a line end, replacing the file. Creates missing folders.
     // False (with a log line) when the write failed; the old file is then untouched.
     bool write_line(std::string_view name, std::string_view line) const;

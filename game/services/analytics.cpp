@@ -15,6 +15,7 @@
 #include "engine/os.hpp"
 #include "engine/project_settings.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/state/count_math.hpp"
 #include "game/state/data_manager.hpp"
 
 namespace orvik {
@@ -199,8 +200,7 @@ int64_t Analytics::_event_lifetime_counter(std::string_view counter_id, int64_t 
     if (!data) return 0;
     DictionaryPtr entry = data->get_temp_data(kLifetimeType, counter_id);
     // A count read back from the save file is a real; it holds a whole number.
-    int64_t count = entry->get("count").as_int();
-    count = count > std::numeric_limits<int64_t>::max() - amount ? std::numeric_limits<int64_t>::max() : count + amount;
+    const int64_t count = count_math::sum(count_math::from_value(entry->get("count")), amount);
     entry->set("count", count);
     data->add_temp_data(kLifetimeType, counter_id, entry);
     return count;

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "engine/canvas_item.hpp"
 #include "engine/class_registry.hpp"
 #include "engine/log.hpp"
-#include "engine/node_3d.hpp"
 #include "game/state/manager.hpp"
 
 namespace orvik {
@@ -23,11 +21,7 @@ void PlayIfVisible::set_repeat_interval(double seconds) {
     repeat_interval_ = seconds;
 }
 
-bool PlayIfVisible::_parent_visible() const {
-    if (const auto* item = dynamic_cast<const CanvasItem*>(parent())) return item->visible();
-    if (const auto* part = dynamic_cast<const Node3D*>(parent())) return part->visible();
-    return true;
-}
+bool PlayIfVisible::_parent_visible() const { return !parent() || !parent()->hides_subtree(); }
 
 void PlayIfVisible::_ready() {
     if (Manager* manager = Manager::of(*this)) manager_ = manager->ref<Manager>();

@@ -7,23 +7,16 @@
 
 #include "engine/log.hpp"
 #include "game/state/item_data_container.hpp"
+#include "tests/support/app_line.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace orvik {
 namespace {
 
-CommandLine line_for(const std::filesystem::path& content, const testing::TempDir& temp) {
-    CommandLine line;
-    line.content_dir = content;
-    line.data_dir = temp / "data";
-    line.shared_dir = temp / "shared";
-    return line;
-}
-
 TEST(App, StartsWithTheGlobalServicesAndTheFirstScreen) {
     testing::TempDir temp;
     LogCapture log;
-    App app(line_for(std::filesystem::path(ORVIK_SOURCE_DIR) / "content", temp));
+    App app(testing::app_line(temp));
     ASSERT_TRUE(app.build_globals());
     ASSERT_TRUE(app.show_first_screen());
 
@@ -49,7 +42,7 @@ TEST(App, ChecksTheContentWithTheGlobalsInPlace) {
                R"({"type": "Node2D", "name": "SaveLoadScene", "children": [)"
                R"({"type": "Label", "name": "Title", "settings": {"text": 5, "colour": "#FFFFFF"}}]})");
     LogCapture log;
-    App app(line_for(temp / "content", temp));
+    App app(testing::app_line(temp, temp / "content"));
     const std::vector<ContentError> errors = app.check_content();
     std::vector<std::string> texts;
     for (const ContentError& error : errors) texts.push_back(error.to_text());
@@ -75,10 +68,10 @@ TEST(App, AskedForWhatItCannotDoItSaysSoWithItsExitCode) {
         CommandLine line;
         int code;
     } cases[] = {
-        {[&] { CommandLine l = line_for(content, temp); l.headless = true; return l; }(), App::kUsage},
-        {[&] { CommandLine l = line_for(content, temp); l.headless = true; l.script = (temp / "none.orvik").string(); return l; }(),
+        {[&] { CommandLine l = testing::app_line(temp, content); l.headless = true; return l; }(), App::kUsage},
+        {[&] { CommandLine l = testing::app_line(temp, content); l.headless = true; l.script = (temp / "none.orvik").string(); return l; }(),
          App::kUsage},
-        {[&] { CommandLine l = line_for(temp / "nothing", temp); l.check_content = true; return l; }(), App::kCannotStart},
+        {[&] { CommandLine l = testing::app_line(temp, temp / "nothing"); l.check_content = true; return l; }(), App::kCannotStart},
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -135,7 +128,7 @@ TEST(App, WithoutItemRecordsTheGameDoesNotStartAndTheCheckSaysWhy) {
         temp.write("play.orvik", "call /root/Manager start_game 1\nwait 31\nnotify quit\n");
         const std::string fault = std::string(App::kItemRecords.file) + ": " + c.reason;
 
-        CommandLine play = line_for(content, temp);
+        CommandLine play = testing::app_line(temp, content);
         play.headless = true;
         play.script = (temp / "play.orvik").string();
         LogCapture log;
@@ -146,7 +139,7 @@ TEST(App, WithoutItemRecordsTheGameDoesNotStartAndTheCheckSaysWhy) {
         }
         EXPECT_EQ(temp.read("data/item_data.save"), saved);
 
-        CommandLine check = line_for(content, temp);
+        CommandLine check = testing::app_line(temp, content);
         check.check_content = true;
         StreamCapture report(std::cout);
         EXPECT_EQ(App(check).run(), App::kContentFaults);
@@ -160,7 +153,7 @@ TEST(App, LoadsTheTranslationTablesInNameOrder) {
     temp.write("content/translations/a_base.csv", "keys,en\nSTART,Start\nQUIT,Quit\n");
     temp.write("content/translations/notes.txt", "keys,en\nQUIT,not a table\n");
     LogCapture log;
-    App app(line_for(temp / "content", temp));
+    App app(testing::app_line(temp, temp / "content"));
     EXPECT_EQ(app.translation().tr("START"), "Play");
     EXPECT_EQ(app.translation().tr("QUIT"), "Quit");
 }

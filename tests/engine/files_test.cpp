@@ -33,7 +33,7 @@ TEST_F(FilesTest, WritesOneLineAndReadsItBack) {
     EXPECT_TRUE(files_.write_line("item_data.save", R"({"coin":{"count":120}})"));
     EXPECT_EQ(temp_.read("data/item_data.save"), "{\"coin\":{\"count\":120}}\n");
     EXPECT_TRUE(files_.exists("item_data.save"));
-    EXPECT_EQ(files_.read_first_line("item_data.save"), R"({"coin":{"count":120}})");
+    EXPECT_EQ(files_.read_text("item_data.save"), "{\"coin\":{\"count\":120}}\n");
 
     // Absolute paths are taken as they are (the export file on shared storage).
     const fs::path shared = temp_ / "shared" / "export.save";
@@ -43,33 +43,17 @@ TEST_F(FilesTest, WritesOneLineAndReadsItBack) {
     EXPECT_EQ(files_.resolve(shared.string()), shared);
 }
 
-TEST_F(FilesTest, ReadsOnlyTheFirstLine) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"first\nsecond\n", "first"},
-        {"first\r\nsecond", "first"},
-        {"no line end", "no line end"},
-        {"\nsecond", ""},
-        {"", ""},
-        {std::string(200000, 'x') + "\nrest", std::string(200000, 'x')},
-    };
-    for (const auto& [content, line] : cases) {
-        temp_.write("data/f.save", content);
-        EXPECT_EQ(files_.read_first_line("f.save"), line) << content.substr(0, 20);
-    }
-}
-
 TEST_F(FilesTest, ReadsTheWholeTextWithItsNulBytesAndLines) {
     const std::string text = std::string("{\"a\":1}\0tail\nsecond\r\n", 21) + std::string(200000, 'x');
     temp_.write("data/f.save", text);
     EXPECT_EQ(files_.read_text("f.save"), text);
-    EXPECT_EQ(files_.read_first_line("f.save"), std::string("{\"a\":1}\0tail", 12));
     EXPECT_EQ(files_.read_text("none.save"), std::nullopt);
 }
 
 TEST_F(FilesTest, MissingFileIsQuiet) {
     LogCapture log;
     EXPECT_FALSE(files_.exists("none.save"));
-    EXPECT_EQ(files_.read_first_line("none.save"), std::nullopt);
+    EXPECT_EQ(files_.read_text("none.save"), std::nullopt);
     EXPECT_FALSE(files_.remove("none.save"));
     EXPECT_TRUE(log.lines().empty());
 }
@@ -77,7 +61,7 @@ TEST_F(FilesTest, MissingFileIsQuiet) {
 TEST_F(FilesTest, ReplaceLeavesNoTempFile) {
     ASSERT_TRUE(files_.write_line("slot.save", "old"));
     ASSERT_TRUE(files_.write_line("slot.save", "new"));
-    EXPECT_EQ(files_.read_first_line("slot.save"), "new");
+    EXPECT_EQ(files_.read_text("slot.save"), "new\n");
     EXPECT_EQ(names_in(temp_ / "data"), std::vector<std::string>{"slot.save"});
 }
 
@@ -104,7 +88,7 @@ TEST_F(FilesTest, FailedWriteKeepsOldContentAndLogs) {
     LogCapture log;
     EXPECT_FALSE(files_.make_dirs("plain_file/sub"));
     EXPECT_TRUE(log.contains("Files: cannot create folder"));
-    EXPECT_EQ(files_.read_first_line("taken"), std::nullopt);
+    EXPECT_EQ(files_.read_text("taken"), std::nullopt);
     EXPECT_TRUE(log.contains("Files: cannot read"));
 }
 
@@ -124,7 +108,7 @@ TEST_F(FilesTest, WriteFailingMidwayKeepsOldFile) {
 
     EXPECT_FALSE(written);
     EXPECT_TRUE(log.contains("Files: cannot write"));
-    EXPECT_EQ(files_.read_first_line("item_data.save"), "old save");
+    EXPECT_EQ(files_.read_text("item_data.save"), "old save\n");
     EXPECT_EQ(names_in(temp_ / "data"), std::vector<std::string>{"item_data.save"});
 }
 

@@ -11,24 +11,17 @@
 #include "app/app.hpp"
 #include "app/headless_runner.hpp"
 #include "engine/log.hpp"
+#include "tests/support/app_line.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace orvik {
 namespace {
 
-CommandLine line_for(const testing::TempDir& temp) {
-    CommandLine line;
-    line.content_dir = std::filesystem::path(ORVIK_SOURCE_DIR) / "content";
-    line.data_dir = temp / "data";
-    line.shared_dir = temp / "shared";
-    return line;
-}
-
 // The runner's screenshot of the real first screen: a full picture with something on it.
 TEST(OffscreenScreenshot, TheRunnerPhotographsTheFirstScreen) {
     testing::TempDir temp;
     LogCapture log;
-    App app(line_for(temp));
+    App app(testing::app_line(temp));
     ASSERT_TRUE(app.build_globals());
     ASSERT_TRUE(app.show_first_screen());
     const std::filesystem::path file = temp / "first.png";
@@ -53,7 +46,7 @@ TEST(OffscreenScreenshot, TheRunnerPhotographsTheFirstScreen) {
 TEST(OffscreenScreenshot, AFileThatCannotBeWrittenIsAScriptError) {
     testing::TempDir temp;
     LogCapture log;
-    App app(line_for(temp));
+    App app(testing::app_line(temp));
     ASSERT_TRUE(app.show_first_screen());
     // A missing folder fails at the open; a full device only once the bytes are flushed.
     std::vector<std::filesystem::path> files = {temp / "no" / "such" / "folder.png", temp.path()};

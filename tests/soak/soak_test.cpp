@@ -12,6 +12,7 @@
 #include "game/state/item_effects.hpp"
 #include "tests/soak/memory_figures.hpp"
 #include "tests/soak/soak_run.hpp"
+#include "tests/support/app_line.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace orvik {
@@ -102,14 +103,6 @@ constexpr size_t kHeapGrowthBound = 64 * 1024;
 constexpr const char* kMilestoneMarks = "event_use_save";
 constexpr size_t kMilestoneMarksBound = 16;
 
-CommandLine slot_line(const testing::TempDir& temp) {
-    CommandLine line;
-    line.content_dir = std::filesystem::path(ORVIK_SOURCE_DIR) / "content";
-    line.data_dir = temp / "data";
-    line.shared_dir = temp / "shared";
-    return line;
-}
-
 // A slot started earlier, with a bed that grows slowly enough never to ripen during the soak.
 void write_growing_bed(const testing::TempDir& temp) {
     temp.write("data/dane_roslin.save",
@@ -124,7 +117,7 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndEveryClockWhereTheArithmeticPutsIt) {
     ASSERT_TRUE(total) << "ORVIK_SOAK_HOURS must be a number of hours between 0.1 and 100";
     testing::TempDir temp;
     write_growing_bed(temp);
-    SoakRun run(slot_line(temp));
+    SoakRun run(testing::app_line(temp));
     ASSERT_TRUE(run.start()) << run.answers();
 
     constexpr int64_t kClockStart = 1000;
@@ -206,7 +199,7 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndEveryClockWhereTheArithmeticPutsIt) {
     EXPECT_GE(run.forest_visits(), seconds / 60) << "the walks stopped";
 
     // The slot as the autosaves left it: another run of the game reads it back.
-    SoakRun reloaded(slot_line(temp));
+    SoakRun reloaded(testing::app_line(temp));
     ASSERT_TRUE(reloaded.start()) << reloaded.answers();
     EXPECT_GE(reloaded.item("drewno").count(), wood_before_last_autosaves);
     EXPECT_LE(reloaded.item("drewno").count(), wood.count());
