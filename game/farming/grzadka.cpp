@@ -262,7 +262,9 @@ void Grzadka::_on_SadzenieNasion_pressed() {
 
 void Grzadka::_selected_item(ItemData& item) {
     DaneRosliny* dane = dane_uchwyt();
-    if (!dane) return;
+    // A bed sharing its record with another may be offered a seed after the other was planted:
+    // the seed stays with the player.
+    if (!dane || !dane->nasiono.empty()) return;
     dane->nasiono = item.id();
     item.remove(1);
     dane->widocznosc_sadzenie_nasion = false;

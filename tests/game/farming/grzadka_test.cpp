@@ -268,6 +268,25 @@ TEST_F(GrzadkaTest, APlantGrowsWhileItsBedIsAwayAndIsRebuiltFromItsSeed) {
     EXPECT_EQ(shown_parts(bed), (Parts{"Kopiec", "Roslina", "DropButton"}));
 }
 
+TEST_F(GrzadkaTest, TwoBedsOfOneIdShareOnePlantAndOneHarvest) {
+    corn_plant.speed = 1.0;
+    Grzadka& first = place_bed();
+    Grzadka& second = place_bed();
+    first._on_KopanieKopca_ukonczone();
+    first._selected_item(corn_seeds);
+    second._selected_item(corn_seeds);  // offered before its planting button was gone
+    EXPECT_EQ(corn_seeds.count(), 1);
+    step_seconds(1.0);
+    EXPECT_EQ(shown_parts(second), (Parts{"Kopiec", "Roslina", "DropButton"}));
+    EXPECT_EQ(image(second, "Roslina/Origin").texture(), "images/items/kukurydza.png");
+
+    first._on_DropButton_pressed();
+    second._on_DropButton_pressed();
+    EXPECT_EQ(corn.count(), 2);
+    step_seconds(0.1);
+    EXPECT_EQ(shown_parts(second), Parts{"KopanieKopca"});
+}
+
 TEST_F(GrzadkaTest, FaultsAreReportedOnceAndLoseNothing) {
     Grzadka& nameless = place_bed([](Grzadka& b) { b.id = ""; });
     EXPECT_EQ(nameless.dane_uchwyt(), nullptr);
