@@ -8,6 +8,8 @@ namespace orvik::item_ids {
 
 inline constexpr std::string_view energy = "akcja";
 inline constexpr std::string_view coins = "coin";
+// The premium currency.
+inline constexpr std::string_view rubins = "rubin";
 // The auto-click level (0: every tick is a tap) and its on/off switch.
 inline constexpr std::string_view auto_click = "autoklik";
 inline constexpr std::string_view auto_click_switch = "autoklik_wlacz_wylacz";
