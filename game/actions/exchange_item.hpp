@@ -7,6 +7,7 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
+#include "game/actions/stage_completion.hpp"
 #include "game/rules/trade.hpp"
 #include "game/services/event_type.hpp"
 #include "game/state/item_data.hpp"
@@ -26,8 +27,9 @@ class TextureButton;
 // owned, marked as bought after. With an activator icon the offer starts collapsed to it, opens
 // on a tap and closes on the next press outside it.
 // Parts, by name: the activator Aktywuj; the body Kontener with UseSound, ExchangeButton (and
-// its Label), Buy (Image, Label) and Sell (Image, Label, Label2, SellImage2).
-class ExchangeItem : public Node2D {
+// its Label), Buy (Image, Label) and Sell (Image, Label, Label2, SellImage2). Standing in a
+// construction stage, it is shown only while that stage is current.
+class ExchangeItem : public Node2D, public StageAction {
 public:
     explicit ExchangeItem(std::string name = "ExchangeItem");
     std::string_view class_name() const override { return "ExchangeItem"; }
