@@ -27,8 +27,7 @@ class TextureButton;
 // owned, marked as bought after. With an activator icon the offer starts collapsed to it, opens
 // on a tap and closes on the next press outside it.
 // Parts, by name: the activator Aktywuj; the body Kontener with UseSound, ExchangeButton (and
-// its Label), Buy (Image, Label) and Sell (Image, Label, Label2, SellImage2). Standing in a
-// construction stage, it is shown only while that stage is current.
+// its Label), Buy (Image, Label) and Sell (Image, Label, Label2, SellImage2).
 class ExchangeItem : public Node2D, public StageAction {
 public:
     explicit ExchangeItem(std::string name = "ExchangeItem");

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/exchange_item.hpp"
 #include "tests/game/construction/construction_fixture.hpp"
 
 namespace orvik {
@@ -92,20 +91,6 @@ TEST_F(StageTest, ItsSoundPlaysWhileItIsCurrentAndSoundIsOn) {
     silent.stages[0]->budowanie_ukonczone();
     EXPECT_TRUE(node(silent, "Halas").visible());
     EXPECT_EQ(sounds.played.size(), 2u);
-}
-
-// A stage pays for itself through an exchange offer as well as through a use-item action: the
-// offer of a stage not reached yet, or of one built, cannot be paid a second time.
-TEST_F(StageTest, ShowsItsExchangeOfferOnlyWhileItIsCurrent) {
-    const Building building = build({.configure_stage = [](Etap& stage, int index) {
-        if (index == 1) stage.make_child<ExchangeItem>("Oferta");
-    }});
-    auto& offer = *building.stages[1]->get_node_as<ExchangeItem>("Oferta");
-    EXPECT_FALSE(offer.visible());
-    building.stages[0]->budowanie_ukonczone();
-    EXPECT_TRUE(offer.visible());
-    building.stages[1]->budowanie_ukonczone();
-    EXPECT_FALSE(offer.visible());
 }
 
 TEST_F(StageTest, OnlyTheCurrentStageCanBeCompleted) {

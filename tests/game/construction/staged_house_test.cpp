@@ -8,6 +8,7 @@
 
 #include "engine/node_3d.hpp"
 #include "game/actions/button_bar.hpp"
+#include "game/actions/exchange_item.hpp"
 #include "game/actions/put_item.hpp"
 #include "game/actions/use_item.hpp"
 #include "game/construction/manager_etapow.hpp"
@@ -41,10 +42,22 @@ protected:
         axe.durability = 10;
     }
 
-    void enter() {
+    // An exchange paid in wood that puts the foundation down instead of its deposit.
+    void add_foundation_exchange(Node& scene) {
+        auto exchange = instance<ExchangeItem>("scenes/components/exchange_item.json");
+        exchange->set_name("Zaplata");
+        exchange->buy_id = "bruk";
+        exchange->sell_id = "drewno";
+        exchange->cost_count = 3;
+        exchange->ukoncz_etap = true;
+        scene.get_node("Budowa/Fundament")->add_child(std::move(exchange));
+    }
+
+    void enter(bool with_foundation_exchange = false) {
         std::vector<ContentError> errors;
         std::unique_ptr<Node> scene = loader.instantiate("scenes/budowa.json", &errors);
         for (const ContentError& error : errors) ADD_FAILURE() << error.to_text();
+        if (with_foundation_exchange) add_foundation_exchange(*scene);
         auto roof_work = instance<UseItem>("scenes/components/use_item.json");
         roof_work->set_name("Montaz");
         roof_work->use_id = "siekiera";
@@ -104,6 +117,20 @@ TEST_F(StagedHouseTest, DepositsAndAUseItemActionPutTheHouseUp) {
     EXPECT_FALSE(roof_work->visible());
     EXPECT_EQ(stored("dom_testowy"), R"({"aktualny_etap":4})");
     EXPECT_EQ(design_events(), (std::vector<std::string>{"dom_testowy_1", "dom_testowy_2", "dom_testowy_3", "dom_testowy_4"}));
+}
+
+TEST_F(StagedHouseTest, AnExchangeUnderAStageShowsWhileItIsCurrentAndCompletesIt) {
+    wood.set_count(3);
+    enter(true);
+    auto* exchange = house->get_node_as<ExchangeItem>("Fundament/Zaplata");
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_TRUE(exchange->visible());
+
+    exchange->_on_BuyButton_pressed();
+    EXPECT_EQ(house->aktualny_etap(), 1);
+    EXPECT_EQ(wood.count(), 0);
+    EXPECT_FALSE(exchange->visible());
+    EXPECT_EQ(parts_shown(), (Shown{true, false, false, false}));
 }
 
 }  // namespace
