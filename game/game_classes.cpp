@@ -2,6 +2,7 @@
 
 #include "game/actions/actions_classes.hpp"
 #include "game/catalogue/catalogue_classes.hpp"
+#include "game/farming/farming_classes.hpp"
 #include "game/flow/flow_classes.hpp"
 #include "game/services/services_classes.hpp"
 #include "game/slots/slots_classes.hpp"
@@ -18,6 +19,7 @@ void register_game_classes(ClassRegistry& registry) {
     register_services_classes(registry);
     register_slots_classes(registry);
     register_widgets_classes(registry);
+    register_farming_classes(registry);
 }
 
 }  // namespace orvik

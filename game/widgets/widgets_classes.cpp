@@ -2,6 +2,7 @@
 
 #include "game/widgets/arrange_items.hpp"
 #include "game/widgets/coins_label.hpp"
+#include "game/widgets/craft_menu_select_tool_item.hpp"
 #include "game/widgets/helper.hpp"
 #include "game/widgets/item_counter.hpp"
 #include "game/widgets/play_if_visible.hpp"
@@ -24,6 +25,7 @@ void register_widgets_classes(ClassRegistry& registry) {
     Helper::register_class(registry);
     ArrangeItems::register_class(registry);
     PositionManager::register_class(registry);
+    CraftMenuSelectToolItem::register_class(registry);
 }
 
 }  // namespace orvik

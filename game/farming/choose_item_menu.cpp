@@ -1,0 +1,51 @@
+#include "game/farming/choose_item_menu.hpp"
+
+#include <vector>
+
+#include "engine/class_registry.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
+#include "game/farming/grzadka.hpp"
+#include "game/rules/seed_offer.hpp"
+#include "game/state/item_data.hpp"
+#include "game/widgets/craft_menu_select_tool_item.hpp"
+
+namespace orvik {
+
+ChooseItemMenu::ChooseItemMenu() : TileGridMenu("ChooseItemMenu") { add_to_group(group); }
+
+void ChooseItemMenu::register_class(ClassRegistry& registry) {
+    using Arg = MethodInfo::Arg;
+    registry.add<ChooseItemMenu>("ChooseItemMenu", "TileGridMenu")
+        .method("show_menu", {Arg::Number, Arg::Number, Arg::Bool}, [](ChooseItemMenu& menu, const std::vector<Variant>& args) {
+            menu.show_menu(static_cast<int>(args[0].as_int()), static_cast<int>(args[1].as_int()), args[2].as_bool());
+            return Variant();
+        });
+}
+
+void ChooseItemMenu::set_menu_parent(Grzadka& bed) { menu_parent_ = bed.ref<Grzadka>(); }
+
+void ChooseItemMenu::show_menu(int item_type, int seed_type, bool suszarnia) {
+    _clear_tiles();
+    show();
+    if (!tree()) return;
+    const SeedOffer offer{.item_type = item_type, .seed_type = seed_type, .suszarnia = suszarnia};
+    std::vector<ItemData*> offered;
+    for (Node* member : tree()->nodes_in_group(ItemData::group)) {
+        auto* record = dynamic_cast<ItemData*>(member);
+        if (record && offered_in_seed_picker(*record, offer)) offered.push_back(record);
+    }
+    for (ItemData* record : offered) {
+        if (CraftMenuSelectToolItem* tile = _add_tile()) tile->set_item_data(*record);
+    }
+    _arrange_tiles();
+}
+
+void ChooseItemMenu::_selected_tool(ItemData& item) {
+    if (item.count() <= 0) return;
+    if (Grzadka* bed = menu_parent_.get()) bed->_selected_item(item);
+    hide();
+    _clear_tiles();
+}
+
+}  // namespace orvik

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/node_ref.hpp"
+#include "game/farming/tile_grid_menu.hpp"
+
+namespace orvik {
+
+class ClassRegistry;
+class Grzadka;
+class ItemData;
+
+// The seed picker: one per play screen, found by its group. A bed opens it with what it takes,
+// the player taps a tile, and the chosen item goes to the bed that opened it.
+class ChooseItemMenu : public TileGridMenu {
+public:
+    static constexpr const char* group = "choose_item_menu";
+
+    // Joins its group itself.
+    ChooseItemMenu();
+    std::string_view class_name() const override { return "ChooseItemMenu"; }
+    static void register_class(ClassRegistry& registry);
+
+    // Lists every item record the rule of game/rules/seed_offer.hpp offers, in the order of the
+    // item group, each tile showing the record and its count now.
+    void show_menu(int item_type, int seed_type = 0, bool suszarnia = false);
+    // An item of which the player has none is not taken and the picker stays open; otherwise
+    // it goes to the bed, and the picker closes.
+    void _selected_tool(ItemData& item) override;
+
+    Grzadka* menu_parent() const { return menu_parent_.get(); }
+    void set_menu_parent(Grzadka& bed);
+
+private:
+    NodeRef<Grzadka> menu_parent_;
+};
+
+}  // namespace orvik

@@ -1,0 +1,19 @@
+#include "game/farming/farming_classes.hpp"
+
+#include "game/farming/choose_item_menu.hpp"
+#include "game/farming/drop_crop_menu.hpp"
+#include "game/farming/grzadka.hpp"
+#include "game/farming/plant_data.hpp"
+#include "game/farming/tile_grid_menu.hpp"
+
+namespace orvik {
+
+void register_farming_classes(ClassRegistry& registry) {
+    PlantData::register_class(registry);
+    Grzadka::register_class(registry);
+    TileGridMenu::register_class(registry);
+    ChooseItemMenu::register_class(registry);
+    DropCropMenu::register_class(registry);
+}
+
+}  // namespace orvik

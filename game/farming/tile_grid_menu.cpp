@@ -1,0 +1,85 @@
+#include "game/farming/tile_grid_menu.hpp"
+
+#include <memory>
+
+#include "engine/class_registry.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/scene_tree.hpp"
+#include "game/actions/scene_part.hpp"
+#include "game/widgets/craft_menu_select_tool_item.hpp"
+#include "game/widgets/grid_layout.hpp"
+
+namespace orvik {
+
+void TileGridMenu::register_class(ClassRegistry& registry) {
+    registry.add<TileGridMenu>("TileGridMenu", "Node2D", false)
+        .setting("padding", &TileGridMenu::padding)
+        .setting("count_in_row", &TileGridMenu::count_in_row, &TileGridMenu::set_count_in_row)
+        .setting("tile_scene", SettingType::Kind::Scene, &TileGridMenu::tile_scene)
+        .method("_on_CloseButton_pressed", &TileGridMenu::_on_CloseButton_pressed);
+}
+
+void TileGridMenu::set_count_in_row(int count) {
+    if (count < 1) {
+        log::line(std::string(class_name()) + " " + name() + ": count_in_row " + std::to_string(count) + " is taken as 1");
+        count = 1;
+    }
+    count_in_row_ = count;
+}
+
+void TileGridMenu::_on_CloseButton_pressed() {
+    hide();
+    _clear_tiles();
+}
+
+Node2D* TileGridMenu::_container() {
+    if (!container_) {
+        if (Node2D* found = find_part<Node2D>(*this, "Container")) container_ = found->ref<Node2D>();
+    }
+    return container_.get();
+}
+
+std::vector<CraftMenuSelectToolItem*> TileGridMenu::tiles() const {
+    std::vector<CraftMenuSelectToolItem*> found;
+    if (const Node2D* container = container_.get()) {
+        for (const auto& child : container->children()) {
+            if (auto* tile = dynamic_cast<CraftMenuSelectToolItem*>(child.get())) found.push_back(tile);
+        }
+    }
+    return found;
+}
+
+void TileGridMenu::_clear_tiles() {
+    Node2D* container = _container();
+    if (!container) return;
+    while (Node* tile = container->child(0)) {
+        std::unique_ptr<Node> detached = container->remove_child(*tile);
+        if (SceneTree* running = tree()) running->free_at_frame_end(std::move(detached));
+    }
+}
+
+CraftMenuSelectToolItem* TileGridMenu::_add_tile() {
+    Node2D* container = _container();
+    SceneLoader* loader = tree() ? tree()->services().loader : nullptr;
+    std::unique_ptr<Node> built = loader ? loader->instantiate(tile_scene) : nullptr;
+    auto* tile = dynamic_cast<CraftMenuSelectToolItem*>(built.get());
+    if (!container || !tile) {
+        if (container && !tile_fault_logged_) {
+            log::line(std::string(class_name()) + " " + name() + ": tile_scene \"" + tile_scene +
+                      "\" builds no CraftMenuSelectToolItem");
+        }
+        tile_fault_logged_ = true;
+        return nullptr;
+    }
+    built.release();
+    container->add_child(std::unique_ptr<CraftMenuSelectToolItem>(tile));
+    tile->set_menu_parent(*this);
+    return tile;
+}
+
+void TileGridMenu::_arrange_tiles() {
+    if (Node2D* container = _container()) lay_out_grid(*container, padding, count_in_row_, false);
+}
+
+}  // namespace orvik
