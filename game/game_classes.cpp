@@ -2,6 +2,7 @@
 
 #include "game/actions/actions_classes.hpp"
 #include "game/catalogue/catalogue_classes.hpp"
+#include "game/construction/construction_classes.hpp"
 #include "game/farming/farming_classes.hpp"
 #include "game/flow/flow_classes.hpp"
 #include "game/services/services_classes.hpp"
@@ -16,6 +17,7 @@ void register_game_classes(ClassRegistry& registry) {
     register_catalogue_classes(registry);
     register_flow_classes(registry);
     register_actions_classes(registry);
+    register_construction_classes(registry);
     register_services_classes(registry);
     register_slots_classes(registry);
     register_widgets_classes(registry);

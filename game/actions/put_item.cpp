@@ -19,6 +19,7 @@ void PutItem::register_class(ClassRegistry& registry) {
         .setting("count", &PutItem::count)
         .setting("need", &PutItem::need)
         .setting("complete", &PutItem::complete)
+        .setting("ukoncz_etap", &PutItem::ukoncz_etap)
         .method("_on_PutGallon_pressed", &PutItem::_on_PutGallon_pressed);
 }
 
@@ -41,6 +42,7 @@ void PutItem::_on_PutGallon_pressed() {
     if (count >= need) {
         hide();
         complete = true;
+        complete_stage_of(*this, ukoncz_etap);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/texture_button.hpp"
+#include "game/actions/stage_completion.hpp"
 #include "game/widgets/last_shown.hpp"
 
 namespace orvik {
@@ -15,9 +16,10 @@ class Label;
 class Sprite;
 
 // A deposit: each tap moves one piece from the player's stock into it until it holds `need`;
-// then it hides and is `complete`, which a CompleteGroup watches. Parts: the item's image
-// `Image`, the owned count on `Counter` and the progress "count/need" on `Need/Label`.
-class PutItem : public TextureButton {
+// then it hides and is `complete`, which a CompleteGroup watches, and with `ukoncz_etap` it
+// completes the construction stage it stands in. Parts: the item's image `Image`, the owned
+// count on `Counter` and the progress "count/need" on `Need/Label`.
+class PutItem : public TextureButton, public StageAction {
 public:
     PutItem();
     std::string_view class_name() const override { return "PutItem"; }
@@ -28,6 +30,7 @@ public:
     int64_t count = 0;  // pieces deposited so far
     int64_t need = 0;
     bool complete = false;
+    bool ukoncz_etap = false;  // filling the deposit completes the parent stage
 
     ItemData* item_data_handle() const { return item_data_handle_.get(); }
 

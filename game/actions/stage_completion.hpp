@@ -18,6 +18,13 @@ public:
     virtual void nastepny_etap() = 0;
 };
 
+// An action that belongs to the construction stage it stands directly under: the stage shows it
+// while it is the current stage and hides it otherwise. The action itself is a drawn node.
+class StageAction {
+public:
+    virtual ~StageAction() = default;
+};
+
 // The completion protocol of the actions: with `ukoncz_etap` set, the parent stage (when the
 // parent is one) is completed; a resolved sequencer reference then advances its sequencer.
 inline void complete_stage_of(Node& action, bool ukoncz_etap) {

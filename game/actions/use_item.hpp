@@ -6,6 +6,7 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
+#include "game/actions/stage_completion.hpp"
 #include "game/rules/work.hpp"
 #include "game/services/event_type.hpp"
 #include "game/state/item_data.hpp"
@@ -26,7 +27,7 @@ class Sprite;
 // the bars ActionBarLong and ButtonBarShort; Use (UpFrame, Label, Image,
 // DurabilityBar/Fill, Energy); Get (UpFrame, Label, Image); UseSound, FinishSound and
 // DestroyItemSound. The bars' `finish` is connected to _on_ActionBar_finish.
-class UseItem : public Node2D {
+class UseItem : public Node2D, public StageAction {
 public:
     explicit UseItem(std::string name = "UseItem");
     std::string_view class_name() const override { return "UseItem"; }

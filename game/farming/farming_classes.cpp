@@ -5,6 +5,8 @@
 #include "game/farming/grzadka.hpp"
 #include "game/farming/plant_data.hpp"
 #include "game/farming/tile_grid_menu.hpp"
+#include "game/farming/lowienie_ryb.hpp"
+#include "game/farming/manager_lowienia.hpp"
 
 namespace orvik {
 
@@ -14,6 +16,8 @@ void register_farming_classes(ClassRegistry& registry) {
     TileGridMenu::register_class(registry);
     ChooseItemMenu::register_class(registry);
     DropCropMenu::register_class(registry);
+    LowienieRyb::register_class(registry);
+    ManagerLowienia::register_class(registry);
 }
 
 }  // namespace orvik

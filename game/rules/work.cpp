@@ -10,8 +10,6 @@ namespace {
 constexpr double kEnergyPerTick = 1.5;
 constexpr int64_t kEnergyNeededPerTick = 2;
 
-int64_t full_durability(const ItemData& tool) { return count_math::from_real(tool.upgraded_max_durability()); }
-
 void wear_one_use(ItemData& tool) {
     tool.durability = count_math::difference(tool.durability, 1);
     if (tool.durability > 0) return;
@@ -24,6 +22,8 @@ int64_t energy_after(int64_t energy, int64_t length) {
 }
 
 }  // namespace
+
+int64_t full_durability(const ItemData& tool) { return count_math::from_real(tool.upgraded_max_durability()); }
 
 bool wears_out(const ItemData& used) {
     // The upgrade bonus only ever raises a positive maximum, so the stored value decides; this

@@ -35,6 +35,9 @@ struct WorkAvailability {
 // instead of taking pieces.
 bool wears_out(const ItemData& used);
 
+// The uses of a fresh piece of a tool: its maximum with the upgrade bonus, truncated.
+int64_t full_durability(const ItemData& tool);
+
 // Readies a tool for work: a spent piece in hand is replaced by a fresh one only while the
 // player owns one, and durability never stays above the maximum with the upgrade bonus.
 // Materials are left as they are.

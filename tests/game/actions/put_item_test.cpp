@@ -9,6 +9,7 @@
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "game/actions/put_item.hpp"
+#include "game/actions/stage_completion.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {
@@ -100,6 +101,30 @@ TEST(PutItemTest, TapsThatChangeNothing) {
     missing.tree.step(1.0 / 60.0);
     EXPECT_TRUE(missing.log.contains("PutItem: no item record \"nic\" for /root/Play/Wall/Deposit"));
     EXPECT_EQ(missing.text_of("Need/Label"), "");
+}
+
+// A construction stage that counts its completions.
+class CountingStage : public Node2D, public CompletableStage {
+public:
+    CountingStage() : Node2D("Stage") {}
+    void budowanie_ukonczone() override { ++completed; }
+    int completed = 0;
+};
+
+TEST(PutItemTest, FillingCompletesTheStageItStandsInWhenAsked) {
+    for (bool ukoncz_etap : {false, true}) {
+        SCOPED_TRACE(ukoncz_etap ? "ukoncz_etap" : "no ukoncz_etap");
+        DepositWorld world(std::string(R"({"id": "cegla", "need": 2, "ukoncz_etap": )") + (ukoncz_etap ? "true" : "false") + "}", 3);
+        auto& stage = world.tree.current_scene()->make_child<CountingStage>();
+        Node& wall = *world.deposit->parent();
+        stage.add_child(wall.remove_child(*world.deposit));
+        world.tap();
+        EXPECT_EQ(stage.completed, 0);
+        world.tap();
+        world.tap();
+        EXPECT_TRUE(world.deposit->complete);
+        EXPECT_EQ(stage.completed, ukoncz_etap ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+#include "game/construction/manager_etapow.hpp"
+
+#include <algorithm>
+
+#include "engine/class_registry.hpp"
+#include "engine/global_service.hpp"
+#include "engine/log.hpp"
+#include "engine/variant.hpp"
+#include "game/construction/etap.hpp"
+#include "game/services/analytics.hpp"
+#include "game/state/count_math.hpp"
+#include "game/state/manager.hpp"
+#include "game/state/stage_data.hpp"
+#include "game/widgets/number_text.hpp"
+
+namespace orvik {
+
+namespace {
+
+constexpr const char* kIndexKey = "aktualny_etap";
+
+StageData* stage_store_of(const Node& node) { return child_of<StageData>(Manager::of(node), "StageData"); }
+
+}  // namespace
+
+ManagerEtapow::ManagerEtapow() : Node2D("ManagerEtapow") {}
+
+void ManagerEtapow::register_class(ClassRegistry& registry) {
+    const SettingType paths = SettingType::list_of(SettingType::of(SettingType::Kind::NodePath));
+    registry.add<ManagerEtapow>("ManagerEtapow", "Node2D")
+        .setting("id", &ManagerEtapow::id)
+        .setting("petla", &ManagerEtapow::petla)
+        .setting("event_id", &ManagerEtapow::event_id)
+        .setting("event_type", SettingType::enumeration(event_type_names()), &ManagerEtapow::event_type)
+        .setting("pokaz_na_ostatnim", paths, &ManagerEtapow::pokaz_na_ostatnim, &ManagerEtapow::set_pokaz_na_ostatnim)
+        .setting("ukryj_na_ostatnim", paths, &ManagerEtapow::ukryj_na_ostatnim, &ManagerEtapow::set_ukryj_na_ostatnim)
+        .method("nastepny_etap", &ManagerEtapow::nastepny_etap)
+        .method("_budowanie_ukonczone", &ManagerEtapow::_budowanie_ukonczone)
+        .method("first_start", &ManagerEtapow::first_start);
+}
+
+void ManagerEtapow::set_pokaz_na_ostatnim(std::vector<std::string> paths) {
+    pokaz_na_ostatnim_ = std::move(paths);
+    if (is_ready()) _resolve();
+}
+
+void ManagerEtapow::set_ukryj_na_ostatnim(std::vector<std::string> paths) {
+    ukryj_na_ostatnim_ = std::move(paths);
+    if (is_ready()) _resolve();
+}
+
+void ManagerEtapow::_resolve() {
+    shown_on_last_.resolve(*this, pokaz_na_ostatnim_, "pokaz_na_ostatnim");
+    hidden_on_last_.resolve(*this, ukryj_na_ostatnim_, "ukryj_na_ostatnim");
+}
+
+// The stages are ready by now (children first), and every node of the scene that entered with
+// the sequencer is in the tree, so the lists and the staged models resolve.
+void ManagerEtapow::_ready() {
+    _resolve();
+    first_start();
+}
+
+void ManagerEtapow::first_start() {
+    _load();
+    _take_stages();
+    _apply_visibility();
+    _advance(0);
+}
+
+void ManagerEtapow::_load() {
+    if (id.empty()) log::line("ManagerEtapow: " + path() + " has no id; its progress is kept under the empty id");
+    const StageData* store = stage_store_of(*this);
+    if (!store) {
+        log::line("ManagerEtapow: " + path() + " finds no stage store; its progress is not kept");
+        return;
+    }
+    const Variant pack = store->get_data(id);
+    if (pack.is_null()) return;
+    const DictionaryPtr& entry = pack.as_dictionary();
+    const Variant index = entry ? entry->get(kIndexKey) : Variant();
+    const int64_t stored = count_math::from_value(index);
+    if (!index.is_number() || stored < 0) {
+        // The damaged entry stays in the store as it is until the first advance replaces it.
+        log::line("ManagerEtapow: " + path() + " stored stage of \"" + id +
+                  "\" is not a whole number from 0; starting at the first stage");
+        aktualny_etap_ = 0;
+        return;
+    }
+    aktualny_etap_ = stored;
+}
+
+void ManagerEtapow::_take_stages() {
+    stages_.clear();
+    for (const auto& child : children()) {
+        if (auto* stage = dynamic_cast<Etap*>(child.get())) stages_.push_back(stage->ref<Etap>());
+    }
+}
+
+Etap* ManagerEtapow::_stage(int64_t index) const {
+    if (index < 0 || index >= liczba_etapow()) return nullptr;
+    return stages_[static_cast<size_t>(index)].get();
+}
+
+void ManagerEtapow::_apply_visibility() {
+    for (int64_t i = 0; i < liczba_etapow(); ++i) {
+        Etap* stage = _stage(i);
+        if (!stage) continue;
+        if (i < aktualny_etap_) stage->pokaz_obiekt();
+        stage->widocznosc_obiektow(i == aktualny_etap_);
+        stage->set_visible(i <= aktualny_etap_);
+    }
+}
+
+void ManagerEtapow::nastepny_etap() { _advance(1); }
+
+void ManagerEtapow::_advance(int64_t requests) {
+    if (refused_) return;
+    requests_ += requests;
+    if (advancing_) return;
+    advancing_ = true;
+    // One call passes at most every stage once, plus the step asked for; more is a loop.
+    int64_t steps = 0;
+    while (_wants_step()) {
+        if (steps > liczba_etapow()) {
+            _refuse();
+            break;
+        }
+        _step();
+        ++steps;
+    }
+    requests_ = 0;
+    advancing_ = false;
+    if (steps > 0) _store();
+}
+
+bool ManagerEtapow::_wants_step() {
+    if (refused_) return false;
+    if (requests_ > 0) {
+        --requests_;
+        return true;
+    }
+    const Etap* stage = _stage(aktualny_etap_);
+    if (!stage || !stage->nastepny_etap) return false;
+    if (_loops_for_ever()) {
+        _refuse();
+        return false;
+    }
+    return true;
+}
+
+bool ManagerEtapow::_loops_for_ever() const {
+    return petla && !stages_.empty() && std::all_of(stages_.begin(), stages_.end(), [](const NodeRef<Etap>& stage) {
+               return stage && stage->nastepny_etap;
+           });
+}
+
+void ManagerEtapow::_refuse() {
+    refused_ = true;
+    log::line("ManagerEtapow: " + path() + " would pass its stages for ever; it no longer advances");
+}
+
+void ManagerEtapow::_step() {
+    if (Analytics* analytics = Analytics::of(*this); analytics && !event_id.empty()) {
+        // The number of the stage being completed, counted from 1.
+        std::string event = event_id + "_";
+        append_number(event, aktualny_etap_ + 1);
+        analytics->send_event(event_type, event);
+    }
+    ++aktualny_etap_;
+    const int64_t count = liczba_etapow();
+    if (aktualny_etap_ >= count - 1) {
+        shown_on_last_.set_visible(true);
+        hidden_on_last_.set_visible(false);
+    }
+    if (!petla && aktualny_etap_ > count) aktualny_etap_ = count;
+    if (petla && aktualny_etap_ >= count) aktualny_etap_ = 0;
+    _apply_visibility();
+}
+
+void ManagerEtapow::_store() const {
+    StageData* store = stage_store_of(*this);
+    if (!store) return;
+    Dictionary pack;
+    pack.set(kIndexKey, aktualny_etap_);
+    store->set_data(id, Variant::new_dictionary(std::move(pack)));
+}
+
+}  // namespace orvik
