@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "engine/base_button.hpp"
-#include "engine/image_size.hpp"
 #include "engine/node_2d.hpp"
-#include "engine/scene_loader.hpp"
-#include "engine/translation.hpp"
 #include "game/actions/button_bar.hpp"
 #include "game/actions/grab_item.hpp"
 #include "game/actions/use_item.hpp"
@@ -22,13 +19,9 @@
 #include "game/farming/drop_crop_menu.hpp"
 #include "game/farming/grzadka.hpp"
 #include "game/farming/plant_data.hpp"
-#include "game/services/analytics.hpp"
 #include "game/state/dane_rosliny.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
-#include "game/widgets/helper.hpp"
-#include "plugins/recording_game_analytics.hpp"
-#include "tests/support/game_fixture.hpp"
-#include "tests/support/sound_log.hpp"
+#include "tests/support/component_world.hpp"
 
 namespace orvik::testing {
 
@@ -37,13 +30,10 @@ namespace orvik::testing {
 // spade exists but is not owned. Corn seeds (two, with a stick for a stake) grow into corn, which
 // cross-fades into an onion picture and whose harvest always gives two corn and one onion.
 // Mushrooms are no seeds but can be dried.
-class FarmWorld : public GameWorld {
+class FarmWorld : public ComponentWorld {
 public:
     FarmWorld()
-        : images(ORVIK_SOURCE_DIR "/content"),
-          helper(tree.root().make_child<Helper>()),
-          analytics(tree.root().add_child(make_analytics(calls))),
-          energy(add_item("akcja", 100, 100)),
+        : energy(add_item("akcja", 100, 100)),
           spade(add_tool("lopata", 1)),
           better_spade(add_tool("zlota_lopata", 0)),
           corn_seeds(add_seed("nasiona_kukurydzy", 2, ItemData::SEED_TYPE::normal)),
@@ -63,10 +53,7 @@ public:
         onion.texture = "images/items/cebula.png";
         mushroom.mozna_suszyc = true;
         EngineServices services = tree.services();
-        services.loader = &content;
-        services.translation = &translation;
-        services.images = &images;
-        services.audio = &sounds;
+        services.loader = &content;  // the menus make their tiles from the game's tile scene
         tree.set_services(services);
         log.clear();  // the analytics service's word about its missing keys
     }
@@ -125,24 +112,10 @@ public:
     }
 
     template <class T>
-    std::unique_ptr<T> instance(const std::string& file) {
-        std::vector<ContentError> errors;
-        std::unique_ptr<Node> node = content.instantiate(file, &errors);
-        for (const ContentError& error : errors) ADD_FAILURE() << error.to_text();
-        if (!dynamic_cast<T*>(node.get())) throw std::runtime_error(file + " does not build the expected class");
-        return std::unique_ptr<T>(static_cast<T*>(node.release()));
-    }
-    template <class T>
     T& add_menu(const std::string& file) {
         return farm.add_child(instance<T>(file));
     }
 
-    template <class T = CanvasItem>
-    static T& part(const Node& owner, const std::string& path) {
-        T* node = owner.get_node_as<T>(path);
-        if (!node) throw std::runtime_error("no part " + path);
-        return *node;
-    }
     // The parts of a bed that are shown now, by name, in the bed's order.
     static std::vector<std::string> shown_parts(const Grzadka& bed) {
         std::vector<std::string> shown;
@@ -170,11 +143,6 @@ public:
         step_seconds(0.2);
     }
 
-    static std::unique_ptr<Analytics> make_analytics(const std::shared_ptr<RecordedCalls>& calls) {
-        auto service = std::make_unique<Analytics>();
-        service->set_clients(std::make_unique<RecordingGameAnalytics>(calls), nullptr);
-        return service;
-    }
     // The analytics events sent, by the ids the game gave them.
     std::vector<std::string> sent_events() const {
         std::vector<std::string> ids;
@@ -184,13 +152,6 @@ public:
         return ids;
     }
 
-    SceneLoader content{registry, ORVIK_SOURCE_DIR "/content"};
-    ImageSizes images;
-    Translation translation;
-    SoundLog sounds;
-    std::shared_ptr<RecordedCalls> calls = std::make_shared<RecordedCalls>();
-    Helper& helper;
-    Analytics& analytics;
     ItemData& energy;
     ItemData& spade;
     ItemData& better_spade;

@@ -10,17 +10,16 @@
 #include <vector>
 
 #include "engine/label.hpp"
-#include "engine/scene_loader.hpp"
 #include "engine/sprite.hpp"
 #include "game/farming/lowienie_ryb.hpp"
 #include "game/farming/manager_lowienia.hpp"
-#include "tests/support/game_fixture.hpp"
+#include "tests/support/component_world.hpp"
 
 namespace orvik::testing {
 
 // The game's fishing spot from its content scene, with the five fish items and the four
 // power-ups in the player's stock. Each test shapes the fish before the spot enters the tree.
-struct FishingWorld : GameWorld {
+struct FishingWorld : ComponentWorld {
     static constexpr double frame = 1.0 / 60.0;
     static constexpr std::array<const char*, 5> fish_names = {"Ploc", "Okon", "Karp", "Szczupak", "Diabel"};
     static constexpr std::array<const char*, 5> fish_items = {"ryba_ploc", "ryba_okon", "ryba_karp",
@@ -33,14 +32,9 @@ struct FishingWorld : GameWorld {
 
     // The spot placed at the centre of the screen after `shape` set it up; one frame runs.
     ManagerLowienia& place(const std::function<void(ManagerLowienia&)>& shape = {}) {
-        std::vector<ContentError> errors;
-        std::unique_ptr<Node> node = content.instantiate("scenes/components/fishing_spot.json", &errors);
-        for (const ContentError& error : errors) ADD_FAILURE() << error.to_text();
-        auto* built = dynamic_cast<ManagerLowienia*>(node.get());
-        if (!built) throw std::runtime_error("the fishing spot does not build a ManagerLowienia");
+        std::unique_ptr<ManagerLowienia> built = instance<ManagerLowienia>("scenes/components/fishing_spot.json");
         if (shape) shape(*built);
-        node.release();
-        ManagerLowienia& placed = tree.root().add_child(std::unique_ptr<ManagerLowienia>(built));
+        ManagerLowienia& placed = tree.root().add_child(std::move(built));
         spot = &placed;
         tree.step(frame);
         return placed;
@@ -59,9 +53,7 @@ struct FishingWorld : GameWorld {
     Sprite& picture(size_t index) const { return *fish(index).picture(); }
     template <class T = CanvasItem>
     T& part(const std::string& path) const {
-        T* node = spot->get_node_as<T>(path);
-        if (!node) throw std::runtime_error("no part " + path);
-        return *node;
+        return ComponentWorld::part<T>(*spot, path);
     }
     std::string countdown_text() const { return part<Label>("Label").text(); }
     std::string status_text() const { return part<Label>("Label2").text(); }
@@ -75,7 +67,6 @@ struct FishingWorld : GameWorld {
         pointer(InputEvent::Type::PointerUp, button.global_position());
     }
 
-    SceneLoader content{registry, ORVIK_SOURCE_DIR "/content"};
     std::vector<ItemData*> fish_records;
     std::vector<ItemData*> power_ups;
     ManagerLowienia* spot = nullptr;
