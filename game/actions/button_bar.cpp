@@ -10,7 +10,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
-#include "game/actions/scene_part.hpp"
+#include "engine/scene_part.hpp"
 #include "game/rules/auto_click.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"

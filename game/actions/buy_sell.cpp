@@ -6,7 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/sprite.hpp"
 #include "game/actions/need_color.hpp"
-#include "game/actions/scene_part.hpp"
+#include "engine/scene_part.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_item_data.hpp"
 #include "game/services/analytics.hpp"

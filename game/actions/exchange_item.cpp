@@ -10,7 +10,7 @@
 #include "engine/sprite.hpp"
 #include "engine/texture_button.hpp"
 #include "game/actions/need_color.hpp"
-#include "game/actions/scene_part.hpp"
+#include "engine/scene_part.hpp"
 #include "game/actions/stage_completion.hpp"
 #include "game/services/analytics.hpp"
 #include "game/state/item_handle.hpp"

@@ -3,7 +3,7 @@
 #include "engine/class_registry.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
-#include "game/actions/scene_part.hpp"
+#include "engine/scene_part.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/widgets/item_counter.hpp"

@@ -7,7 +7,7 @@
 #include "engine/sprite.hpp"
 #include "engine/variant.hpp"
 #include "game/actions/button_bar.hpp"
-#include "game/actions/scene_part.hpp"
+#include "engine/scene_part.hpp"
 #include "game/actions/stage_completion.hpp"
 #include "game/services/analytics.hpp"
 #include "game/state/item_handle.hpp"

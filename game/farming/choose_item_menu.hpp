@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/node_ref.hpp"
-#include "game/farming/tile_grid_menu.hpp"
+#include "game/widgets/tile_grid_menu.hpp"
 
 namespace orvik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/farming/tile_grid_menu.hpp"
+#include "game/widgets/tile_grid_menu.hpp"
 
 namespace orvik {
 

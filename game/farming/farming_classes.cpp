@@ -4,7 +4,6 @@
 #include "game/farming/drop_crop_menu.hpp"
 #include "game/farming/grzadka.hpp"
 #include "game/farming/plant_data.hpp"
-#include "game/farming/tile_grid_menu.hpp"
 #include "game/farming/lowienie_ryb.hpp"
 #include "game/farming/manager_lowienia.hpp"
 
@@ -13,7 +12,6 @@ namespace orvik {
 void register_farming_classes(ClassRegistry& registry) {
     PlantData::register_class(registry);
     Grzadka::register_class(registry);
-    TileGridMenu::register_class(registry);
     ChooseItemMenu::register_class(registry);
     DropCropMenu::register_class(registry);
     LowienieRyb::register_class(registry);

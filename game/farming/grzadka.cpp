@@ -10,7 +10,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "game/actions/grab_item.hpp"
-#include "game/actions/scene_part.hpp"
+#include "engine/scene_part.hpp"
 #include "game/actions/use_item.hpp"
 #include "game/farming/choose_item_menu.hpp"
 #include "game/farming/drop_crop_menu.hpp"

@@ -8,7 +8,7 @@
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/variant.hpp"
-#include "game/actions/scene_part.hpp"
+#include "engine/scene_part.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/widgets/number_text.hpp"
 

@@ -11,6 +11,7 @@
 #include "game/widgets/show_if_test.hpp"
 #include "game/widgets/show_item_count.hpp"
 #include "game/widgets/show_rand_item.hpp"
+#include "game/widgets/tile_grid_menu.hpp"
 
 namespace orvik {
 
@@ -26,6 +27,7 @@ void register_widgets_classes(ClassRegistry& registry) {
     ArrangeItems::register_class(registry);
     PositionManager::register_class(registry);
     CraftMenuSelectToolItem::register_class(registry);
+    TileGridMenu::register_class(registry);
 }
 
 }  // namespace orvik

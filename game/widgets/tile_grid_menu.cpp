@@ -1,4 +1,4 @@
-#include "game/farming/tile_grid_menu.hpp"
+#include "game/widgets/tile_grid_menu.hpp"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
-#include "game/actions/scene_part.hpp"
+#include "engine/scene_part.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
 #include "game/widgets/grid_layout.hpp"
 
