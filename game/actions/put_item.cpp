@@ -1,15 +1,28 @@
 #include "game/actions/put_item.hpp"
 
+#include <memory>
+
 #include "engine/class_registry.hpp"
 #include "engine/label.hpp"
-#include "engine/sprite.hpp"
+#include "engine/log.hpp"
 #include "engine/scene_part.hpp"
+#include "engine/sprite.hpp"
+#include "engine/variant.hpp"
+#include "game/state/count_math.hpp"
+#include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/widgets/item_counter.hpp"
 #include "game/widgets/number_text.hpp"
 
 namespace orvik {
+
+namespace {
+
+constexpr std::string_view kTempType = "PutItem";
+constexpr const char* kCountKey = "count";
+
+}  // namespace
 
 PutItem::PutItem() : TextureButton("PutItem") {}
 
@@ -20,6 +33,7 @@ void PutItem::register_class(ClassRegistry& registry) {
         .setting("need", &PutItem::need)
         .setting("complete", &PutItem::complete)
         .setting("ukoncz_etap", &PutItem::ukoncz_etap)
+        .setting("save_id", &PutItem::save_id)
         .method("_on_PutGallon_pressed", &PutItem::_on_PutGallon_pressed);
 }
 
@@ -31,6 +45,35 @@ void PutItem::_ready() {
 
     item_data_handle_ = fetch_item_handle(*this, id, MissingRecordLine::by_path);
     if (ItemData* record = item_data_handle_.get(); record && image) image->set_texture(record->texture);
+    _restore_count();
+}
+
+// A deposit the player filled is found full (and hidden) on the next visit; the stage or group
+// it belongs to decides from there, as it does after the tap that filled it.
+void PutItem::_restore_count() {
+    const DataManager* data = save_id.empty() ? nullptr : DataManager::of(*this);
+    if (!data) return;
+    const DictionaryPtr stored = data->get_temp_data(kTempType, save_id);
+    const Variant pieces = stored->get(kCountKey);
+    if (pieces.is_null()) return;
+    const int64_t restored = count_math::from_value(pieces);
+    if (!pieces.is_number() || restored < 0) {
+        log::line("PutItem: " + path() + " stored count of \"" + save_id + "\" is not a whole number from 0; kept as the scene has it");
+        return;
+    }
+    count = restored;
+    if (count >= need && need > 0) {
+        hide();
+        complete = true;
+    }
+}
+
+void PutItem::_store_count() const {
+    DataManager* data = save_id.empty() ? nullptr : DataManager::of(*this);
+    if (!data) return;
+    auto pack = std::make_shared<Dictionary>();
+    pack->set(kCountKey, count);
+    data->add_temp_data(kTempType, save_id, std::move(pack));
 }
 
 void PutItem::_on_PutGallon_pressed() {
@@ -39,6 +82,7 @@ void PutItem::_on_PutGallon_pressed() {
     if (record->count() <= 0 || count >= need) return;
     record->remove(1);
     ++count;
+    _store_count();
     if (count >= need) {
         hide();
         complete = true;

@@ -17,8 +17,9 @@ class Sprite;
 
 // A deposit: each tap moves one piece from the player's stock into it until it holds `need`;
 // then it hides and is `complete`, which a CompleteGroup watches, and with `ukoncz_etap` it
-// completes the construction stage it stands in. Parts: the item's image `Image`, the owned
-// count on `Counter` and the progress "count/need" on `Need/Label`.
+// completes the construction stage it stands in. With a `save_id` the pieces already in are kept
+// in the slot (temp data "PutItem"), so a half-filled deposit is found as it was left. Parts: the
+// item's image `Image`, the owned count on `Counter` and the progress "count/need" on `Need/Label`.
 class PutItem : public TextureButton, public StageAction {
 public:
     PutItem();
@@ -31,6 +32,7 @@ public:
     int64_t need = 0;
     bool complete = false;
     bool ukoncz_etap = false;  // filling the deposit completes the parent stage
+    std::string save_id;       // empty: the deposit starts from the scene's count on every visit
 
     ItemData* item_data_handle() const { return item_data_handle_.get(); }
 
@@ -42,6 +44,9 @@ protected:
     void _process(double delta) override;
 
 private:
+    void _restore_count();
+    void _store_count() const;
+
     NodeRef<ItemData> item_data_handle_;
     NodeRef<ItemCounter> counter_;
     NodeRef<Label> need_label_;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/json.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "game/actions/put_item.hpp"
@@ -29,6 +30,11 @@ struct DepositWorld : testing::GameWorld {
                                                    settings + "}]}]}");
         bricks = &add_item("cegla", owned);
         bricks->texture = "images/items/brick.png";
+        enter();
+    }
+
+    // The player walks into the play scene (again).
+    void enter() {
         tree.set_current_scene(loader.instantiate("scenes/play.json"));
         for (const std::string& line : log.lines()) EXPECT_NE(line.rfind("Scene: ", 0), 0u) << line;
         deposit = tree.current_scene()->get_node_as<PutItem>("Wall/Deposit");
@@ -124,6 +130,45 @@ TEST(PutItemTest, FillingCompletesTheStageItStandsInWhenAsked) {
         world.tap();
         EXPECT_TRUE(world.deposit->complete);
         EXPECT_EQ(stage.completed, ukoncz_etap ? 1 : 0);
+    }
+}
+
+TEST(PutItemTest, ADepositWithASaveIdIsFoundAsItWasLeftAfterLeavingAndAfterARestart) {
+    DepositWorld world(R"({"id": "cegla", "need": 5, "save_id": "mur"})", 7);
+    for (int i = 0; i < 3; ++i) world.tap();
+    world.enter();
+    EXPECT_EQ(world.deposit->count, 3);
+
+    world.stages.save_game();
+    world.stages.first_start();  // the next run reads the slot's stage file
+    world.enter();
+    world.tree.step(1.0 / 60.0);
+    EXPECT_EQ(world.text_of("Need/Label"), "3/5");
+    EXPECT_EQ(world.bricks->count(), 4);
+    world.tap();
+    world.tap();
+    EXPECT_TRUE(world.deposit->complete);
+
+    // Filled, it is found full and hidden.
+    world.enter();
+    EXPECT_TRUE(world.deposit->complete);
+    EXPECT_FALSE(world.deposit->visible());
+
+    // Without a save id every visit starts from the scene's count.
+    DepositWorld plain(R"({"id": "cegla", "need": 5})", 7);
+    plain.tap();
+    plain.enter();
+    EXPECT_EQ(plain.deposit->count, 0);
+}
+
+TEST(PutItemTest, ADamagedStoredCountKeepsTheScenesCount) {
+    for (const char* stored : {R"("three")", "-2"}) {
+        SCOPED_TRACE(stored);
+        DepositWorld world(R"({"id": "cegla", "count": 1, "need": 5, "save_id": "mur"})", 7);
+        world.data_manager.add_temp_data("PutItem", "mur", parse_json(std::string(R"({"count":)") + stored + "}")->as_dictionary());
+        world.enter();
+        EXPECT_EQ(world.deposit->count, 1);
+        EXPECT_TRUE(world.log.contains("PutItem: /root/Play/Wall/Deposit stored count of \"mur\" is not a whole number from 0; kept as the scene has it"));
     }
 }
 
