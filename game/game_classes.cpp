@@ -5,6 +5,7 @@
 #include "game/construction/construction_classes.hpp"
 #include "game/farming/farming_classes.hpp"
 #include "game/flow/flow_classes.hpp"
+#include "game/menus/menus_classes.hpp"
 #include "game/services/services_classes.hpp"
 #include "game/slots/slots_classes.hpp"
 #include "game/state/state_classes.hpp"
@@ -22,6 +23,7 @@ void register_game_classes(ClassRegistry& registry) {
     register_slots_classes(registry);
     register_widgets_classes(registry);
     register_farming_classes(registry);
+    register_menus_classes(registry);
 }
 
 }  // namespace orvik

@@ -69,7 +69,7 @@ done
 render "$tools/icons.txt" "$images/items"
 render "$tools/ui_icons.txt" "$images/ui"
 rsvg-convert -w 1280 -h 720 -o "$images/ui/background.png" "$tools/svg/background.svg"
-for drawing in title_board shadow; do
+for drawing in title_board shadow status_bar; do
   rsvg-convert -o "$images/ui/$drawing.png" "$tools/svg/$drawing.svg"
 done
 echo "make_icons: done" >&2

@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "engine/node_2d.hpp"
+#include "game/widgets/node_references.hpp"
 
 namespace orvik {
 
-class CanvasItem;
 class ClassRegistry;
-class Node3D;
 class PutItem;
 
 // Watches a set of deposits and, every frame, shows `show_group` exactly while all of them are
@@ -38,17 +37,8 @@ protected:
     void _process(double delta) override;
 
 private:
-    // A node whose visibility the group decides: a drawn item or a part of a staged model.
-    struct Shown {
-        NodeRef<CanvasItem> item;
-        NodeRef<Node3D> model;
-    };
-
     // Resolves the paths once, so a frame walks no paths and casts nothing.
     void _resolve();
-    std::vector<Shown> _resolve_shown(const std::vector<std::string>& paths, const char* setting);
-    Node* _resolve_path(const std::string& path, const char* setting);
-    static void _set_visible(const std::vector<Shown>& nodes, bool visible);
 
     std::vector<std::string> complete_group_;
     std::vector<std::string> show_group_;
@@ -56,8 +46,8 @@ private:
 
     // A watched path that names no deposit stays as an empty reference: never complete.
     std::vector<NodeRef<PutItem>> watched_;
-    std::vector<Shown> shown_;
-    std::vector<Shown> hidden_;
+    ShownNodes shown_;  // drawn items or parts of a staged model
+    ShownNodes hidden_;
     bool all_complete_ = false;
 };
 

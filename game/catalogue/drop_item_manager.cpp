@@ -12,9 +12,11 @@ void DropItemManager::register_class(ClassRegistry& registry) {
         .setting("get_max_count", &DropItemManager::get_max_count);
 }
 
-DropItemManager::Entries DropItemManager::get_items() {
+DropItemManager::Entries DropItemManager::get_items(const Node* asking) {
     if (fixed_seed_) {
         rng_.seed(*fixed_seed_);
+    } else if (asking) {
+        rng_.randomize(*asking);
     } else {
         // From the tree's seeds, so that a seeded run (a replayed session) harvests the same;
         // a table of the catalogue, outside the tree, draws from the clock.

@@ -33,14 +33,16 @@ public:
     // One reward: the always-given units first (the last entry's in front), then the random
     // draws in the order they were made. Each element stands for one unit of its entry's item.
     // The number of draws lies between the two counts, both included, in whichever order the
-    // designers wrote them.
-    Entries get_items();
+    // designers wrote them. A catalogue table is in no tree, so the node that asks for the
+    // reward lends its tree's seeds: a seeded run then draws the same rewards again. Without
+    // one the draw is seeded from the clock.
+    Entries get_items(const Node* asking = nullptr);
     // The first child entry; null for a table without entries.
     DropItemData* get_first_item_data() const;
 
     // The bag as it stands between calls.
     const Entries& table() const { return table_; }
-    // Tests: every get_items seeds the generator with this instead of the clock.
+    // Tests: every get_items seeds the generator with this instead of the clock or the tree.
     void set_fixed_seed(uint64_t seed) { fixed_seed_ = seed; }
 
 private:

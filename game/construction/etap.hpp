@@ -7,7 +7,7 @@
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
 #include "game/actions/stage_completion.hpp"
-#include "game/construction/node_references.hpp"
+#include "game/widgets/node_references.hpp"
 
 namespace orvik {
 

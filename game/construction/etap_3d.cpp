@@ -2,7 +2,7 @@
 
 #include "engine/class_registry.hpp"
 #include "engine/log.hpp"
-#include "game/construction/node_references.hpp"
+#include "game/widgets/node_references.hpp"
 
 namespace orvik {
 

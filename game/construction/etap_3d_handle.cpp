@@ -3,7 +3,7 @@
 #include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/construction/etap_3d.hpp"
-#include "game/construction/node_references.hpp"
+#include "game/widgets/node_references.hpp"
 
 namespace orvik {
 

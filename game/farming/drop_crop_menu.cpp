@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "engine/class_registry.hpp"
-#include "engine/log.hpp"
 #include "game/catalogue/drop_item_data.hpp"
 #include "game/catalogue/drop_item_manager.hpp"
-#include "game/rules/drop_tally.hpp"
 #include "game/state/item_data.hpp"
-#include "game/state/item_data_container.hpp"
-#include "game/widgets/craft_menu_select_tool_item.hpp"
 
 namespace orvik {
 
@@ -19,32 +15,18 @@ DropCropMenu::DropCropMenu() : TileGridMenu("DropCropMenu") { add_to_group(group
 void DropCropMenu::register_class(ClassRegistry& registry) { registry.add<DropCropMenu>("DropCropMenu", "TileGridMenu"); }
 
 void DropCropMenu::show_menu(int /*item_type*/, DropItemManager& drops) {
-    _clear_tiles();
     show();
-    std::vector<DropItemData*> drawn;
+    const DropItemManager::Entries drawn = drops.get_items(this);
     std::vector<std::string_view> ids;
-    for (const NodeRef<DropItemData>& unit : drops.get_items()) {
-        if (DropItemData* entry = unit.get()) {
-            drawn.push_back(entry);
-            ids.push_back(entry->id);
-        }
+    for (const NodeRef<DropItemData>& unit : drawn) {
+        if (const DropItemData* entry = unit.get()) ids.push_back(entry->id);
     }
-    const ItemDataContainer* store = ItemDataContainer::of(*this);
-    for (const DropTally& tally : tally_drops(ids)) {
-        const DropItemData& entry = *drawn[tally.first];
-        ItemData* record = entry.item_data_handle();
-        if (!record && store) record = store->get_item_data(entry.id);
-        if (!record) {
-            log::line("DropCropMenu " + name() + ": no item record \"" + entry.id + "\"; the harvest gives none of it");
-            continue;
-        }
-        // Granted before anything is shown, so a tile that cannot be built loses nothing.
-        record->add(tally.count);
-        if (CraftMenuSelectToolItem* tile = _add_tile()) {
-            tile->set_item_data(CraftMenuSelectToolItem::display_record(record->texture, tally.count));
-        }
+    const std::vector<DrawnAmount> amounts = _drawn_amounts(ids, "the harvest gives none of it");
+    // Granted before anything is shown, so a tile that cannot be built loses nothing.
+    for (const DrawnAmount& amount : amounts) {
+        if (ItemData* record = amount.record.get()) record->add(amount.units);
     }
-    _arrange_tiles();
+    _show_amounts(amounts);
 }
 
 }  // namespace orvik

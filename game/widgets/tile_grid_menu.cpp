@@ -7,6 +7,10 @@
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/scene_part.hpp"
+#include "game/rules/drop_tally.hpp"
+#include "game/state/count_math.hpp"
+#include "game/state/item_data.hpp"
+#include "game/state/item_data_container.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
 #include "game/widgets/grid_layout.hpp"
 
@@ -80,6 +84,36 @@ CraftMenuSelectToolItem* TileGridMenu::_add_tile() {
 
 void TileGridMenu::_arrange_tiles() {
     if (Node2D* container = _container()) lay_out_grid(*container, padding, count_in_row_, false);
+}
+
+std::vector<TileGridMenu::DrawnAmount> TileGridMenu::_drawn_amounts(std::span<const std::string_view> ids,
+                                                                     std::string_view consequence) const {
+    std::vector<DrawnAmount> amounts;
+    const ItemDataContainer* store = ItemDataContainer::of(*this);
+    for (const DropTally& tally : tally_drops(ids)) {
+        const std::string_view id = ids[tally.first];
+        ItemData* record = store ? store->get_item_data(id) : nullptr;
+        if (!record) {
+            log::line(std::string(class_name()) + " " + name() + ": no item record \"" + std::string(id) + "\"; " +
+                      std::string(consequence));
+            continue;
+        }
+        amounts.push_back({.record = record->ref<ItemData>(), .units = tally.count});
+    }
+    return amounts;
+}
+
+void TileGridMenu::_show_amounts(std::span<const DrawnAmount> amounts, int64_t multiplier) {
+    _clear_tiles();
+    for (const DrawnAmount& amount : amounts) {
+        const ItemData* record = amount.record.get();
+        if (!record) continue;
+        CraftMenuSelectToolItem* tile = _add_tile();
+        if (!tile) break;
+        tile->set_item_data(
+            CraftMenuSelectToolItem::display_record(record->texture, count_math::product(amount.units, multiplier)));
+    }
+    _arrange_tiles();
 }
 
 }  // namespace orvik

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/node_2d.hpp"
@@ -11,12 +14,20 @@ namespace orvik {
 
 class ClassRegistry;
 class CraftMenuSelectToolItem;
+class ItemData;
 
 // A modal menu that lists items as selection tiles in a centred grid inside its `Container`,
 // `padding` apart and `count_in_row` to a row. Its close button is connected to
-// _on_CloseButton_pressed in the menu's scene. The seed picker and the harvest menu are its kinds.
+// _on_CloseButton_pressed in the menu's scene. The seed picker, the harvest menu and the drop
+// reward menu are its kinds.
 class TileGridMenu : public Node2D, public ToolSelectionMenu {
 public:
+    // One item of a drawn reward: its record and how many units of it came.
+    struct DrawnAmount {
+        NodeRef<ItemData> record;
+        int64_t units = 0;
+    };
+
     static void register_class(ClassRegistry& registry);
 
     // Designer settings.
@@ -26,8 +37,9 @@ public:
     void set_count_in_row(int count);
     std::string tile_scene = "scenes/components/select_tool_item.json";
 
-    // Hides the menu and lets its tiles go; nothing is chosen.
-    void _on_CloseButton_pressed();
+    // Hides the menu and lets its tiles go; nothing is chosen. A menu that grants on closing
+    // does so here.
+    virtual void _on_CloseButton_pressed();
 
     // The tiles shown now, in the order they were made.
     std::vector<CraftMenuSelectToolItem*> tiles() const;
@@ -43,6 +55,14 @@ protected:
     CraftMenuSelectToolItem* _add_tile();
     // Lays the tiles out: in rows from the top left, the grid centred on the Container.
     void _arrange_tiles();
+
+    // A drawn reward, one item id per unit, grouped by item in the order each id first comes.
+    // An id without an item record is logged with `consequence` and left out.
+    std::vector<DrawnAmount> _drawn_amounts(std::span<const std::string_view> ids, std::string_view consequence) const;
+    // Rebuilds the grid with one tile per amount, showing the record's picture and its units
+    // times `multiplier`. The tiles hold records of their own, so they show the amount won and
+    // not the player's stock.
+    void _show_amounts(std::span<const DrawnAmount> amounts, int64_t multiplier = 1);
 
 private:
     Node2D* _container();

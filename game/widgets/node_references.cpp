@@ -1,4 +1,4 @@
-#include "game/construction/node_references.hpp"
+#include "game/widgets/node_references.hpp"
 
 #include "engine/canvas_item.hpp"
 #include "engine/log.hpp"

@@ -1,0 +1,21 @@
+#include "game/menus/menus_classes.hpp"
+
+#include "game/menus/backpack.hpp"
+#include "game/menus/backpack_item.hpp"
+#include "game/menus/drop_item_menu.hpp"
+#include "game/menus/get_drop.hpp"
+#include "game/menus/surprise_button.hpp"
+#include "game/menus/use_food_menu.hpp"
+
+namespace orvik {
+
+void register_menus_classes(ClassRegistry& registry) {
+    DropItemMenu::register_class(registry);
+    GetDrop::register_class(registry);
+    SurpriseButton::register_class(registry);
+    Backpack::register_class(registry);
+    BackpackItem::register_class(registry);
+    UseFoodMenu::register_class(registry);
+}
+
+}  // namespace orvik
