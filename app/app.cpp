@@ -14,6 +14,7 @@
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_tool.hpp"
 #include "game/game_classes.hpp"
+#include "game/services/ads.hpp"
 #include "game/services/analytics.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/leaderboard_node.hpp"
@@ -21,6 +22,7 @@
 #include "plugins/desktop_app_events.hpp"
 #include "plugins/desktop_game_analytics.hpp"
 #include "plugins/desktop_games_service.hpp"
+#include "plugins/desktop_rewarded_video.hpp"
 
 namespace fs = std::filesystem;
 
@@ -160,6 +162,11 @@ void App::_connect_outside_services() {
     if (auto* analytics = Analytics::of(tree_.root())) {
         analytics->set_clients(std::make_unique<DesktopGameAnalytics>(files_, os_),
                                std::make_unique<DesktopAppEvents>(files_, os_));
+    }
+    if (auto* ads = Ads::of(tree_.root())) {
+        ads->set_client(std::make_unique<DesktopRewardedVideo>(
+            *ads, RewardedVideoSettings::from_project(settings_),
+            DesktopRewardedVideo::Behaviour::from_project(settings_, os_.name())));
     }
     if (auto* board = LeaderboardNode::of(tree_.root())) {
         board->set_service(std::make_unique<DesktopGamesService>(tree_));

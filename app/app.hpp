@@ -56,6 +56,7 @@ public:
         {"DataManager", "scenes/globals/data_manager.json"},
         {"Manager", "scenes/globals/manager.json"},
         {"Analytics", "scenes/globals/analytics.json"},
+        {"Ads", "scenes/globals/ads.json"},
         {"Helper", "scenes/globals/helper.json"},
     };
     static constexpr const char* kFirstScreen = "scenes/save_load_scene.json";

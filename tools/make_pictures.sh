@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders our own drawings that are bigger than icons (the layers of the house on the village's
-# building site, the trader's stall, the fishing spot) into content/images/, each at the size tools/pictures.txt
+# building site, the trader's stall, the fishing spot, the farm and the lake) into content/images/, each at the size tools/pictures.txt
 # gives it. Needs rsvg-convert (Debian librsvg2-bin); see tools/README.md. The PNGs are
 # committed, so the game itself needs nothing of this.
 set -euo pipefail

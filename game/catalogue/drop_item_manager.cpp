@@ -18,7 +18,9 @@ DropItemManager::Entries DropItemManager::get_items(const Node* asking) {
     } else if (asking) {
         rng_.randomize(*asking);
     } else {
-        rng_.randomize();
+        // From the tree's seeds, so that a seeded run (a replayed session) harvests the same;
+        // a table of the catalogue, outside the tree, draws from the clock.
+        rng_.randomize(*this);
     }
     const int64_t draws = rng_.randi_range(get_min_count, get_max_count);
 

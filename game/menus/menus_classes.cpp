@@ -2,6 +2,10 @@
 
 #include "game/menus/backpack.hpp"
 #include "game/menus/backpack_item.hpp"
+#include "game/menus/craft_menu.hpp"
+#include "game/menus/craft_menu_item.hpp"
+#include "game/menus/craft_menu_select_tool.hpp"
+#include "game/menus/crafting_button.hpp"
 #include "game/menus/drop_item_menu.hpp"
 #include "game/menus/get_drop.hpp"
 #include "game/menus/surprise_button.hpp"
@@ -16,6 +20,10 @@ void register_menus_classes(ClassRegistry& registry) {
     Backpack::register_class(registry);
     BackpackItem::register_class(registry);
     UseFoodMenu::register_class(registry);
+    CraftMenu::register_class(registry);
+    CraftMenuItem::register_class(registry);
+    CraftMenuSelectTool::register_class(registry);
+    CraftingButton::register_class(registry);
 }
 
 }  // namespace orvik

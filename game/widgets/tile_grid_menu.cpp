@@ -54,13 +54,15 @@ std::vector<CraftMenuSelectToolItem*> TileGridMenu::tiles() const {
     return found;
 }
 
-void TileGridMenu::_clear_tiles() {
-    Node2D* container = _container();
-    if (!container) return;
-    while (Node* tile = container->child(0)) {
-        std::unique_ptr<Node> detached = container->remove_child(*tile);
-        if (SceneTree* running = tree()) running->free_at_frame_end(std::move(detached));
+void release_children(Node& container) {
+    while (Node* child = container.child(0)) {
+        std::unique_ptr<Node> detached = container.remove_child(*child);
+        if (SceneTree* running = container.tree()) running->free_at_frame_end(std::move(detached));
     }
+}
+
+void TileGridMenu::_clear_tiles() {
+    if (Node2D* container = _container()) release_children(*container);
 }
 
 CraftMenuSelectToolItem* TileGridMenu::_add_tile() {

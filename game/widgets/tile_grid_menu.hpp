@@ -16,10 +16,15 @@ class ClassRegistry;
 class CraftMenuSelectToolItem;
 class ItemData;
 
+// Takes every child out of `container` at once and frees them at the end of the frame (at once
+// outside a tree), since the press that asked for it may be running in one of them. Menus that
+// rebuild what they list use it for their tiles and rows.
+void release_children(Node& container);
+
 // A modal menu that lists items as selection tiles in a centred grid inside its `Container`,
 // `padding` apart and `count_in_row` to a row. Its close button is connected to
-// _on_CloseButton_pressed in the menu's scene. The seed picker, the harvest menu and the drop
-// reward menu are its kinds.
+// _on_CloseButton_pressed in the menu's scene. The seed picker, the harvest menu, the drop reward
+// menu and the crafting menu's tool chooser are its kinds.
 class TileGridMenu : public Node2D, public ToolSelectionMenu {
 public:
     // One item of a drawn reward: its record and how many units of it came.
@@ -47,8 +52,7 @@ public:
 protected:
     explicit TileGridMenu(std::string name) : Node2D(std::move(name)) {}
 
-    // Takes the tiles out of the grid at once and frees them at the end of the frame, since the
-    // press that asked for it may be running in one of them.
+    // Lets the tiles go (release_children).
     void _clear_tiles();
     // A new tile at the end of the grid with this menu as its parent; null, logged once, when
     // `tile_scene` does not build a tile or the menu has no Container.

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "engine/log.hpp"
+#include "game/services/ads.hpp"
 #include "game/state/item_data_container.hpp"
+#include "plugins/desktop_rewarded_video.hpp"
 #include "tests/support/app_line.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -23,7 +25,7 @@ TEST(App, StartsWithTheGlobalServicesAndTheFirstScreen) {
     Node& root = app.tree().root();
     std::vector<std::string> names;
     for (const auto& child : root.children()) names.push_back(child->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"DataManager", "Manager", "Analytics", "Helper", "SaveLoadScene"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"DataManager", "Manager", "Analytics", "Ads", "Helper", "SaveLoadScene"}));
     EXPECT_EQ(app.tree().current_scene(), root.children().back().get());
     EXPECT_EQ(app.tree().current_scene()->name(), "SaveLoadScene");
 
@@ -33,6 +35,27 @@ TEST(App, StartsWithTheGlobalServicesAndTheFirstScreen) {
     EXPECT_EQ(app.settings().get("application/name"), Variant("Orvik"));
     EXPECT_EQ(app.tree().services().files, &app.files());
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST(App, GivesTheAdsServiceTheDesktopAdNetworkWhichHasAVideoReadySoon) {
+    const struct {
+        const char* os;
+        bool ready;
+    } cases[] = {{"Linux", true}, {"HTML5", false}};
+    for (const auto& c : cases) {
+        testing::TempDir temp;
+        LogCapture log;
+        CommandLine line = testing::app_line(temp);
+        line.os_name = c.os;
+        App app(line);
+        ASSERT_TRUE(app.start_play());
+        const Ads* ads = Ads::of(app.tree().root());
+        ASSERT_TRUE(ads);
+        EXPECT_TRUE(dynamic_cast<DesktopRewardedVideo*>(ads->client())) << c.os;
+        EXPECT_TRUE(ads->disabled()) << c.os;
+        for (int frame = 0; frame < 3 * 60; ++frame) app.tree().step(1.0 / 60.0);
+        EXPECT_EQ(ads->disabled(), !c.ready) << c.os;
+    }
 }
 
 TEST(App, ChecksTheContentWithTheGlobalsInPlace) {

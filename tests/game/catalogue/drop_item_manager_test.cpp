@@ -133,6 +133,19 @@ TEST(DropItemManager, AFixedSeedRepeatsTheDraw) {
     EXPECT_EQ(ids(twin->get_items()), first);
 }
 
+TEST(DropItemManager, ATableInATreeSeededAlikeDrawsTheSameRewards) {
+    std::vector<std::vector<std::string>> draws[2];
+    for (auto& run : draws) {
+        SceneTree tree;
+        tree.random_seeds().seed(7);
+        auto& table = tree.root().add_child(make_table(1, 3));
+        add_entry(table, "A", 50, 3);
+        add_entry(table, "B", 50, 3);
+        for (int call = 0; call < 10; ++call) run.push_back(ids(table.get_items()));
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+}
+
 TEST(DropItemManager, AnEntryFreedAfterTheFillIsNeverGiven) {
     auto table = make_table(4, 4);
     DropItemData& gone = add_entry(*table, "zelazo", 2, 5);
