@@ -48,6 +48,8 @@ public:
     void _on_AdsButton_pressed();
     // The video's reward: the reward waiting for the close is tripled.
     void _on_rewarded() override;
+    // Only while the reward waiting for the close has not been tripled yet.
+    bool waits_for_reward() const override { return _offer_open(); }
     // The tiles show amounts only: a tap chooses nothing.
     void _selected_tool(ItemData& /*item*/) override {}
 

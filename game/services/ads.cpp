@@ -143,7 +143,13 @@ bool Ads::_reward_pending_object() {
         log::line("Ads: the object that asked for the video is gone; the reward goes to the other routes");
         return false;
     }
-    if (auto* requester = dynamic_cast<RewardedVideoRequester*>(object)) requester->_on_rewarded();
+    auto* requester = dynamic_cast<RewardedVideoRequester*>(object);
+    if (requester && !requester->waits_for_reward()) {
+        // Its own video was closed early and it has moved on: this video was watched for the others.
+        log::line("Ads: the object that asked for a video no longer waits for it; the reward goes to the other routes");
+        return false;
+    }
+    if (requester) requester->_on_rewarded();
     return true;
 }
 

@@ -11,6 +11,10 @@ class RewardedVideoRequester {
 public:
     virtual ~RewardedVideoRequester() = default;
     virtual void _on_rewarded() = 0;
+    // False once the requester no longer wants the reward of the video it asked for (that video
+    // was closed early and what it was for is over): the reward of a later video then pays by the
+    // other routes instead of going nowhere.
+    virtual bool waits_for_reward() const { return true; }
 };
 
 // The global service that shows rewarded videos (`/root/Ads`), as the components that ask for a

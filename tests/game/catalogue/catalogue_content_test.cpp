@@ -77,6 +77,7 @@ TEST_F(CatalogueContent, EveryDataSceneLoadsWithoutFaults) {
     EXPECT_NE(catalogue_->find<CraftData>("warsztat"), nullptr);
     EXPECT_NE(catalogue_->find<DropItemManager>("skrzynka_niespodzianka"), nullptr);
     EXPECT_NE(catalogue_->find<DropItemManager>("stacja_las"), nullptr);
+    EXPECT_NE(catalogue_->find<DropItemManager>("surprise_1"), nullptr);
     EXPECT_NE(catalogue_->find<MissionData>("kowal"), nullptr);
     EXPECT_NE(catalogue_->find<NoticeBoardData>("tablica_wies"), nullptr);
     EXPECT_EQ(catalogue_->all<PurchaseData>().size(), 2u);
@@ -88,7 +89,7 @@ TEST_F(CatalogueContent, EveryItemIdInTheDataHasAnItemRecord) {
     std::vector<const Node*> tops;
     for (const auto& [id, record] : catalogue_->all<PurchaseData>()) tops.push_back(record);
     for (const char* id : {"warsztat"}) tops.push_back(catalogue_->find<CraftData>(id));
-    for (const char* id : {"skrzynka_niespodzianka", "stacja_las"}) tops.push_back(catalogue_->find<DropItemManager>(id));
+    for (const auto& [id, record] : catalogue_->all<DropItemManager>()) tops.push_back(record);
     tops.push_back(catalogue_->find<MissionData>("kowal"));
     tops.push_back(catalogue_->find<NoticeBoardData>("tablica_wies"));
     tops.push_back(catalogue_->find<EconomyItemData>("coin")->parent());

@@ -59,8 +59,10 @@ TEST_F(DropItemMenuTest, AWatchedVideoTriplesTheShownAndTheGrantedReward) {
     tap(offer);
     EXPECT_EQ(ads.requests, std::vector<std::string>{"start_revarded_video"});
     EXPECT_TRUE(offer.disabled());  // while the video shows, and until the next one is ready
+    EXPECT_TRUE(menu.waits_for_reward());
 
     ads.reward();
+    EXPECT_FALSE(menu.waits_for_reward());  // tripled once is all
     EXPECT_EQ(menu.multiple(), 3);
     EXPECT_FALSE(part(menu, "MultipleButton").visible());
     EXPECT_EQ(shown(menu), (std::vector<Shown>{{"images/items/kamien.png", "3"}, {"images/items/drewno.png", "6"}}));
@@ -72,6 +74,7 @@ TEST_F(DropItemMenuTest, AWatchedVideoTriplesTheShownAndTheGrantedReward) {
     EXPECT_EQ(stone.count(), 3);
 
     // A later reward finds nothing waiting: it is told and triples nothing.
+    EXPECT_FALSE(menu.waits_for_reward());
     menu._on_rewarded();
     EXPECT_EQ(log.lines().back(), "DropItemMenu DropItemMenu: a video reward came with no reward waiting to be tripled");
     menu.show_menu("skrzynka");

@@ -22,7 +22,9 @@ class Requester : public Node, public RewardedVideoRequester {
 public:
     Requester() : Node("Requester") {}
     void _on_rewarded() override { ++rewards; }
+    bool waits_for_reward() const override { return waiting; }
     int rewards = 0;
+    bool waiting = true;
 };
 
 // A slot in play with the ads service on a recording client, the real popup and ads buttons of
@@ -240,6 +242,21 @@ TEST_F(AdsTest, ARewardForAnObjectThatIsGoneGoesToTheOtherRoutes) {
     client->rewarded.emit("coins", 10);
     EXPECT_EQ(bonus.count(), 5);
     EXPECT_TRUE(log.contains("Ads: the object that asked for the video is gone; the reward goes to the other routes"));
+}
+
+TEST_F(AdsTest, ARewardForAnObjectThatNoLongerWaitsGoesToTheOtherRoutes) {
+    auto& requester = screen().make_child<Requester>();
+    client->loaded.emit();
+    ads.show_ads_from_object(requester);
+    client->closed.emit();  // closed before the end, and what it was for is over
+    requester.waiting = false;
+
+    watch_from_popup(false);
+    EXPECT_EQ(requester.rewards, 0);
+    EXPECT_EQ(coins.count(), 150);
+    EXPECT_EQ(energy.count(), 100);
+    EXPECT_EQ(ads.pending_object(), nullptr);
+    EXPECT_TRUE(log.contains("Ads: the object that asked for a video no longer waits for it; the reward goes to the other routes"));
 }
 
 TEST_F(AdsTest, FailedLoadsAreAskedAgainAfterAWaitThatDoublesUpToAMinute) {
