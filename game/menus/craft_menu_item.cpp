@@ -14,13 +14,12 @@
 #include "game/menus/craft_menu.hpp"
 #include "game/state/item_data_container.hpp"
 #include "game/state/item_handle.hpp"
+#include "game/state/item_ids.hpp"
 #include "game/widgets/number_text.hpp"
 
 namespace orvik {
 
 namespace {
-
-constexpr std::string_view kBonusCharges = "bonus";
 
 // The bonus label stands out while a charge is held and fades back while none is.
 constexpr int kChargedOutline = 2;
@@ -72,7 +71,7 @@ void CraftMenuItem::_find_parts() {
 
 void CraftMenuItem::_ready() {
     _find_parts();
-    bonus_handle_ = fetch_item_handle(*this, kBonusCharges);
+    bonus_handle_ = fetch_item_handle(*this, item_ids::bonus_charges);
 }
 
 void CraftMenuItem::_process(double /*delta*/) {

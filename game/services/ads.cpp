@@ -18,7 +18,6 @@ namespace orvik {
 
 namespace {
 // The craft bonus charges of the crafting menu.
-constexpr std::string_view kBonusCharges = "bonus";
 }  // namespace
 
 Ads::Ads() : Node("Ads") {
@@ -115,7 +114,7 @@ void Ads::_on_rewarded() {
     log::line("_on_rewarded");
     if (!_reward_pending_object()) {
         if (is_bonus_) {
-            _add(kBonusCharges, bonus_reward);
+            _add(item_ids::bonus_charges, bonus_reward);
             _report(EventType::ads_bonus, "ads_bonus");
         } else {
             _add(item_ids::coins, coin_reward);

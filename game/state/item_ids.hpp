@@ -10,6 +10,8 @@ inline constexpr std::string_view energy = "akcja";
 inline constexpr std::string_view coins = "coin";
 // The premium currency.
 inline constexpr std::string_view rubins = "rubin";
+// Craft bonus charges: each craft of a recipe with a bonus spends one; rewarded videos give them.
+inline constexpr std::string_view bonus_charges = "bonus";
 // The auto-click level (0: every tick is a tap) and its on/off switch.
 inline constexpr std::string_view auto_click = "autoklik";
 inline constexpr std::string_view auto_click_switch = "autoklik_wlacz_wylacz";
