@@ -129,6 +129,7 @@ BackpackItem* Backpack::_add_slot(ItemData& record, int index) {
         slot_fault_logged_ = true;
         return nullptr;
     }
+    if (!record.id().empty()) built->set_name(record.id());  // scripts reach a slot by its item's id
     auto& slot = static_cast<BackpackItem&>(container_->add_child(std::move(built)));
     slot.set_data(record);
     // Rows from the top down; every slot moves left by half a full row whatever the number of

@@ -15,7 +15,8 @@ class ClassRegistry;
 class ItemData : public Node {
 public:
     enum class ITEM_TYPE { none, tools, items, seeds, foods };
-    enum class TOOL_TYPE { none, axe, hammer, spade };
+    // The pickaxe is a group of its own, so no recipe offers it in place of a hammer.
+    enum class TOOL_TYPE { none, axe, hammer, spade, pickaxe };
     enum class SEED_TYPE { normal, greenhouse, tree, event_rybny };
 
     static constexpr const char* group = "item_data";

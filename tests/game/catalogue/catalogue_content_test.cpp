@@ -74,7 +74,8 @@ TEST_F(CatalogueContent, EveryDataSceneLoadsWithoutFaults) {
     for (const ContentError& error : errors_) ADD_FAILURE() << error.to_text();
     EXPECT_EQ(log_.lines(), std::vector<std::string>{"load data complete"});
     EXPECT_NE(catalogue_->find<EconomyItemData>("coin"), nullptr);
-    EXPECT_NE(catalogue_->find<CraftData>("warsztat"), nullptr);
+    EXPECT_NE(catalogue_->find<CraftData>("tartak"), nullptr);
+    EXPECT_NE(catalogue_->find<CraftData>("kuznia"), nullptr);
     EXPECT_NE(catalogue_->find<DropItemManager>("skrzynka_niespodzianka"), nullptr);
     EXPECT_NE(catalogue_->find<DropItemManager>("stacja_las"), nullptr);
     EXPECT_NE(catalogue_->find<DropItemManager>("surprise_1"), nullptr);
@@ -88,7 +89,7 @@ TEST_F(CatalogueContent, EveryItemIdInTheDataHasAnItemRecord) {
     data_->load_data();
     std::vector<const Node*> tops;
     for (const auto& [id, record] : catalogue_->all<PurchaseData>()) tops.push_back(record);
-    for (const char* id : {"warsztat"}) tops.push_back(catalogue_->find<CraftData>(id));
+    for (const char* id : {"tartak", "kuznia"}) tops.push_back(catalogue_->find<CraftData>(id));
     for (const auto& [id, record] : catalogue_->all<DropItemManager>()) tops.push_back(record);
     tops.push_back(catalogue_->find<MissionData>("kowal"));
     tops.push_back(catalogue_->find<NoticeBoardData>("tablica_wies"));

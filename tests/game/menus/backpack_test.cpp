@@ -56,6 +56,8 @@ TEST_F(BackpackTest, EveryListedRecordOfThePageGetsASlotInRowsMovedLeftByHalfARo
     backpack._on_FoodsButton_pressed();
     EXPECT_EQ(slot_ids(backpack), (std::vector<std::string>{"kukurydza", "cebula"}));
     EXPECT_EQ(places(backpack), (std::vector<Vec2>{{-125, 0}, {-75, 0}}));
+    // A slot is named after its item, so a script reaches it by its path.
+    EXPECT_EQ(&part<BackpackItem>(backpack, "Inventory/Container/cebula"), backpack.slots().at(1));
     // A page the player has nothing of is empty.
     backpack._on_SeedsButton_pressed();
     EXPECT_TRUE(backpack.slots().empty());
