@@ -79,7 +79,10 @@ void BackpackItem::_refresh() {
         restore_label_->set_text(restore_text(record->energy_restore));
     }
     if (record->type == ItemData::ITEM_TYPE::tools) {
-        set_durability(record->durability, count_math::from_real(record->upgraded_max_durability()));
+        // A tool the player holds none of shows the empty track, not the durability a new piece
+        // will come with.
+        const int64_t durability = record->count() > 0 ? record->durability : 0;
+        set_durability(durability, count_math::from_real(record->upgraded_max_durability()));
     }
 }
 

@@ -89,6 +89,7 @@ TEST_F(BackpackTest, AToolsBarShrinksTowardsItsLeftEndByDurabilityOfTheUpgradedM
         int64_t durability, max_durability, upgrade_level;
         bool bar, fill;
         double width, x;  // in slot units: the full bar is 68 wide and centred on its node
+        int64_t held = 1;
     };
     const Case cases[] = {
         {"half worn", 5, 10, 0, true, true, 34.0, -17.0},
@@ -98,11 +99,12 @@ TEST_F(BackpackTest, AToolsBarShrinksTowardsItsLeftEndByDurabilityOfTheUpgradedM
         {"above the maximum: a full bar", 15, 10, 0, true, true, 68.0, 0.0},
         {"spent: the empty track", 0, 10, 0, true, false, 0.0, 0.0},
         {"no durability: no bar", 0, 0, 0, false, false, 0.0, 0.0},
+        {"none held: the empty track, whatever the record's durability", 10, 10, 0, true, false, 0.0, 0.0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         upgrade.set_count(c.upgrade_level);
-        add_tool(std::string("tool_") + c.name, c.durability, c.max_durability);
+        add_tool(std::string("tool_") + c.name, c.durability, c.max_durability).set_count(c.held);
     }
     Backpack& backpack = place_backpack();
     backpack.show();
