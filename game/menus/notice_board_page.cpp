@@ -116,6 +116,7 @@ void NoticeBoardPage::_build_views() {
             auto* view = add_notice_board_part<NoticeBoardNeedItem>(*this, *need_container_, need_item_scene,
                                                                     "NoticeBoardNeedItem", view_fault_logged_);
             if (!view) break;
+            view->set_name(id);  // scripts reach a view by its item
             view->set_item(*need);
         }
         if (helper) helper->arrange_items(*need_container_, item_padding, items_in_row);
@@ -125,6 +126,7 @@ void NoticeBoardPage::_build_views() {
             auto* view = add_notice_board_part<NoticeBoardRewardItem>(*this, *reward_container_, reward_item_scene,
                                                                       "NoticeBoardRewardItem", view_fault_logged_);
             if (!view) break;
+            view->set_name(id);
             view->set_item(*reward, need_items_);
         }
         if (helper) helper->arrange_items(*reward_container_, item_padding, items_in_row);
