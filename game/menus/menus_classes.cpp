@@ -8,6 +8,11 @@
 #include "game/menus/crafting_button.hpp"
 #include "game/menus/drop_item_menu.hpp"
 #include "game/menus/get_drop.hpp"
+#include "game/menus/notice_board.hpp"
+#include "game/menus/notice_board_activator.hpp"
+#include "game/menus/notice_board_need_item.hpp"
+#include "game/menus/notice_board_page.hpp"
+#include "game/menus/notice_board_reward_item.hpp"
 #include "game/menus/surprise_button.hpp"
 #include "game/menus/use_food_menu.hpp"
 
@@ -24,6 +29,11 @@ void register_menus_classes(ClassRegistry& registry) {
     CraftMenuItem::register_class(registry);
     CraftMenuSelectTool::register_class(registry);
     CraftingButton::register_class(registry);
+    NoticeBoardActivator::register_class(registry);
+    NoticeBoard::register_class(registry);
+    NoticeBoardPage::register_class(registry);
+    NoticeBoardNeedItem::register_class(registry);
+    NoticeBoardRewardItem::register_class(registry);
 }
 
 }  // namespace orvik
