@@ -8,6 +8,10 @@
 #include "game/menus/crafting_button.hpp"
 #include "game/menus/drop_item_menu.hpp"
 #include "game/menus/get_drop.hpp"
+#include "game/menus/mission_activator.hpp"
+#include "game/menus/mission_menu.hpp"
+#include "game/menus/mission_menu_item_view.hpp"
+#include "game/menus/stage_director.hpp"
 #include "game/menus/surprise_button.hpp"
 #include "game/menus/use_food_menu.hpp"
 
@@ -24,6 +28,12 @@ void register_menus_classes(ClassRegistry& registry) {
     CraftMenuItem::register_class(registry);
     CraftMenuSelectTool::register_class(registry);
     CraftingButton::register_class(registry);
+    MissionActivator::register_class(registry);
+    MissionMenu::register_class(registry);
+    MissionMenuItemView::register_class(registry);
+    MissionMenuNeedItem::register_class(registry);
+    MissionMenuRewardItem::register_class(registry);
+    StageDirectorToggle::register_class(registry);
 }
 
 }  // namespace orvik
