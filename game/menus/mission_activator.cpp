@@ -70,9 +70,10 @@ void MissionActivator::_check_status() {
         if (BaseButton* button = button_.get()) button->hide();
         return;
     }
+    // Read as at least 1, so the button shows exactly while there is a mission to offer.
     const int64_t number = MissionState::read(*this, id).number;
     const auto count = static_cast<int64_t>(missions_of(*chain).size());
-    if (BaseButton* button = button_.get()) button->set_visible(number >= 0 && number <= count);
+    if (BaseButton* button = button_.get()) button->set_visible(number <= count);
     if (number <= count) return;
     hide_on_end_.set_visible(false);
     for (const NodeRef<Node>& ref : stage_directors_) {

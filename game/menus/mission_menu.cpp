@@ -95,11 +95,12 @@ bool MissionMenu::show_menu(std::string_view giver, std::string texture, Mission
     return true;
 }
 
-bool MissionMenu::_take_mission() {
+void MissionMenu::_take_mission() {
     entries_.clear();
+    can_finish_ = false;
     const MissionData* chain = mission_data_.get();
     const MissionPageData* mission = chain ? mission_of(*chain, state_.number) : nullptr;
-    if (!mission) return false;
+    if (!mission) return;
     const ItemDataContainer* store = ItemDataContainer::of(*this);
     const std::vector<MissionPageItemData*> items = items_of(*mission);
     std::vector<MissionNeed> needs;
@@ -117,7 +118,6 @@ bool MissionMenu::_take_mission() {
         if (entries_[i].reward) entries_[i].amount = mission_reward_amount(items[i]->sell_tier, items[i]->count, needs);
     }
     can_finish_ = can_finish_mission(needs);
-    return true;
 }
 
 void MissionMenu::_build_lists() {
@@ -139,13 +139,13 @@ void MissionMenu::_build_lists() {
     set_part_visible(*this, "MissionFrame/ButtonRed", !can_finish_);
 }
 
-MissionMenuItemView* MissionMenu::_add_view(Node& list, const std::string& scene, const Entry& entry) {
+void MissionMenu::_add_view(Node& list, const std::string& scene, const Entry& entry) {
     SceneLoader* loader = tree() ? tree()->services().loader : nullptr;
     std::unique_ptr<Node> built = loader ? loader->instantiate(scene) : nullptr;
     auto* view = dynamic_cast<MissionMenuItemView*>(built.get());
     if (!view) {
         log::line("MissionMenu " + name() + ": \"" + scene + "\" builds no mission item view");
-        return nullptr;
+        return;
     }
     built.release();
     const double x = item_spacing * static_cast<double>(list.child_count());
@@ -155,7 +155,6 @@ MissionMenuItemView* MissionMenu::_add_view(Node& list, const std::string& scene
     added.set_texture(record ? record->texture : std::string());
     added.set_have(record ? record->count() : 0);
     added.set_need(entry.amount);
-    return &added;
 }
 
 std::string MissionMenu::_page_key(int64_t page) const {

@@ -75,9 +75,10 @@ private:
         bool reward = false;
     };
 
-    bool _take_mission();
+    // The entries of mission `state_.number`, their reward amounts and whether it can be finished.
+    void _take_mission();
     void _build_lists();
-    MissionMenuItemView* _add_view(Node& list, const std::string& scene, const Entry& entry);
+    void _add_view(Node& list, const std::string& scene, const Entry& entry);
     void _update_view();
     // Updates the view and stores the state: every step of the dialogue ends so.
     void _step_done();

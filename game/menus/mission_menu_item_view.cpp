@@ -1,5 +1,7 @@
 #include "game/menus/mission_menu_item_view.hpp"
 
+#include <string>
+
 #include "engine/canvas_item.hpp"
 #include "engine/class_registry.hpp"
 #include "engine/label.hpp"
@@ -57,7 +59,13 @@ void MissionMenuNeedItem::_show_amounts() {
 }
 
 void MissionMenuRewardItem::_show_amounts() {
-    if (auto* label = find_part<Label>(*this, "Amount")) label->set_text("+" + number_text(need()));
+    auto* label = find_part<Label>(*this, "Amount");
+    if (!label) return;
+    // Appended rather than inserted before the digits: GCC's -O3 sees a false overlap in the
+    // insert and the tree builds with -Werror.
+    std::string text = "+";
+    text += number_text(need());
+    label->set_text(std::move(text));
 }
 
 }  // namespace orvik
