@@ -8,11 +8,15 @@
 #include "game/menus/crafting_button.hpp"
 #include "game/menus/drop_item_menu.hpp"
 #include "game/menus/get_drop.hpp"
+#include "game/menus/mission_activator.hpp"
+#include "game/menus/mission_menu.hpp"
+#include "game/menus/mission_menu_item_view.hpp"
 #include "game/menus/notice_board.hpp"
 #include "game/menus/notice_board_activator.hpp"
 #include "game/menus/notice_board_need_item.hpp"
 #include "game/menus/notice_board_page.hpp"
 #include "game/menus/notice_board_reward_item.hpp"
+#include "game/menus/stage_director.hpp"
 #include "game/menus/surprise_button.hpp"
 #include "game/menus/use_food_menu.hpp"
 
@@ -34,6 +38,12 @@ void register_menus_classes(ClassRegistry& registry) {
     NoticeBoardPage::register_class(registry);
     NoticeBoardNeedItem::register_class(registry);
     NoticeBoardRewardItem::register_class(registry);
+    MissionActivator::register_class(registry);
+    MissionMenu::register_class(registry);
+    MissionMenuItemView::register_class(registry);
+    MissionMenuNeedItem::register_class(registry);
+    MissionMenuRewardItem::register_class(registry);
+    StageDirectorToggle::register_class(registry);
 }
 
 }  // namespace orvik
