@@ -45,6 +45,8 @@ std::vector<std::string> views(const MissionMenu& menu, const char* list) {
 }
 
 TEST_F(MissionMenuTest, ANewGiverOpensOnTheFirstPageAndTalksPageByPageIntoTheMissionView) {
+    // The portrait stands in the scene as the giver, on the button the player taps.
+    EXPECT_EQ(part<Sprite>(giver("kowal"), "Button/Figure").texture(), "images/ui/star.png");
     MissionMenu& shown = open("kowal");
     ASSERT_TRUE(shown.visible());
     EXPECT_EQ(shown.id(), "kowal");
@@ -163,6 +165,7 @@ TEST_F(MissionMenuTest, TheEndOfAChainHidesTheGiverAndTellsTheDirectorsAtEveryEn
     for (int entry = 1; entry <= 2; ++entry) {
         SCOPED_TRACE(entry);
         EXPECT_FALSE(part(giver("kowal"), "Button").visible());
+        EXPECT_FALSE(part(giver("kowal"), "Button/Figure").is_visible_in_tree());
         EXPECT_FALSE(part(*play, "Gate").visible());
         EXPECT_TRUE(part(*play, "NextGiver").visible());
         EXPECT_EQ(counting().told, 1);
