@@ -118,7 +118,11 @@ std::filesystem::path DesktopGamesService::snapshot_path(std::string_view name) 
 std::string DesktopGamesService::_refusal(std::string_view name) const {
     if (!initialised_) return "saved games were not set up";
     if (!signed_in_) return "not signed in";
-    if (!is_snapshot_name(name)) return "\"" + std::string(name) + "\" is not a snapshot name";
+    if (!is_snapshot_name(name)) {
+        std::string refusal(1, '"');
+        refusal.append(name).append("\" is not a snapshot name");
+        return refusal;
+    }
     return {};
 }
 

@@ -12,11 +12,10 @@ constexpr const char* kDateMember = "date";
 // Longer than any date the game writes by far; anything beyond does not fit the question.
 constexpr size_t kLongestDate = 40;
 
-std::string two_digits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
-
-std::string four_digits(int value) {
+// At least `width` digits, with leading zeros.
+std::string padded(int value, size_t width) {
     std::string text = std::to_string(value);
-    if (value >= 0 && text.size() < 4) text.insert(0, 4 - text.size(), '0');
+    if (value >= 0 && text.size() < width) text.insert(0, width - text.size(), '0');
     return text;
 }
 
@@ -24,8 +23,10 @@ CloudObjectRead refused(std::string problem) { return {nullptr, {}, std::move(pr
 }  // namespace
 
 std::string cloud_date_text(const LocalDateTime& when) {
-    return two_digits(when.day) + "." + two_digits(when.month) + "." + four_digits(when.year) + ", " +
-           two_digits(when.hour) + ":" + two_digits(when.minute);
+    std::string text = padded(when.day, 2);
+    text.append(".").append(padded(when.month, 2)).append(".").append(padded(when.year, 4));
+    text.append(", ").append(padded(when.hour, 2)).append(":").append(padded(when.minute, 2));
+    return text;
 }
 
 std::optional<DictionaryPtr> make_cloud_object(const Files& files, std::string_view slot, const LocalDateTime& now) {

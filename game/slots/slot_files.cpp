@@ -39,19 +39,28 @@ std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_vie
     return object;
 }
 
+namespace {
+std::string quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
+}  // namespace
+
 std::string slot_object_problem(const Dictionary& object) {
     for (const ExportedFile& file : kExportedFiles) {
         const Variant* member = object.find(file.member);
-        if (!member) return "no \"" + std::string(file.member) + "\"";
-        if (!member->is_dictionary()) return "\"" + std::string(file.member) + "\" is not an object";
+        if (!member) return std::string("no ").append(quoted(file.member));
+        if (!member->is_dictionary()) return quoted(file.member) + " is not an object";
     }
     return {};
 }
 
 bool write_slot_files(const Files& files, std::string_view slot, const Dictionary& object) {
+    const std::string not_written = "slot " + std::string(slot) + " not written: ";
     const std::string problem = slot_object_problem(object);
     if (!problem.empty()) {
-        log::line("slot " + std::string(slot) + " not written: " + problem);
+        log::line(not_written + problem);
         return false;
     }
     std::vector<std::string> names;
@@ -60,7 +69,7 @@ bool write_slot_files(const Files& files, std::string_view slot, const Dictionar
         // One level less deep than in the object, so a member the reader took reads back alone.
         std::optional<std::string> text = to_readable_json(object.get(file.member));
         if (!text) {
-            log::line("slot " + std::string(slot) + " not written: \"" + std::string(file.member) + "\" is nested too deep");
+            log::line(not_written + quoted(file.member) + " is nested too deep");
             return false;
         }
         names.push_back(slot_file_name(file.base, slot));
