@@ -155,7 +155,24 @@ bool App::start_play() {
     files_.finish_interrupted_writes();
     if (!build_globals()) return false;
     _connect_outside_services();
+    tree_.set_restart_handler([this] { restart_play(); });
     return show_first_screen();
+}
+
+void App::restart_play() {
+    Node& root = tree_.root();
+    // The player who silenced the game is still holding the same phone: the switch stays.
+    const bool sounds_on = Manager::sounds_on(root);
+    // The screen goes first, while the services its nodes reach on leaving still exist; then the
+    // services, the last built first.
+    while (!root.children().empty()) root.remove_child(*root.children().back());
+    if (!build_globals()) return;
+    _connect_outside_services();
+    if (Manager* manager = Manager::of(root)) {
+        manager->sound_enabled = sounds_on;
+        manager->set_autosave_in_background(autosave_in_background_);
+    }
+    show_first_screen();
 }
 
 void App::_connect_outside_services() {
@@ -216,6 +233,7 @@ int App::_run_window() {
     }
     if (!start_play()) return kCannotStart;
     if (recorder) recorder->begin(tree_, Random::clock_seed());
+    autosave_in_background_ = true;
     if (Manager* manager = Manager::of(tree_.root())) manager->set_autosave_in_background(true);
     window.run(tree_, recorder.get());
     return kOk;

@@ -38,6 +38,11 @@ public:
     // The world a play run needs: the globals with their outside services, then the first
     // screen. False when the game cannot start.
     bool start_play();
+    // Frees everything under the root and builds the play world again, as a new start of the
+    // app would: fresh global services (so no count, timer or temp data of the slot left
+    // behind outlives it) and the first screen; only the sound switch is kept. The tree calls
+    // it when the game asks to restart.
+    void restart_play();
     // Every fault of every scene file, as check_content finds them with the globals in place.
     std::vector<ContentError> check_content();
 
@@ -85,6 +90,7 @@ private:
     ProjectSettings settings_;
     SceneLoader loader_;
     ImageSizes images_;
+    bool autosave_in_background_ = false;
     // Last, so it is torn down while the services its nodes use still exist.
     SceneTree tree_;
 };

@@ -130,6 +130,14 @@ void SceneTree::_flush() {
     } else if (pending_scene_) {
         _replace_scene(std::move(pending_scene_));
     }
+    if (restart_requested_) {
+        restart_requested_ = false;
+        if (restart_handler_) {
+            restart_handler_();
+        } else {
+            log::line("SceneTree: no restart handler, the run goes on");
+        }
+    }
 }
 
 void SceneTree::_queue_free(Node& node) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,12 @@ public:
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 
+    // Starts the run afresh at the end of the frame, after the frees and the screen switch: the
+    // app's handler replaces everything under the root, as if the app had been started again.
+    // Without a handler (a tree the app did not build) the request is logged and ignored.
+    void set_restart_handler(std::function<void()> handler) { restart_handler_ = std::move(handler); }
+    void restart() { restart_requested_ = true; }
+
 private:
     friend class Node;
     friend class Timer;
@@ -134,6 +141,8 @@ private:
     uint64_t canvas_revision_ = 0;
     bool input_handled_ = false;
     bool quit_requested_ = false;
+    bool restart_requested_ = false;
+    std::function<void()> restart_handler_;
     NodeRef<Node> current_scene_;
     std::unique_ptr<Node> pending_scene_;
     std::string pending_scene_file_;

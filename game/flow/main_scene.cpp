@@ -1,16 +1,41 @@
 #include "game/flow/main_scene.hpp"
 
+#include "engine/canvas_item.hpp"
 #include "engine/class_registry.hpp"
 #include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
 #include "game/flow/scene_manager.hpp"
+#include "game/state/language_file.hpp"
+#include "game/state/manager.hpp"
+#include "game/state/save_file.hpp"
 
 namespace orvik {
 
 MainScene::MainScene() : Node2D("MainScene") {}
 
-void MainScene::register_class(ClassRegistry& registry) { registry.add<MainScene>("MainScene", "Node2D"); }
+void MainScene::register_class(ClassRegistry& registry) {
+    auto builder = registry.add<MainScene>("MainScene", "Node2D");
+    builder.setting("jezyk", &MainScene::jezyk)
+        .method("wczytaj_jezyk", {}, [](MainScene& scene, const std::vector<Variant>&) { return Variant(scene.wczytaj_jezyk()); })
+        .method("choose_language", {MethodInfo::Arg::Text},
+                [](MainScene& scene, const std::vector<Variant>& args) {
+                    scene.choose_language(args.empty() ? std::string() : args.front().as_text());
+                    return Variant();
+                })
+        .method("_on_Mapa_pressed", &MainScene::_on_Mapa_pressed)
+        .method("back_to_slots", &MainScene::back_to_slots);
+    for (const LanguageButton& language : language_buttons) {
+        builder.method("_on_" + std::string(language.button) + "_pressed", {},
+                       [code = language.code](MainScene& scene, const std::vector<Variant>&) {
+                           scene.choose_language(code);
+                           return Variant();
+                       });
+    }
+}
 
 void MainScene::_ready() {
+    // The locale the save-slot screen set stays; only this scene's own buttons change jezyk.
+    jezyk = "en";
     SceneManager* scenes = SceneManager::of(*this);
     if (!scenes) {
         log::line("MainScene: no SceneManager under the Manager");
@@ -23,6 +48,49 @@ void MainScene::_ready() {
     }
     scenes->set_main_scene_node(*container);
     scenes->run_first_scene();
+}
+
+void MainScene::choose_language(std::string_view code) {
+    if (code.empty()) {
+        log::line("MainScene: no language code");
+        return;
+    }
+    jezyk = std::string(code);
+    set_translation_locale(*this, jezyk);
+    if (const Files* files = files_of(*this)) write_language_file(*files, jezyk);
+}
+
+bool MainScene::wczytaj_jezyk() {
+    const Files* files = files_of(*this);
+    if (!files) return false;
+    LanguageFileRead read = read_language_file(*files);
+    switch (read.status) {
+    case LanguageFileRead::Status::Missing: return false;
+    case LanguageFileRead::Status::Damaged:
+        log::line("MainScene: language.save is damaged: " + read.problem + "; the language stays " + jezyk);
+        return false;
+    case LanguageFileRead::Status::Loaded: break;
+    }
+    jezyk = std::move(read.code);
+    set_translation_locale(*this, jezyk);
+    return true;
+}
+
+void MainScene::_on_Mapa_pressed() {
+    if (auto* map = get_node_as<CanvasItem>("MapMenu")) {
+        map->show();
+    } else {
+        log::line("MainScene: no MapMenu to open");
+    }
+}
+
+void MainScene::back_to_slots() {
+    SceneTree* t = tree();
+    if (!t) return;
+    log::line("MainScene: back to the save slots");
+    // Saved before anything is let go: the slot screen reads these very files.
+    if (Manager* manager = Manager::of(*this); manager && manager->slot_loaded()) manager->save_game();
+    t->restart();
 }
 
 }  // namespace orvik

@@ -1,7 +1,6 @@
 #include "game/slots/save_load_scene.hpp"
 
 #include <memory>
-#include <optional>
 
 #include "engine/class_registry.hpp"
 #include "engine/files.hpp"
@@ -9,8 +8,8 @@
 #include "engine/log.hpp"
 #include "engine/os.hpp"
 #include "engine/scene_tree.hpp"
-#include "engine/translation.hpp"
 #include "game/state/count_math.hpp"
+#include "game/state/language_file.hpp"
 #include "game/state/save_file.hpp"
 
 namespace orvik {
@@ -91,26 +90,21 @@ DictionaryPtr SaveLoadScene::load_options() const {
 }
 
 void SaveLoadScene::save_language() const {
-    if (const Files* files = files_of(*this)) files->write_line(language_file, to_json(Variant(language)));
+    if (const Files* files = files_of(*this)) write_language_file(*files, language);
 }
 
 bool SaveLoadScene::load_language() {
     const Files* files = files_of(*this);
-    if (!files || !files->exists(language_file)) return false;
-    const std::optional<std::string> text = files->read_text(language_file);
-    JsonError error{"the file cannot be read"};
-    const std::optional<Variant> value = text ? parse_json_file(*text, &error) : std::nullopt;
-    std::string problem;
-    if (!value) {
-        problem = error.message;
-    } else if (!value->is_text() || value->as_text().empty()) {
-        problem = "not a language code";
-    }
-    if (!problem.empty()) {
-        log::line("SaveLoadScene: language.save is damaged: " + problem + ", using " + std::string(default_language));
+    if (!files) return false;
+    LanguageFileRead read = read_language_file(*files);
+    switch (read.status) {
+    case LanguageFileRead::Status::Missing: return false;
+    case LanguageFileRead::Status::Damaged:
+        log::line("SaveLoadScene: language.save is damaged: " + read.problem + ", using " + std::string(default_language));
         return false;
+    case LanguageFileRead::Status::Loaded: break;
     }
-    language = value->as_text();
+    language = std::move(read.code);
     _set_locale(language);
     return true;
 }
@@ -125,9 +119,7 @@ void SaveLoadScene::choose_language(std::string_view code) {
     save_language();
 }
 
-void SaveLoadScene::_set_locale(const std::string& code) const {
-    if (Translation* translation = tree() ? tree()->services().translation : nullptr) translation->set_locale(code);
-}
+void SaveLoadScene::_set_locale(const std::string& code) const { set_translation_locale(*this, code); }
 
 void SaveLoadScene::_hide(std::string_view part) const {
     if (auto* item = get_node_as<CanvasItem>(part)) item->hide();

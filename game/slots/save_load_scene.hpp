@@ -6,6 +6,7 @@
 
 #include "engine/node_2d.hpp"
 #include "engine/variant.hpp"
+#include "game/state/language_file.hpp"
 
 namespace orvik {
 
@@ -29,7 +30,7 @@ public:
         {"Indonezja", "id"},
     }};
     static constexpr std::string_view options_file = "options.save";
-    static constexpr std::string_view language_file = "language.save";
+    static constexpr std::string_view language_file = orvik::language_file;
 
     using Node2D::Node2D;
     std::string_view class_name() const override { return "SaveLoadScene"; }

@@ -7,7 +7,10 @@
 
 #include "engine/log.hpp"
 #include "game/cloud/google_play_games.hpp"
+#include "game/flow/main_scene.hpp"
 #include "game/services/ads.hpp"
+#include "game/state/item_data.hpp"
+#include "game/state/manager.hpp"
 #include "game/state/item_data_container.hpp"
 #include "game/state/leaderboard_node.hpp"
 #include "plugins/desktop_games_service.hpp"
@@ -207,6 +210,43 @@ TEST(App, LoadsTheTranslationTablesInNameOrder) {
     App app(testing::app_line(temp, temp / "content"));
     EXPECT_EQ(app.translation().tr("START"), "Play");
     EXPECT_EQ(app.translation().tr("QUIT"), "Quit");
+}
+
+TEST(App, BackToTheSlotScreenStartsTheRunAfreshAndEachSlotLoadsAsItWasSaved) {
+    testing::TempDir temp;
+    LogCapture log;
+    App app(testing::app_line(temp));
+    ASSERT_TRUE(app.start_play());
+    SceneTree& tree = app.tree();
+    auto frame = [&tree] { tree.step(1.0 / 60.0); };
+    auto coins = [&tree]() -> ItemData& { return *ItemDataContainer::of(tree.root())->get_item_data("coin"); };
+    auto back_to_slots = [&] {
+        auto* main = dynamic_cast<MainScene*>(tree.current_scene());
+        ASSERT_TRUE(main);
+        main->back_to_slots();
+        frame();
+        ASSERT_EQ(tree.current_scene()->name(), "SaveLoadScene");
+    };
+    const int64_t new_game_coins = coins().count();
+
+    Manager::of(tree.root())->start_game("1");
+    frame();
+    coins().set_count(new_game_coins + 77);
+    back_to_slots();
+    EXPECT_FALSE(Manager::of(tree.root())->slot_loaded());
+
+    // Another slot starts new: nothing of slot 1 is carried over.
+    Manager::of(tree.root())->start_game("2");
+    frame();
+    EXPECT_EQ(coins().count(), new_game_coins);
+    back_to_slots();
+
+    Manager::of(tree.root())->start_game("1");
+    frame();
+    EXPECT_EQ(tree.current_scene()->name(), "MainScene");
+    EXPECT_EQ(coins().count(), new_game_coins + 77);
+    EXPECT_TRUE(ItemDataContainer::of(tree.root())) << "the services are built again";
+    EXPECT_FALSE(log.contains("Manager: slot 1 is already loaded"));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
     testing::TempDir temp;
     LogCapture log;
     // The player's folder already holds slot 1, past the tutorial; both runs start from a copy.
-    temp.write("begin.orvik", "press Slot1/LoadButton\npress Container/Tutorial/StartGame\nnotify quit\n");
+    temp.write("begin.orvik", "press Slot1/LoadButton\npress RamkaStartowa/Graj\npress Container/Tutorial/StartGame\nnotify quit\n");
     ASSERT_EQ(App(headless(play_line(temp, "start"), temp / "begin.orvik")).run(), 0);
     fs::copy(temp / "start", temp / "recorded", fs::copy_options::recursive);
     fs::copy(temp / "start", temp / "replayed", fs::copy_options::recursive);
@@ -98,6 +98,7 @@ TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
         ASSERT_TRUE(run.started());
         run.steps(20);
         run.tap("Slot1/LoadButton", 4);
+        run.tap("RamkaStartowa/Graj", 2);
         for (int press = 0; press < 6; ++press) run.tap("Container/Forest/Chopping/ChopWood/ActionBarLong/Button", 7);
         // Pile1 holds at most five sticks, so six taps empty it; Pile2 gives one.
         for (int press = 0; press < 6; ++press) run.tap("Container/Forest/Sticks/Pile1", 7);
@@ -105,7 +106,7 @@ TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
         run.notify(Notification::Paused);
         run.steps(90);
         run.notify(Notification::Resumed);
-        run.tap("TopBar/MapButton", 2);
+        run.tap("TopBar/Mapa", 2);
         run.tap("MapMenu/Places/Village/Button", 30);
         run.tap("Container/Village/ToForest", 600);
         run.notify(Notification::QuitRequest);

@@ -34,7 +34,9 @@ bool SoakRun::start() {
     std::ostringstream answers;
     const int status = HeadlessRunner(tree(), app_.registry(), answers).run(script);
     answers_ = answers.str();
-    // Only a new slot opens in the tutorial.
+    // The start frame greets the player first; only a new slot opens in the tutorial.
+    _tap("RamkaStartowa/Graj");
+    tree().step(ScriptExecutor::kFrameSeconds);
     _tap("Container/Tutorial/StartGame");
     tree().step(ScriptExecutor::kFrameSeconds);
     return status == HeadlessRunner::kOk;

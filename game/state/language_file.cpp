@@ -1,0 +1,30 @@
+#include "game/state/language_file.hpp"
+
+#include <optional>
+
+#include "engine/files.hpp"
+#include "engine/json.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/translation.hpp"
+
+namespace orvik {
+
+LanguageFileRead read_language_file(const Files& files) {
+    if (!files.exists(language_file)) return {};
+    const std::optional<std::string> text = files.read_text(language_file);
+    JsonError error{"the file cannot be read"};
+    const std::optional<Variant> value = text ? parse_json_file(*text, &error) : std::nullopt;
+    if (!value) return {LanguageFileRead::Status::Damaged, {}, error.message};
+    if (!value->is_text() || value->as_text().empty()) return {LanguageFileRead::Status::Damaged, {}, "not a language code"};
+    return {LanguageFileRead::Status::Loaded, value->as_text(), {}};
+}
+
+void write_language_file(const Files& files, std::string_view code) {
+    files.write_line(language_file, to_json(Variant(std::string(code))));
+}
+
+void set_translation_locale(const Node& node, const std::string& code) {
+    if (Translation* translation = node.tree() ? node.tree()->services().translation : nullptr) translation->set_locale(code);
+}
+
+}  // namespace orvik

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvik {
+
+class Files;
+class Node;
+
+// The player's language, shared by every slot: "language.save" holds the code as one JSON text
+// (for example "pl" within its quotes). The save-slot screen and the main scene both choose it.
+inline constexpr std::string_view language_file = "language.save";
+
+struct LanguageFileRead {
+    enum class Status { Missing, Damaged, Loaded };
+
+    Status status = Status::Missing;
+    std::string code;     // when Loaded: never empty
+    std::string problem;  // when Damaged
+};
+
+LanguageFileRead read_language_file(const Files& files);
+void write_language_file(const Files& files, std::string_view code);
+
+// Makes the code the translation locale of the node's tree; nothing without a translation.
+void set_translation_locale(const Node& node, const std::string& code);
+
+}  // namespace orvik
