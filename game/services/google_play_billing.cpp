@@ -144,10 +144,12 @@ void GooglePlayBilling::_take_purchase(const std::string& token, PurchaseData& p
     if (!grants_.has(token)) {
         if (grants_.grant(*this, token, pack) == PurchaseGrants::Grant::refused) return;
         purchase_done.emit(token, &pack);
+    } else if (!grants_.on_disk(token)) {
+        grants_.save_again(*this);
     }
     // Consumed only once its grant is on disk, so the store never forgets a purchase the
     // player has not got for good.
-    if (grants_.on_disk(token) || grants_.save_again(*this)) payment_->consume_purchase(token);
+    if (grants_.on_disk(token)) payment_->consume_purchase(token);
 }
 
 void GooglePlayBilling::_on_purchase_consumed(const std::string& token) {
