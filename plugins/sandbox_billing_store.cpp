@@ -16,6 +16,10 @@
 namespace orvik {
 
 namespace {
+// One step of the game's 60 a second: an answer never comes from inside its request, nor in the
+// step of the answer that asked for it, as a store across the network would answer.
+constexpr double kAnswerSeconds = 1.0 / 60.0;
+
 bool is_digits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -250,8 +254,7 @@ void SandboxBillingStore::_later(std::function<void()> notice) {
         timer->timeout.connect([this] { _deliver(); });
         timer_ = timer->ref<Timer>();
     }
-    // The shortest wait is one step of the tree: an answer never comes from inside a request.
-    if (timer->is_stopped()) timer->start(Timer::min_wait_time);
+    if (timer->is_stopped()) timer->start(kAnswerSeconds);
 }
 
 void SandboxBillingStore::_deliver() {
@@ -259,7 +262,7 @@ void SandboxBillingStore::_deliver() {
     std::vector<std::function<void()>> due = std::exchange(waiting_, {});
     for (const std::function<void()>& notice : due) notice();
     Timer* timer = timer_.get();
-    if (!waiting_.empty() && timer && timer->is_stopped()) timer->start(Timer::min_wait_time);
+    if (!waiting_.empty() && timer && timer->is_stopped()) timer->start(kAnswerSeconds);
 }
 
 }  // namespace orvik
