@@ -20,7 +20,12 @@ void show_on(const Node& tile, const std::string& picture, std::string text) {
 }
 }  // namespace
 
-std::string plus_count(int64_t count) { return "+" + number_text(count); }
+std::string plus_count(int64_t count) {
+    // Appended rather than "+" + text: GCC 12 at -O3 warns falsely about the prepend.
+    std::string text = "+";
+    text += number_text(count);
+    return text;
+}
 
 void PurchasePack::register_class(ClassRegistry& registry) {
     registry.add<PurchasePack>("PurchasePack", "Node2D").method("_on_Button_pressed", &PurchasePack::_on_Button_pressed);
@@ -29,15 +34,13 @@ void PurchasePack::register_class(ClassRegistry& registry) {
 void PurchasePack::set_data(PurchaseData& pack) {
     pack_ = pack.ref<PurchaseData>();
     // The label shows the translation of its key.
-    _show(pack.pack_image, pack.get_purchase_name());
+    show_on(*this, pack.pack_image, pack.get_purchase_name());
 }
 
 void PurchasePack::set_data(const PurchaseItemData& entry) {
     pack_ = {};
-    _show(entry.big_image, plus_count(entry.count));
+    show_on(*this, entry.big_image, plus_count(entry.count));
 }
-
-void PurchasePack::_show(const std::string& picture, std::string text) { show_on(*this, picture, std::move(text)); }
 
 void PurchasePack::_on_Button_pressed() {
     if (PurchaseData* pack = pack_.get()) pack_selected.emit(pack);

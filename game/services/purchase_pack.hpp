@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
@@ -30,8 +33,6 @@ public:
     void _on_Button_pressed();
 
 private:
-    void _show(const std::string& picture, std::string text);
-
     NodeRef<PurchaseData> pack_;
 };
 
