@@ -26,7 +26,6 @@ public:
     int count(std::string_view kind) const;
     // The tokens asked to be consumed, in order.
     std::vector<std::string> consumed_tokens() const;
-    void clear() { calls_.clear(); }
 
     // What the readiness check answers.
     bool ready = true;

@@ -38,7 +38,6 @@ public:
     void buy(const std::string& purchase_id);
 
     bool is_connect() const { return is_connect_; }
-    BillingClient* payment() const { return payment_; }
 
 protected:
     void _ready() override;

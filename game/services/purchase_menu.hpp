@@ -39,7 +39,6 @@ public:
     // What a granted purchase shows and reports.
     void _give_purchase(const std::string& token, PurchaseData& pack);
 
-    PurchaseData* selected_pack() const { return selected_.get(); }
     GooglePlayBilling* billing() const { return billing_; }
 
 protected:
