@@ -13,6 +13,7 @@
 #include "frontend/game_window.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_tool.hpp"
+#include "game/cloud/google_play_games.hpp"
 #include "game/game_classes.hpp"
 #include "game/services/ads.hpp"
 #include "game/services/analytics.hpp"
@@ -176,9 +177,13 @@ void App::_connect_outside_services() {
         billing.set_client(std::make_unique<SandboxBillingStore>(
             billing, files_, SandboxBillingStore::read_products(line_.content_dir / kSandboxProducts)));
     }
-    if (auto* board = LeaderboardNode::of(tree_.root())) {
-        board->set_service(std::make_unique<DesktopGamesService>(tree_));
-    }
+    // One games service for the leaderboards and the cloud saves; its answers wait under the
+    // cloud service (or the root, in content without it).
+    auto* cloud = GooglePlayGames::of(tree_.root());
+    auto games = std::make_shared<DesktopGamesService>(cloud ? static_cast<Node&>(*cloud) : tree_.root(), files_,
+                                                       line_.cloud_dir.value_or(CommandLine::default_cloud_dir(files_.data_dir())));
+    if (auto* board = LeaderboardNode::of(tree_.root())) board->set_service(games);
+    if (cloud) cloud->set_plugin(games);
 }
 
 int App::_run_headless() {

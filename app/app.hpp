@@ -58,6 +58,7 @@ public:
         {"Analytics", "scenes/globals/analytics.json"},
         {"Ads", "scenes/globals/ads.json"},
         {"Helper", "scenes/globals/helper.json"},
+        {"GooglePlayGames", "scenes/globals/google_play_games.json"},
     };
     static constexpr const char* kFirstScreen = "scenes/save_load_scene.json";
     // Without them the item store would save an empty item file over the player's.

@@ -7,7 +7,7 @@ namespace orvik {
 
 namespace {
 
-enum class Option { Headless, CheckContent, UpdateEconomy, Help, Content, DataDir, SharedDir, Os, Script, Record };
+enum class Option { Headless, CheckContent, UpdateEconomy, Help, Content, DataDir, SharedDir, CloudDir, Os, Script, Record };
 
 struct OptionInfo {
     std::string_view name;
@@ -20,6 +20,7 @@ constexpr OptionInfo kOptions[] = {
     {"--update-economy", Option::UpdateEconomy, false},
     {"--help", Option::Help, false},           {"--content", Option::Content, true},
     {"--data-dir", Option::DataDir, true},     {"--shared-dir", Option::SharedDir, true},
+    {"--cloud-dir", Option::CloudDir, true},
     {"--os", Option::Os, true},                {"--script", Option::Script, true},
     {"--record", Option::Record, true},
 };
@@ -40,6 +41,7 @@ void apply(CommandLine& line, Option option, std::string value) {
     case Option::Content: line.content_dir = value; break;
     case Option::DataDir: line.data_dir = value; break;
     case Option::SharedDir: line.shared_dir = value; break;
+    case Option::CloudDir: line.cloud_dir = value; break;
     case Option::Os: line.os_name = std::move(value); break;
     case Option::Script: line.script = std::move(value); break;
     case Option::Record: line.record = value; break;
@@ -97,15 +99,24 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     return line;
 }
 
+std::filesystem::path CommandLine::default_cloud_dir(const std::filesystem::path& data_dir) {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(data_dir, error).lexically_normal();
+    if (error) folder = data_dir.lexically_normal();
+    if (folder.filename().empty()) folder = folder.parent_path();  // a trailing separator
+    return folder.parent_path() / (folder.filename().string() + "-cloud");
+}
+
 const char* CommandLine::usage() {
-    return "usage: orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--os NAME]\n"
-           "             [--script FILE|-] [--record FILE] [--check-content] [--update-economy] [--help]\n"
+    return "usage: orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--cloud-dir DIR]\n"
+           "             [--os NAME] [--script FILE|-] [--record FILE] [--check-content] [--update-economy] [--help]\n"
            "  --headless        run without a window, on a manual clock, driven by --script\n"
            "  --script FILE|-   the commands to run (docs/SCRIPTING.md); - reads standard input\n"
            "  --record FILE     write what the player does in the window as a script for --headless\n"
            "  --content DIR     the content folder (default: ./content)\n"
            "  --data-dir DIR    where save files go (default: the user's data folder)\n"
            "  --shared-dir DIR  the shared storage for export files (default: the documents folder)\n"
+           "  --cloud-dir DIR   where the desktop games service keeps cloud saves (default: DATA-DIR-cloud)\n"
            "  --os NAME         the system the game believes it runs on (default: Linux)\n"
            "  --check-content   check every scene of the content folder and report the faults\n"
            "  --update-economy  derive the price tiers of the economy data scenes once and write them back\n";

@@ -8,8 +8,8 @@
 namespace orvik {
 
 // What `orvik` was asked to do, read from its arguments:
-//   orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--os NAME]
-//         [--script FILE|-] [--record FILE] [--check-content] [--update-economy] [--help]
+//   orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--cloud-dir DIR]
+//         [--os NAME] [--script FILE|-] [--record FILE] [--check-content] [--update-economy] [--help]
 // Every option with a value also takes the form --option=VALUE.
 struct CommandLine {
     bool headless = false;
@@ -19,6 +19,7 @@ struct CommandLine {
     std::filesystem::path content_dir = "content";
     std::optional<std::filesystem::path> data_dir;    // the platform's default when not given
     std::optional<std::filesystem::path> shared_dir;  // the platform's default when not given
+    std::optional<std::filesystem::path> cloud_dir;   // default_cloud_dir(data folder) when not given
     std::string os_name = "Linux";
     std::optional<std::string> script;  // "-" reads standard input
     std::optional<std::filesystem::path> record;  // a window run only
@@ -28,6 +29,10 @@ struct CommandLine {
     // anything but a window run).
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
     static const char* usage();
+    // Where the desktop games service keeps its snapshots: beside the data folder, named after
+    // it with "-cloud" ("~/.local/share/orvik" gives "~/.local/share/orvik-cloud"), so each
+    // data folder has a cloud of its own and none lies inside a data folder.
+    static std::filesystem::path default_cloud_dir(const std::filesystem::path& data_dir);
 };
 
 }  // namespace orvik

@@ -1,5 +1,7 @@
 #include "engine/label.hpp"
 
+#include <algorithm>
+
 #include "engine/class_registry.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/translation.hpp"
@@ -13,12 +15,87 @@ void Label::register_class(ClassRegistry& registry) {
         .setting("outline_color", &Label::outline_color, &Label::set_outline_color)
         .setting("outline_size", &Label::outline_size, &Label::set_outline_size)
         .setting("font_size", &Label::font_size, &Label::set_font_size)
-        .setting("align", SettingType::enumeration({"left", "center", "right"}), &Label::align, &Label::set_align);
+        .setting("align", SettingType::enumeration({"left", "center", "right"}), &Label::align, &Label::set_align)
+        .setting("wrap_width", &Label::wrap_width, &Label::set_wrap_width);
 }
 
 std::string Label::displayed_text() const {
     const Translation* translation = tree() ? tree()->services().translation : nullptr;
     return translation ? std::string(translation->tr(text_)) : text_;
+}
+
+namespace {
+
+bool starts_character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// The end of the character that starts at `at`.
+size_t next_character(std::string_view text, size_t at) {
+    ++at;
+    while (at < text.size() && !starts_character(text[at])) ++at;
+    return at;
+}
+
+// How many bytes of `word` make the longest run of whole characters that fits; one character
+// at least, so a line too narrow for any character still moves on.
+size_t fitting_prefix(std::string_view word, double max_width, const TextMeasure& measure) {
+    size_t fits = next_character(word, 0);
+    while (fits < word.size()) {
+        const size_t end = next_character(word, fits);
+        if (measure(word.substr(0, end)) > max_width) break;
+        fits = end;
+    }
+    return fits;
+}
+
+void wrap_paragraph(std::string_view paragraph, double max_width, const TextMeasure& measure,
+                    std::vector<std::string>& lines) {
+    std::string line;
+    size_t at = 0;
+    while (at < paragraph.size()) {
+        if (paragraph[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const size_t end = std::min(paragraph.find(' ', at), paragraph.size());
+        std::string_view word = paragraph.substr(at, end - at);
+        at = end;
+        if (!line.empty()) {
+            const std::string candidate = line + " " + std::string(word);
+            if (measure(candidate) <= max_width) {
+                line = candidate;
+                continue;
+            }
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        while (measure(word) > max_width) {
+            const size_t cut = fitting_prefix(word, max_width, measure);
+            if (cut >= word.size()) break;
+            lines.emplace_back(word.substr(0, cut));
+            word.remove_prefix(cut);
+        }
+        line = std::string(word);
+    }
+    lines.push_back(std::move(line));
+}
+
+}  // namespace
+
+std::vector<std::string> wrap_lines(std::string_view text, double max_width, const TextMeasure& measure) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (true) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view paragraph = text.substr(at, end - at);
+        if (max_width > 0.0) {
+            wrap_paragraph(paragraph, max_width, measure, lines);
+        } else {
+            lines.emplace_back(paragraph);
+        }
+        if (end == text.size()) break;
+        at = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace orvik

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/node_2d.hpp"
 
@@ -8,7 +11,9 @@ namespace orvik {
 
 class ClassRegistry;
 
-// A line of text. A text that is a translation key is shown translated.
+// A text, one line unless `wrap_width` is above 0: then it is broken into lines no wider than
+// that (in the label's own units) by the renderer, which measures with the font it draws with.
+// A text that is a translation key is shown translated.
 class Label : public Node2D {
 public:
     enum class Align { Left, Center, Right };
@@ -32,6 +37,9 @@ public:
     void set_font_size(int size) { _set_drawn(font_size_, size); }
     Align align() const { return align_; }
     void set_align(Align align) { _set_drawn(align_, align); }
+    // 0 (or below): one line per line break of the text.
+    double wrap_width() const { return wrap_width_; }
+    void set_wrap_width(double width) { _set_drawn(wrap_width_, width); }
 
 private:
     std::string text_;
@@ -40,6 +48,16 @@ private:
     int outline_size_ = 0;
     int font_size_ = 28;
     Align align_ = Align::Center;
+    double wrap_width_ = 0.0;
 };
+
+// The width of a piece of text, in whatever unit the caller wraps in.
+using TextMeasure = std::function<double(std::string_view)>;
+
+// Breaks `text` into lines no wider than `max_width` by `measure`: at its line breaks, and at
+// spaces (a run of spaces where a line breaks is dropped). A word wider than a line is cut
+// between two UTF-8 characters, never inside one, and every line holds at least one character.
+// With `max_width` 0 or below only the line breaks break.
+std::vector<std::string> wrap_lines(std::string_view text, double max_width, const TextMeasure& measure);
 
 }  // namespace orvik

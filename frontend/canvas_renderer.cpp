@@ -124,7 +124,8 @@ void CanvasRenderer::_draw_sprite(const Sprite& sprite, const Transform2D& trans
 void CanvasRenderer::_draw_label(Label& label, const Transform2D& transform, const Color& modulate) {
     TextTexture& text = _text_of(label);
     text.update(rasteriser_, label.text(), drawn_.translation,
-                {FontFace::Regular, label.font_size(), label.outline_size(), label.align(), drawn_.raster_scale});
+                {FontFace::Regular, label.font_size(), label.outline_size(), label.align(), label.wrap_width(),
+                 drawn_.raster_scale});
     _draw_text(text, transform, Vec2{}, modulate * label.font_color(), modulate * label.outline_color());
 }
 
@@ -182,7 +183,7 @@ void CanvasRenderer::_draw_button(Button& button, const Transform2D& transform, 
 
     TextTexture& text = _text_of(button);
     text.update(rasteriser_, button.text(), drawn_.translation,
-                {FontFace::Bold, button.font_size(), 0, Label::Align::Center, drawn_.raster_scale});
+                {FontFace::Bold, button.font_size(), 0, Label::Align::Center, 0.0, drawn_.raster_scale});
     _draw_text(text, transform, Vec2{0.0, sink}, modulate * caption, Color{});
 }
 

@@ -20,13 +20,16 @@ struct RenderedText {
     int outline_height = 0;
 };
 
-// Rasterises texts with the game's fonts. Lines break only at line breaks in the text.
+// Rasterises texts with the game's fonts. Lines break at line breaks in the text and, when a
+// wrap width is given, where `wrap_lines` breaks them, measured with the very font that draws
+// the fill, so the outline's lines match the fill's.
 class TextRasteriser {
 public:
     TextRasteriser(SDL_Renderer* renderer, FontCache& fonts);
 
-    // An empty result for an empty text or when the font is missing.
-    RenderedText render(const std::string& text, FontFace face, int pixel_size, int outline_px, Label::Align align);
+    // An empty result for an empty text or when the font is missing. `wrap_px` 0: no wrapping.
+    RenderedText render(const std::string& text, FontFace face, int pixel_size, int outline_px, Label::Align align,
+                        int wrap_px = 0);
     // Texts rasterised so far; lets tests see the caches at work.
     uint64_t render_count() const { return render_count_; }
 

@@ -19,6 +19,7 @@ public:
         int font_size = 28;     // logical units
         int outline_size = 0;   // logical units
         Label::Align align = Label::Align::Center;
+        double wrap_width = 0.0;    // logical units; 0: no wrapping
         float raster_scale = 1.0f;  // pixels per logical unit of the window
 
         bool operator==(const Style&) const = default;

@@ -2,6 +2,7 @@
 
 #include "game/actions/actions_classes.hpp"
 #include "game/catalogue/catalogue_classes.hpp"
+#include "game/cloud/cloud_classes.hpp"
 #include "game/construction/construction_classes.hpp"
 #include "game/farming/farming_classes.hpp"
 #include "game/flow/flow_classes.hpp"
@@ -20,6 +21,7 @@ void register_game_classes(ClassRegistry& registry) {
     register_actions_classes(registry);
     register_construction_classes(registry);
     register_services_classes(registry);
+    register_cloud_classes(registry);
     register_slots_classes(registry);
     register_widgets_classes(registry);
     register_farming_classes(registry);

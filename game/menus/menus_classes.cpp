@@ -10,7 +10,7 @@
 #include "game/menus/get_drop.hpp"
 #include "game/menus/mission_activator.hpp"
 #include "game/menus/mission_menu.hpp"
-#include "game/menus/mission_menu_item_view.hpp"
+#include "game/menus/mission_menu_items.hpp"
 #include "game/menus/notice_board.hpp"
 #include "game/menus/notice_board_activator.hpp"
 #include "game/menus/notice_board_need_item.hpp"
@@ -40,7 +40,6 @@ void register_menus_classes(ClassRegistry& registry) {
     NoticeBoardRewardItem::register_class(registry);
     MissionActivator::register_class(registry);
     MissionMenu::register_class(registry);
-    MissionMenuItemView::register_class(registry);
     MissionMenuNeedItem::register_class(registry);
     MissionMenuRewardItem::register_class(registry);
     StageDirectorToggle::register_class(registry);

@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/sprite.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/mission_data.hpp"
 #include "game/menus/mission_chain.hpp"
@@ -53,6 +54,8 @@ void MissionActivator::_resolve() {
 
 void MissionActivator::_ready() {
     if (auto* button = find_part<BaseButton>(*this, "Button")) button_ = button->ref<BaseButton>();
+    // The portrait also stands in the scene as the giver, on the button, and goes with it.
+    if (auto* figure = get_node_as<Sprite>("Button/Figure")) figure->set_texture(employer_texture);
     DataManager* data = DataManager::of(*this);
     MissionData* chain = data ? Catalogue::of(*data).find<MissionData>(id) : nullptr;
     if (chain) {

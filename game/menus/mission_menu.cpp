@@ -16,11 +16,11 @@
 #include "game/catalogue/mission_page_item_data.hpp"
 #include "game/menus/mission_activator.hpp"
 #include "game/menus/mission_chain.hpp"
-#include "game/menus/mission_menu_item_view.hpp"
 #include "game/rules/mission_reward.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
+#include "game/widgets/item_amount_view.hpp"
 #include "game/widgets/number_text.hpp"
 #include "game/widgets/tile_grid_menu.hpp"
 #include "game/widgets/widget_text.hpp"
@@ -142,18 +142,16 @@ void MissionMenu::_build_lists() {
 void MissionMenu::_add_view(Node& list, const std::string& scene, const Entry& entry) {
     SceneLoader* loader = tree() ? tree()->services().loader : nullptr;
     std::unique_ptr<Node> built = loader ? loader->instantiate(scene) : nullptr;
-    auto* view = dynamic_cast<MissionMenuItemView*>(built.get());
+    auto* view = dynamic_cast<ItemAmountView*>(built.get());
     if (!view) {
         log::line("MissionMenu " + name() + ": \"" + scene + "\" builds no mission item view");
         return;
     }
     built.release();
     const double x = item_spacing * static_cast<double>(list.child_count());
-    auto& added = list.add_child(std::unique_ptr<MissionMenuItemView>(view));
+    auto& added = list.add_child(std::unique_ptr<ItemAmountView>(view));
     added.set_position({x, added.position().y});
-    const ItemData* record = entry.record.get();
-    added.set_texture(record ? record->texture : std::string());
-    added.set_have(record ? record->count() : 0);
+    added.show_record(entry.record.get());
     added.set_need(entry.amount);
 }
 

@@ -15,7 +15,6 @@ class ClassRegistry;
 class ItemData;
 class MissionActivator;
 class MissionData;
-class MissionMenuItemView;
 class SceneTree;
 
 // The mission menu, one per play screen, found by its group. It shows a giver's current

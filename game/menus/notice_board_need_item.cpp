@@ -9,23 +9,21 @@
 #include "engine/sprite.hpp"
 #include "game/actions/need_color.hpp"
 #include "game/catalogue/notice_board_item_data.hpp"
+#include "game/menus/notice_board_entry.hpp"
 #include "game/state/item_data.hpp"
 #include "game/widgets/number_text.hpp"
 
 namespace orvik {
 
 void NoticeBoardNeedItem::register_class(ClassRegistry& registry) {
-    registry.add<NoticeBoardNeedItem>("NoticeBoardNeedItem", "Node2D")
+    registry.add<NoticeBoardNeedItem>("NoticeBoardNeedItem", "ItemAmountView")
         .method("update_view", &NoticeBoardNeedItem::update_view);
 }
 
-void NoticeBoardNeedItem::_ready() {
-    NoticeBoardItemView::_ready();
-    plate_ = find_part<Sprite>(*this, "Plate");
-}
+void NoticeBoardNeedItem::_find_parts() { plate_ = find_part<Sprite>(*this, "Plate"); }
 
 void NoticeBoardNeedItem::set_item(const NoticeBoardItemData& need) {
-    _take_item(need);
+    show_order_entry(*this, need);
     int64_t asked = need.count;
     if (asked < 0) {
         // Taking a negative amount would hand items out through the back door.
@@ -34,20 +32,13 @@ void NoticeBoardNeedItem::set_item(const NoticeBoardItemData& need) {
         asked = 0;
     }
     set_need(asked);
-    update_view();
-}
-
-void NoticeBoardNeedItem::update_view() {
-    const ItemData* record = item();
-    set_have(record ? record->count() : 0);
 }
 
 void NoticeBoardNeedItem::get_items() {
     if (ItemData* record = item()) record->add(-need());
 }
 
-void NoticeBoardNeedItem::_show() {
-    if (!shown_.changed(have(), need())) return;
+void NoticeBoardNeedItem::_show_amounts() {
     if (count_label_) {
         std::string text;
         append_number(text, have());

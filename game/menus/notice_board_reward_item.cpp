@@ -5,27 +5,25 @@
 #include <vector>
 
 #include "engine/class_registry.hpp"
-#include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_item_data.hpp"
 #include "game/catalogue/notice_board_item_data.hpp"
+#include "game/menus/notice_board_entry.hpp"
 #include "game/rules/notice_board.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
-#include "game/widgets/number_text.hpp"
 
 namespace orvik {
 
 void NoticeBoardRewardItem::register_class(ClassRegistry& registry) {
-    registry.add<NoticeBoardRewardItem>("NoticeBoardRewardItem", "Node2D")
+    registry.add<NoticeBoardRewardItem>("NoticeBoardRewardItem", "ItemAmountView")
         .method("update_view", &NoticeBoardRewardItem::update_view);
 }
 
 void NoticeBoardRewardItem::set_item(const NoticeBoardItemData& reward, const Needs& needs) {
-    _take_item(reward);
+    show_order_entry(*this, reward);
     set_need(_amount(reward, needs));
-    update_view();
 }
 
 int64_t NoticeBoardRewardItem::_amount(const NoticeBoardItemData& reward, const Needs& needs) const {
@@ -51,18 +49,6 @@ int64_t NoticeBoardRewardItem::_amount(const NoticeBoardItemData& reward, const 
 
 void NoticeBoardRewardItem::give_reward() {
     if (ItemData* record = item()) record->add(need());
-}
-
-void NoticeBoardRewardItem::update_view() {
-    const ItemData* record = item();
-    set_have(record ? record->count() : 0);
-}
-
-void NoticeBoardRewardItem::_show() {
-    if (!count_label_ || !shown_.changed(need())) return;
-    std::string text = "+";
-    append_number(text, need());
-    count_label_->set_text(std::move(text));
 }
 
 }  // namespace orvik

@@ -9,6 +9,8 @@
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/sprite.hpp"
+#include "game/cloud/google_play_games.hpp"
+#include "game/slots/cloud_menu.hpp"
 #include "game/slots/slot_files.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/manager.hpp"
@@ -29,7 +31,9 @@ void SaveSlot::register_class(ClassRegistry& registry) {
                 })
         .method("delete_save", &SaveSlot::delete_save)
         .method("_on_LoadButton_pressed", &SaveSlot::_on_LoadButton_pressed)
-        .method("_on_ExportButton_pressed", &SaveSlot::_on_ExportButton_pressed);
+        .method("_on_ExportButton_pressed", &SaveSlot::_on_ExportButton_pressed)
+        .method("_on_CloudSendButton_pressed", &SaveSlot::_on_CloudSendButton_pressed)
+        .method("_on_CloudGetButton_pressed", &SaveSlot::_on_CloudGetButton_pressed);
 }
 
 bool SaveSlot::holds_save() const {
@@ -38,9 +42,19 @@ bool SaveSlot::holds_save() const {
 }
 
 void SaveSlot::_ready() {
+    if (GooglePlayGames* service = GooglePlayGames::of(*this)) service_ = service->ref<GooglePlayGames>();
+    prev_signin_ = _signed_in();
     _set_caption("UI_EMPTY", empty_color);
     _show_trash(false);
+    _update_cloud_buttons();
     if (holds_save()) reload_slot(id);
+}
+
+void SaveSlot::_process(double) {
+    const bool signed_in = _signed_in();
+    if (signed_in == prev_signin_) return;
+    prev_signin_ = signed_in;
+    _update_cloud_buttons();
 }
 
 void SaveSlot::reload_slot(std::string_view slot_id) {
@@ -49,6 +63,7 @@ void SaveSlot::reload_slot(std::string_view slot_id) {
     if (!icon.empty()) {
         if (auto* picture = get_node_as<Sprite>("Sprite")) picture->set_texture(icon);
     }
+    _update_cloud_buttons();
 }
 
 void SaveSlot::delete_save() {
@@ -64,6 +79,7 @@ void SaveSlot::delete_save() {
     // Named by the slot suffix like every store file: for slots 2 and 3 that is the slot id
     // itself, and for slot 1 it names the real files, not "item_data1.save".
     if (const Files* files = files_of(*this)) remove_slot_files(*files, id);
+    _update_cloud_buttons();
 }
 
 void SaveSlot::_on_LoadButton_pressed() {
@@ -101,6 +117,25 @@ void SaveSlot::_on_ExportButton_pressed() {
         return;
     }
     files->write_line(target, to_json(Variant(*object)));
+}
+
+void SaveSlot::_on_CloudSendButton_pressed() {
+    if (auto* menu = parent() ? parent()->get_node_as<CloudMenu>("CloudMenu") : nullptr) menu->send_to_cloud(id);
+}
+
+void SaveSlot::_on_CloudGetButton_pressed() {
+    if (auto* menu = parent() ? parent()->get_node_as<CloudMenu>("CloudMenu") : nullptr) menu->get_from_cloud(id);
+}
+
+bool SaveSlot::_signed_in() const {
+    const GooglePlayGames* service = service_.get();
+    return service && service->signed_in();
+}
+
+void SaveSlot::_update_cloud_buttons() const {
+    const bool signed_in = _signed_in();
+    if (auto* send = get_node_as<CanvasItem>("CloudSendButton")) send->set_visible(signed_in && holds_save());
+    if (auto* get = get_node_as<CanvasItem>("CloudGetButton")) get->set_visible(signed_in);
 }
 
 bool SaveSlot::_has_id() const {

@@ -4,16 +4,21 @@
 #include <string_view>
 
 #include "engine/node_2d.hpp"
+#include "engine/node_ref.hpp"
 
 namespace orvik {
 
 class ClassRegistry;
+class GooglePlayGames;
 class Label;
 
 // One save slot on the save-slot screen: its caption, its picture once it holds a save, and
-// the buttons to play, export and (slots 2 and 3) delete it. Parts, found by name:
-// `Label` (caption), `Sprite` (picture), `TrashButton` (optional), and the load and export
-// buttons, whose `pressed` the scene connects to the handlers below.
+// the buttons to play, export, (slots 2 and 3) delete it, and send it to or fetch it from the
+// cloud. Parts, found by name: `Label` (caption), `Sprite` (picture), `TrashButton` (optional),
+// `CloudSendButton` and `CloudGetButton` (optional: shown only while the player is signed in,
+// the send button only while the slot holds a save), and the load, export and cloud buttons,
+// whose `pressed` the scene connects to the handlers below. The cloud buttons open the
+// screen's `CloudMenu`, a sibling of the slot views.
 class SaveSlot : public Node2D {
 public:
     static constexpr Color empty_color{1.0, 1.0, 1.0, 1.0};
@@ -40,14 +45,23 @@ public:
     // A slot without a save leaves an earlier export alone; an id that is no slot number is
     // refused.
     void _on_ExportButton_pressed();
+    void _on_CloudSendButton_pressed();
+    void _on_CloudGetButton_pressed();
 
 protected:
     void _ready() override;
+    // Follows the sign-in state, so the cloud buttons appear the frame after the player signs in.
+    void _process(double delta) override;
 
 private:
     bool _has_id() const;
     void _set_caption(std::string text, const Color& color) const;
     void _show_trash(bool shown) const;
+    void _update_cloud_buttons() const;
+    bool _signed_in() const;
+
+    NodeRef<GooglePlayGames> service_;
+    bool prev_signin_ = false;
 };
 
 }  // namespace orvik

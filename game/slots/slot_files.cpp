@@ -1,6 +1,7 @@
 #include "game/slots/slot_files.hpp"
 
 #include <memory>
+#include <vector>
 
 #include "engine/files.hpp"
 #include "engine/json.hpp"
@@ -36,6 +37,55 @@ std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_vie
         object->set(std::string(file.member), std::move(*value));
     }
     return object;
+}
+
+namespace {
+std::string quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
+}  // namespace
+
+std::string slot_object_problem(const Dictionary& object) {
+    for (const ExportedFile& file : kExportedFiles) {
+        const Variant* member = object.find(file.member);
+        if (!member) return std::string("no ").append(quoted(file.member));
+        if (!member->is_dictionary()) return quoted(file.member) + " is not an object";
+    }
+    return {};
+}
+
+bool write_slot_files(const Files& files, std::string_view slot, const Dictionary& object) {
+    const std::string not_written = "slot " + std::string(slot) + " not written: ";
+    const std::string problem = slot_object_problem(object);
+    if (!problem.empty()) {
+        log::line(not_written + problem);
+        return false;
+    }
+    std::vector<std::string> names;
+    std::vector<std::string> texts;
+    for (const ExportedFile& file : kExportedFiles) {
+        // One level less deep than in the object, so a member the reader took reads back alone.
+        std::optional<std::string> text = to_readable_json(object.get(file.member));
+        if (!text) {
+            log::line(not_written + quoted(file.member) + " is nested too deep");
+            return false;
+        }
+        names.push_back(slot_file_name(file.base, slot));
+        texts.push_back(std::move(*text));
+    }
+    std::vector<Files::LineToWrite> lines;
+    for (size_t i = 0; i < names.size(); ++i) lines.push_back({names[i], texts[i]});
+    const Files::LinesWritten written = files.write_as_one(slot_record_name(slot), lines);
+    bool whole = true;
+    for (const std::string& fault : written.file_faults) {
+        if (fault.empty()) continue;
+        log::line(fault);
+        whole = false;
+    }
+    for (const std::string& note : written.notes) log::line(note);
+    return whole;
 }
 
 bool is_slot_number(std::string_view slot) { return slot == "1" || slot == "2" || slot == "3"; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/variant.hpp"
@@ -34,6 +35,16 @@ bool slot_holds_save(const Files& files, std::string_view slot);
 // Nullopt, logged, when a file exists but does not parse: a copy without it would pass for
 // a whole save.
 std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_view slot);
+
+// Why the object cannot stand for the slot's four files (a member missing or not an object,
+// as every store's file is), or empty when it can.
+std::string slot_object_problem(const Dictionary& object);
+
+// Replaces the slot's four files with the object's four members, all together or none
+// (Files::write_as_one with the slot's commit record, as a save of the slot does), so the slot
+// never holds some old files and some new. An object with a problem writes nothing. False,
+// logged, when nothing was written.
+bool write_slot_files(const Files& files, std::string_view slot, const Dictionary& object);
 
 // The game has three slots, "1", "2" and "3"; any other text names none of them.
 bool is_slot_number(std::string_view slot);

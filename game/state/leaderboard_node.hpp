@@ -12,7 +12,8 @@ namespace orvik {
 class ClassRegistry;
 
 // The leaderboard node ("/root/Manager/GooglePlayGames"): the game's way to the games
-// service's leaderboards. The app hands it the service; nothing waits for an answer.
+// service's leaderboards. The app hands it the service, which it shares with the sign-in and
+// cloud service at "/root/GooglePlayGames"; nothing waits for an answer.
 class LeaderboardNode : public Node {
 public:
     LeaderboardNode();
@@ -23,7 +24,7 @@ public:
     // The leaderboard node of the tree the node is in; null when there is none.
     static LeaderboardNode* of(const Node& node);
 
-    void set_service(std::unique_ptr<GamesService> service) { service_ = std::move(service); }
+    void set_service(std::shared_ptr<GamesService> service) { service_ = std::move(service); }
     GamesService* service() const { return service_.get(); }
 
     // Without a service the score is dropped (said once per run).
@@ -33,7 +34,7 @@ public:
 private:
     bool _has_service();
 
-    std::unique_ptr<GamesService> service_;
+    std::shared_ptr<GamesService> service_;
     bool reported_no_service_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "game/widgets/coins_label.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
 #include "game/widgets/helper.hpp"
+#include "game/widgets/item_amount_view.hpp"
 #include "game/widgets/item_counter.hpp"
 #include "game/widgets/play_if_visible.hpp"
 #include "game/widgets/position_manager.hpp"
@@ -28,6 +29,7 @@ void register_widgets_classes(ClassRegistry& registry) {
     PositionManager::register_class(registry);
     CraftMenuSelectToolItem::register_class(registry);
     TileGridMenu::register_class(registry);
+    ItemAmountView::register_class(registry);
 }
 
 }  // namespace orvik

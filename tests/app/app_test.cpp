@@ -6,8 +6,11 @@
 #include <sstream>
 
 #include "engine/log.hpp"
+#include "game/cloud/google_play_games.hpp"
 #include "game/services/ads.hpp"
 #include "game/state/item_data_container.hpp"
+#include "game/state/leaderboard_node.hpp"
+#include "plugins/desktop_games_service.hpp"
 #include "plugins/desktop_rewarded_video.hpp"
 #include "tests/support/app_line.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -25,7 +28,8 @@ TEST(App, StartsWithTheGlobalServicesAndTheFirstScreen) {
     Node& root = app.tree().root();
     std::vector<std::string> names;
     for (const auto& child : root.children()) names.push_back(child->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"DataManager", "Manager", "Analytics", "Ads", "Helper", "SaveLoadScene"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"DataManager", "Manager", "Analytics", "Ads", "Helper", "GooglePlayGames",
+                                               "SaveLoadScene"}));
     EXPECT_EQ(app.tree().current_scene(), root.children().back().get());
     EXPECT_EQ(app.tree().current_scene()->name(), "SaveLoadScene");
 
@@ -56,6 +60,30 @@ TEST(App, GivesTheAdsServiceTheDesktopAdNetworkWhichHasAVideoReadySoon) {
         for (int frame = 0; frame < 3 * 60; ++frame) app.tree().step(1.0 / 60.0);
         EXPECT_EQ(ads->disabled(), !c.ready) << c.os;
     }
+}
+
+TEST(App, TheLeaderboardsAndTheCloudSavesShareOneDesktopGamesServiceWithItsCloudBesideTheData) {
+    testing::TempDir temp;
+    LogCapture log;
+    App app(testing::app_line(temp));
+    ASSERT_TRUE(app.start_play());
+    const GooglePlayGames* cloud = GooglePlayGames::of(app.tree().root());
+    const LeaderboardNode* board = LeaderboardNode::of(app.tree().root());
+    ASSERT_TRUE(cloud && board);
+    const auto* games = dynamic_cast<const DesktopGamesService*>(cloud->plugin());
+    ASSERT_TRUE(games);
+    EXPECT_EQ(board->service(), cloud->plugin());
+    EXPECT_EQ(games->cloud_dir(), temp / "data-cloud");
+    EXPECT_FALSE(cloud->can_sign_in());  // a Linux desktop signs nobody in
+
+    CommandLine phone = testing::app_line(temp);
+    phone.os_name = "Android";
+    phone.cloud_dir = temp / "elsewhere";
+    App on_phone(phone);
+    ASSERT_TRUE(on_phone.start_play());
+    const GooglePlayGames* phone_cloud = GooglePlayGames::of(on_phone.tree().root());
+    EXPECT_TRUE(phone_cloud->can_sign_in());
+    EXPECT_EQ(dynamic_cast<const DesktopGamesService*>(phone_cloud->plugin())->cloud_dir(), temp / "elsewhere");
 }
 
 TEST(App, ChecksTheContentWithTheGlobalsInPlace) {

@@ -22,8 +22,8 @@ TEST(CommandLine, DefaultsWithoutArguments) {
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
     std::string error;
     const std::optional<CommandLine> line = CommandLine::parse(
-        {"--headless", "--content", "/c", "--data-dir=/d", "--shared-dir", "/s", "--os=HTML5", "--script", "-",
-         "--check-content"},
+        {"--headless", "--content", "/c", "--data-dir=/d", "--shared-dir", "/s", "--cloud-dir=/k", "--os=HTML5",
+         "--script", "-", "--check-content"},
         error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -31,12 +31,21 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(line->content_dir, "/c");
     EXPECT_EQ(line->data_dir, std::filesystem::path("/d"));
     EXPECT_EQ(line->shared_dir, std::filesystem::path("/s"));
+    EXPECT_EQ(line->cloud_dir, std::filesystem::path("/k"));
     EXPECT_EQ(line->os_name, "HTML5");
     EXPECT_EQ(line->script, "-");
 
     const std::optional<CommandLine> window = CommandLine::parse({"--record=/tmp/session.orvik"}, error);
     ASSERT_TRUE(window) << error;
     EXPECT_EQ(window->record, std::filesystem::path("/tmp/session.orvik"));
+}
+
+TEST(CommandLine, TheCloudFolderLiesBesideTheDataFolderNamedAfterIt) {
+    EXPECT_EQ(CommandLine::default_cloud_dir("/home/p/.local/share/orvik"), "/home/p/.local/share/orvik-cloud");
+    EXPECT_EQ(CommandLine::default_cloud_dir("/tmp/run/data/"), "/tmp/run/data-cloud");
+    EXPECT_EQ(CommandLine::default_cloud_dir("/tmp/run/./data"), "/tmp/run/data-cloud");
+    // A relative folder is taken from where the game was started.
+    EXPECT_EQ(CommandLine::default_cloud_dir("data"), std::filesystem::current_path() / "data-cloud");
 }
 
 TEST(CommandLine, RefusesArgumentsThatMakeNoSense) {

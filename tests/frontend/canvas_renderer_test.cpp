@@ -74,8 +74,9 @@ TEST_F(CanvasRendererTest, ALabelIsRasterisedAgainOnlyWhenWhatItShowsChanges) {
         {"the size", [&] { label.set_font_size(40); }, 3},
         {"an outline", [&] { label.set_outline_size(2); }, 4},
         {"the alignment", [&] { label.set_align(Label::Align::Left); }, 5},
-        {"hidden", [&] { label.hide(); }, 5},
-        {"shown again, unchanged", [&] { label.show(); }, 5},
+        {"a wrap width", [&] { label.set_wrap_width(300); }, 6},
+        {"hidden", [&] { label.hide(); }, 6},
+        {"shown again, unchanged", [&] { label.show(); }, 6},
     };
     for (const auto& step : steps) {
         step.apply();
@@ -99,6 +100,26 @@ TEST_F(CanvasRendererTest, ATranslatedTextIsRasterisedAgainWhenTheLanguageOrItsT
     translation.load_csv_text("keys,pl\nHELLO,Witaj\n", "later");
     renderer.draw(tree);
     EXPECT_EQ(renderer.text_renders(), 6u);
+}
+
+TEST_F(CanvasRendererTest, AWrappedLabelKeepsWithinItsWidthOnSeveralLines) {
+    Label& label = scene->make_child<Label>("Dialogue");
+    label.set_text("Bring me ten logs from the forest and two fine boards, my friend");
+    label.set_font_size(28);
+    const auto inked = [&](double x_from, double x_to, double y) {
+        for (double x = x_from; x <= x_to; x += 1.0) {
+            if (pixel_at({x, y}) != clear_colour()) return true;
+        }
+        return false;
+    };
+    renderer.draw(tree);
+    EXPECT_TRUE(inked(200, 400, 0)) << "one line runs wide";
+    EXPECT_FALSE(inked(-200, 200, -40)) << "and is one line high";
+
+    label.set_wrap_width(300);
+    renderer.draw(tree);
+    EXPECT_FALSE(inked(160, 600, 0) || inked(160, 600, -40) || inked(160, 600, 40)) << "nothing past the width";
+    EXPECT_TRUE(inked(-150, 150, -40) && inked(-150, 150, 40)) << "lines above and below the centre";
 }
 
 TEST_F(CanvasRendererTest, KnowsWhenItsLastPictureNoLongerShowsTheTree) {

@@ -79,8 +79,8 @@ TEST_F(CatalogueContent, EveryDataSceneLoadsWithoutFaults) {
     EXPECT_NE(catalogue_->find<DropItemManager>("skrzynka_niespodzianka"), nullptr);
     EXPECT_NE(catalogue_->find<DropItemManager>("stacja_las"), nullptr);
     EXPECT_NE(catalogue_->find<DropItemManager>("surprise_1"), nullptr);
-    EXPECT_NE(catalogue_->find<MissionData>("kowal"), nullptr);
-    EXPECT_NE(catalogue_->find<NoticeBoardData>("tablica_wies"), nullptr);
+    EXPECT_NE(catalogue_->find<MissionData>("soltys"), nullptr);
+    EXPECT_NE(catalogue_->find<NoticeBoardData>("wioska_surowce"), nullptr);
     EXPECT_EQ(catalogue_->all<PurchaseData>().size(), 5u);
 }
 
@@ -91,8 +91,8 @@ TEST_F(CatalogueContent, EveryItemIdInTheDataHasAnItemRecord) {
     for (const auto& [id, record] : catalogue_->all<PurchaseData>()) tops.push_back(record);
     for (const char* id : {"tartak", "kuznia"}) tops.push_back(catalogue_->find<CraftData>(id));
     for (const auto& [id, record] : catalogue_->all<DropItemManager>()) tops.push_back(record);
-    tops.push_back(catalogue_->find<MissionData>("kowal"));
-    tops.push_back(catalogue_->find<NoticeBoardData>("tablica_wies"));
+    for (const auto& [id, record] : catalogue_->all<MissionData>()) tops.push_back(record);
+    for (const auto& [id, record] : catalogue_->all<NoticeBoardData>()) tops.push_back(record);
     tops.push_back(catalogue_->find<EconomyItemData>("coin")->parent());
     for (const Node* top : tops) {
         ASSERT_NE(top, nullptr);

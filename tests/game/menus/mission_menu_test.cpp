@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/label.hpp"
-#include "game/menus/mission_menu_item_view.hpp"
+#include "game/widgets/item_amount_view.hpp"
 #include "tests/game/menus/mission_fixture.hpp"
 
 namespace orvik {
@@ -33,9 +33,9 @@ std::string dialogue(const MissionMenu& menu) { return MissionWorld::part<Label>
 std::vector<std::string> views(const MissionMenu& menu, const char* list) {
     std::vector<std::string> shown;
     for (const auto& child : MissionWorld::part(menu, list).children()) {
-        const auto& view = dynamic_cast<const MissionMenuItemView&>(*child);
+        const auto& view = dynamic_cast<const ItemAmountView&>(*child);
         std::string text = view.texture() + " @" + std::to_string(static_cast<int>(view.position().x));
-        for (const char* label : {"Need", "Have", "Amount"}) {
+        for (const char* label : {"Need", "Have", "Count"}) {
             if (const auto* found = view.get_node_as<Label>(label)) text += " " + found->text();
         }
         if (const auto* green = view.get_node_as<CanvasItem>("FrameGreen")) text += green->visible() ? " green" : " red";
@@ -45,6 +45,8 @@ std::vector<std::string> views(const MissionMenu& menu, const char* list) {
 }
 
 TEST_F(MissionMenuTest, ANewGiverOpensOnTheFirstPageAndTalksPageByPageIntoTheMissionView) {
+    // The portrait stands in the scene as the giver, on the button the player taps.
+    EXPECT_EQ(part<Sprite>(giver("kowal"), "Button/Figure").texture(), "images/ui/star.png");
     MissionMenu& shown = open("kowal");
     ASSERT_TRUE(shown.visible());
     EXPECT_EQ(shown.id(), "kowal");
@@ -163,6 +165,7 @@ TEST_F(MissionMenuTest, TheEndOfAChainHidesTheGiverAndTellsTheDirectorsAtEveryEn
     for (int entry = 1; entry <= 2; ++entry) {
         SCOPED_TRACE(entry);
         EXPECT_FALSE(part(giver("kowal"), "Button").visible());
+        EXPECT_FALSE(part(giver("kowal"), "Button/Figure").is_visible_in_tree());
         EXPECT_FALSE(part(*play, "Gate").visible());
         EXPECT_TRUE(part(*play, "NextGiver").visible());
         EXPECT_EQ(counting().told, 1);

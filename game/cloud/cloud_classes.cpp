@@ -1,0 +1,9 @@
+#include "game/cloud/cloud_classes.hpp"
+
+#include "game/cloud/google_play_games.hpp"
+
+namespace orvik {
+
+void register_cloud_classes(ClassRegistry& registry) { GooglePlayGames::register_class(registry); }
+
+}  // namespace orvik
