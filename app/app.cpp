@@ -17,6 +17,7 @@
 #include "game/game_classes.hpp"
 #include "game/services/ads.hpp"
 #include "game/services/analytics.hpp"
+#include "game/services/google_play_billing_plugin.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/leaderboard_node.hpp"
 #include "game/state/manager.hpp"
@@ -24,6 +25,7 @@
 #include "plugins/desktop_game_analytics.hpp"
 #include "plugins/desktop_games_service.hpp"
 #include "plugins/desktop_rewarded_video.hpp"
+#include "plugins/sandbox_billing_store.hpp"
 
 namespace fs = std::filesystem;
 
@@ -185,6 +187,12 @@ void App::_connect_outside_services() {
         ads->set_client(std::make_unique<DesktopRewardedVideo>(
             *ads, RewardedVideoSettings::from_project(settings_),
             DesktopRewardedVideo::Behaviour::from_project(settings_, os_.name())));
+    }
+    // The browser build has no store; the shop then shows every pack as not available.
+    if (os_.name() != "HTML5") {
+        auto& billing = tree_.root().make_child<GooglePlayBillingPlugin>();
+        billing.set_client(std::make_unique<SandboxBillingStore>(
+            billing, files_, SandboxBillingStore::read_products(line_.content_dir / kSandboxProducts)));
     }
     // One games service for the leaderboards and the cloud saves; its answers wait under the
     // cloud service (or the root, in content without it).

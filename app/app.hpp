@@ -70,6 +70,8 @@ public:
     static constexpr RequiredRecords kItemRecords{"scenes/globals/items.json", "ItemData"};
     static constexpr const char* kProjectFile = "project.json";
     static constexpr const char* kTranslationsFolder = "translations";
+    // What the desktop's sandbox store sells, and at what price.
+    static constexpr const char* kSandboxProducts = "store/sandbox_products.json";
 
 private:
     int _run_check_content();

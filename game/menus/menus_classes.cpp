@@ -16,7 +16,10 @@
 #include "game/menus/notice_board_need_item.hpp"
 #include "game/menus/notice_board_page.hpp"
 #include "game/menus/notice_board_reward_item.hpp"
+#include "game/menus/purchase_menu.hpp"
+#include "game/menus/purchase_pack.hpp"
 #include "game/menus/stage_director.hpp"
+#include "game/menus/success_purchase_popup.hpp"
 #include "game/menus/surprise_button.hpp"
 #include "game/menus/use_food_menu.hpp"
 
@@ -38,6 +41,10 @@ void register_menus_classes(ClassRegistry& registry) {
     NoticeBoardPage::register_class(registry);
     NoticeBoardNeedItem::register_class(registry);
     NoticeBoardRewardItem::register_class(registry);
+    PurchaseMenu::register_class(registry);
+    PurchasePack::register_class(registry);
+    PurchasePackItem::register_class(registry);
+    SuccessPurchasePopup::register_class(registry);
     MissionActivator::register_class(registry);
     MissionMenu::register_class(registry);
     MissionMenuNeedItem::register_class(registry);

@@ -4,6 +4,7 @@
 #include "game/services/ads_button.hpp"
 #include "game/services/ads_popup.hpp"
 #include "game/services/analytics.hpp"
+#include "game/services/google_play_billing.hpp"
 
 namespace orvik {
 
@@ -12,6 +13,7 @@ void register_services_classes(ClassRegistry& registry) {
     Ads::register_class(registry);
     AdsPopup::register_class(registry);
     AdsButton::register_class(registry);
+    GooglePlayBilling::register_class(registry);
 }
 
 }  // namespace orvik

@@ -92,8 +92,9 @@ SlotSave Manager::take_save() const {
 
 void Manager::save_game() { write_now(take_save()); }
 
-void Manager::write_now(SlotSave save) {
-    if (const Files* files = files_of(*this)) writer_.write_now(std::move(save), *files);
+bool Manager::write_now(SlotSave save) {
+    const Files* files = files_of(*this);
+    return files && writer_.write_now(std::move(save), *files);
 }
 
 void Manager::_autosave() {

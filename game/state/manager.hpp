@@ -44,7 +44,8 @@ public:
     // files are on disk.
     void save_game();
     // Writes the save after every save still being written; returns once all are on disk.
-    void write_now(SlotSave save);
+    // True when every file of this save was written.
+    bool write_now(SlotSave save);
     // What the four files are to hold now, taken from the stores: all an autosave does on the
     // main thread when it is written in the background.
     SlotSave take_save() const;

@@ -24,10 +24,11 @@ void SaveWriter::write_in_background(SlotSave save, const Files& files) {
     changed_.notify_all();
 }
 
-void SaveWriter::write_now(SlotSave save, const Files& files) {
+bool SaveWriter::write_now(SlotSave save, const Files& files) {
     finish();
     save.write(files);
     save.log();
+    return save.written();
 }
 
 void SaveWriter::log_finished() {

@@ -27,8 +27,8 @@ public:
     // Queues the save for the worker and returns at once. `files` must outlive the writer.
     void write_in_background(SlotSave save, const Files& files);
     // Writes the save after every save queued before it; returns once all of them are on disk
-    // and logged.
-    void write_now(SlotSave save, const Files& files);
+    // and logged. True when every file of this save was written.
+    bool write_now(SlotSave save, const Files& files);
     // Logs the saves the worker has finished, in order, without waiting for the others.
     void log_finished();
     // Waits until every queued save is on disk, logging each.

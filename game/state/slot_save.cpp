@@ -18,6 +18,21 @@ void SlotSave::write(const Files& files) {
     written_ = files.write_as_one(record_, lines);
 }
 
+bool SlotSave::holds(std::string_view name) const {
+    for (const File& file : files_) {
+        if (file.name == name) return true;
+    }
+    return false;
+}
+
+bool SlotSave::written() const {
+    if (written_.file_faults.size() != files_.size()) return false;
+    for (const std::string& fault : written_.file_faults) {
+        if (!fault.empty()) return false;
+    }
+    return true;
+}
+
 void SlotSave::log() const {
     size_t file = 0;
     for (const Line& line : lines_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/files.hpp"
@@ -21,6 +22,10 @@ public:
 
     // Replaces every file or none (Files::write_as_one). Logs nothing, so it may run on a worker.
     void write(const Files& files);
+    // Whether a file of that name is part of this save (a store that may not write leaves its out).
+    bool holds(std::string_view name) const;
+    // After write: true when every file of the save reached its place.
+    bool written() const;
     // Logs the save's lines in order, each file's saved line or why it was not written, then
     // the folders that could not be synced. Call it once the save has been written.
     void log() const;

@@ -8,3 +8,6 @@ endforeach()
 # The real game killed at random moments while it saves: each slot stays whole.
 add_test(NAME e2e.kill_during_saves
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/kill_during_saves.sh $<TARGET_FILE:orvik> ${CMAKE_SOURCE_DIR}/content)
+# The real game killed at each step of buying a pack: the pack is granted exactly once.
+add_test(NAME e2e.shop_kill
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/shop_kill.py $<TARGET_FILE:orvik> ${CMAKE_SOURCE_DIR}/content)

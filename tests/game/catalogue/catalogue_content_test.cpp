@@ -81,7 +81,7 @@ TEST_F(CatalogueContent, EveryDataSceneLoadsWithoutFaults) {
     EXPECT_NE(catalogue_->find<DropItemManager>("surprise_1"), nullptr);
     EXPECT_NE(catalogue_->find<MissionData>("soltys"), nullptr);
     EXPECT_NE(catalogue_->find<NoticeBoardData>("wioska_surowce"), nullptr);
-    EXPECT_EQ(catalogue_->all<PurchaseData>().size(), 2u);
+    EXPECT_EQ(catalogue_->all<PurchaseData>().size(), 5u);
 }
 
 TEST_F(CatalogueContent, EveryItemIdInTheDataHasAnItemRecord) {
