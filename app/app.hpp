@@ -79,7 +79,11 @@ private:
     CommandLine line_;
     Files files_;
     Translation translation_;
+#ifdef __EMSCRIPTEN__
+    BrowserOs os_;
+#else
     DesktopOs os_;
+#endif
     ClassRegistry registry_;
     ProjectSettings settings_;
     SceneLoader loader_;

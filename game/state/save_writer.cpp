@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/os.hpp"
+
 namespace orvik {
 
 SaveWriter::~SaveWriter() {
@@ -27,7 +29,11 @@ void SaveWriter::write_in_background(SlotSave save, const Files& files) {
 void SaveWriter::write_now(SlotSave save, const Files& files) {
     finish();
     save.write(files);
-    save.log();
+    if (persisting_os_) {
+        persisting_os_->persist_data([save = std::move(save)] { save.log(); });
+    } else {
+        save.log();
+    }
 }
 
 void SaveWriter::log_finished() {
