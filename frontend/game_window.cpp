@@ -79,7 +79,7 @@ GameWindow* page_window = nullptr;
 void GameWindow::_hand_to_the_page(Loop& loop) {
     page_loop_ = &loop;
     page_window = this;
-    // Registered after SDL's own listeners, so the frame sees the focus loss SDL has queued.
+    // Registered after SDL's own listeners, so the frame sees the hiding SDL has queued.
     EM_ASM({
         document.addEventListener("visibilitychange", function() {
             if (document.hidden) _orvik_run_frame();

@@ -98,10 +98,15 @@ async function waitForNewScreen(page, before, name) {
   return shot;
 }
 
-async function clickScene(page, [x, y]) {
+// A point of the scene where it shows in the page.
+async function pagePoint(page, [x, y]) {
   const box = await page.locator("#canvas").boundingBox();
-  await page.mouse.click(box.x + ((x + kSceneWidth / 2) * box.width) / kSceneWidth,
-    box.y + ((y + kSceneHeight / 2) * box.height) / kSceneHeight);
+  return [box.x + ((x + kSceneWidth / 2) * box.width) / kSceneWidth,
+    box.y + ((y + kSceneHeight / 2) * box.height) / kSceneHeight];
+}
+
+async function clickScene(page, point) {
+  await page.mouse.click(...(await pagePoint(page, point)));
 }
 
 async function woodInTheSave(page) {
@@ -120,21 +125,31 @@ async function loadGame(page, url, name) {
   return shot;
 }
 
-const server = await serve(site, 0);
-const url = `http://127.0.0.1:${server.address().port}/`;
-const profile = mkdtempSync(join(tmpdir(), "orvik-chromium-"));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: findChromium(),
-  headless: true,
-  viewport: { width: 1100, height: 800 }, // not 16:9: the game is letterboxed inside
-  args: ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--no-first-run"],
-});
-const lines = [];
-try {
+// A browser of its own profile, so IndexedDB starts empty and lasts across reloads.
+async function launch(profile, options) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: findChromium(),
+    headless: true,
+    args: ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--no-first-run"],
+    ...options,
+  });
+}
+
+async function firstPage(context, lines) {
   const page = context.pages()[0] ?? (await context.newPage());
   page.on("console", (message) => lines.push(message.text()));
   page.on("pageerror", (error) => lines.push(`pageerror: ${error.message}`));
+  return page;
+}
+
+const server = await serve(site, 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const profile = mkdtempSync(join(tmpdir(), "orvik-chromium-"));
+let context = await launch(profile, { viewport: { width: 1100, height: 800 } }); // not 16:9: letterboxed
+const lines = [];
+try {
+  const page = await firstPage(context, lines);
   const logged = (line) => until(`the console line "${line}"`, () => lines.includes(line));
 
   // The first visit: the save-slot screen, drawn and letterboxed.
@@ -167,12 +182,20 @@ try {
   }
   await shoot(page, "4-chopped");
 
-  // The player leaves the tab: the game pauses and saves; the save is reported once IndexedDB holds it.
-  await page.evaluate(() => window.dispatchEvent(new Event("blur")));
+  // The player hides the tab: the game pauses and saves, and the save is reported once
+  // IndexedDB holds it. Headless Chromium never hides its page, so the test tells it so.
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    for (const [property, value] of [["hidden", hidden], ["visibilityState", hidden ? "hidden" : "visible"]]) {
+      Object.defineProperty(document, property, { value, configurable: true });
+    }
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  await logged("app: paused request");
   await logged("ItemData: save");
   const wood = await woodInTheSave(page);
-  check(wood > 0, `the chopped wood is saved (${wood})`);
-  await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+  check(wood > 0, `hiding the page saves the chopped wood (${wood})`);
+  await setHidden(false);
 
   // A reload keeps the game: the slot shows a save, and the wood is in the file the game reads.
   lines.length = 0;
@@ -194,6 +217,15 @@ try {
   "Escape saves and ends the game");
 
   check(!lines.some((line) => line.startsWith("pageerror")), "no script errors");
+
+  // A phone: fingers instead of a mouse, in a tall window.
+  await context.close();
+  rmSync(profile, { recursive: true, force: true });
+  context = await launch(profile, { viewport: { width: 400, height: 800 }, hasTouch: true, isMobile: true });
+  const phone = await firstPage(context, lines);
+  const screen = await loadGame(phone, url, "7-phone");
+  await phone.touchscreen.tap(...(await pagePoint(phone, kSlot1Play)));
+  check(looksLikeTheGame(await waitForNewScreen(phone, screen, "8-phone-tutorial")), "a finger's tap starts slot 1");
 } catch (error) {
   check(false, error.message);
   console.log(`the page's console:\n  ${lines.join("\n  ")}`);
