@@ -45,7 +45,9 @@ ClassRegistry make_registry() {
 App::App(const CommandLine& line)
     : line_(line),
       files_(line.data_dir.value_or(Files::default_data_dir()), line.shared_dir.value_or(Files::default_shared_dir())),
+#ifndef __EMSCRIPTEN__
       os_(line.os_name, line.headless ? DesktopOs::Browser::LogOnly : DesktopOs::Browser::Open),
+#endif
       registry_(make_registry()),
       loader_(registry_, line.content_dir),
       images_(line.content_dir) {
@@ -172,9 +174,18 @@ void App::restart_play() {
     _connect_outside_services();
     if (Manager* manager = Manager::of(root)) {
         manager->sound_enabled = sounds_on;
-        manager->set_autosave_in_background(autosave_in_background_);
+        _choose_how_saves_are_written(*manager);
     }
     show_first_screen();
+}
+
+void App::_choose_how_saves_are_written(Manager& manager) {
+#ifdef __EMSCRIPTEN__
+    // No threads in the page; a save counts once IndexedDB holds it.
+    manager.log_saves_once_persisted(os_);
+#else
+    manager.set_autosave_in_background(autosave_in_background_);
+#endif
 }
 
 void App::_connect_outside_services() {
@@ -242,7 +253,7 @@ int App::_run_window() {
     if (!start_play()) return kCannotStart;
     if (recorder) recorder->begin(tree_, Random::clock_seed());
     autosave_in_background_ = true;
-    if (Manager* manager = Manager::of(tree_.root())) manager->set_autosave_in_background(true);
+    if (Manager* manager = Manager::of(tree_.root())) _choose_how_saves_are_written(*manager);
     window.run(tree_, recorder.get());
     return kOk;
 }

@@ -16,6 +16,8 @@
 
 namespace orvik {
 
+class Manager;
+
 // The whole game for one run: the platform services, the class registry, the scene loader
 // and the scene tree with the global services under its root, built from the content folder.
 class App {
@@ -80,6 +82,9 @@ private:
     int _run_window();
     // Hands the global services their desktop clients of the outside services.
     void _connect_outside_services();
+    // The window run autosaves in the background on the desktop; the browser has no threads and
+    // counts a save once the page's storage holds it.
+    void _choose_how_saves_are_written(Manager& manager);
     void _load_translations();
     bool _has_content_folder() const;
     bool _has_item_records();
@@ -87,7 +92,11 @@ private:
     CommandLine line_;
     Files files_;
     Translation translation_;
+#ifdef __EMSCRIPTEN__
+    BrowserOs os_;
+#else
     DesktopOs os_;
+#endif
     ClassRegistry registry_;
     ProjectSettings settings_;
     SceneLoader loader_;

@@ -1,6 +1,5 @@
 #include "app/script_executor.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -10,6 +9,7 @@
 #include "engine/json.hpp"
 #include "engine/node_3d.hpp"
 #include "engine/os.hpp"
+#include "engine/real_text.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
 #include "frontend/offscreen_screenshot.hpp"
@@ -28,10 +28,9 @@ ScriptExecutor::Result error(std::string message) { return {Outcome::Error, std:
 
 // Whole numbers arrive as integers, so a method that takes a count gets one.
 std::optional<Variant> number_arg(const std::string& word) {
-    double value = 0.0;
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    const std::optional<double> read = read_real(word);
+    if (!read) return std::nullopt;
+    const double value = *read;
     if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) return Variant(static_cast<int64_t>(value));
     return Variant(value);
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/json.hpp"
+#include "engine/real_text.hpp"
 
 namespace orvik {
 
@@ -61,9 +62,9 @@ std::string_view trim_end(std::string_view text) {
 }
 
 bool parse_real(std::string_view word, double& out) {
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    const std::optional<double> read = read_real(word);
+    if (read) out = *read;
+    return read.has_value();
 }
 
 template <typename Integer>

@@ -1,9 +1,8 @@
 #include "app/session_recorder.hpp"
 
-#include <charconv>
-
 #include "app/script_command.hpp"
 #include "engine/log.hpp"
+#include "engine/real_text.hpp"
 #include "engine/scene_tree.hpp"
 
 namespace orvik {
@@ -32,12 +31,6 @@ std::string_view notification_word(Notification what) {
     return "quit";
 }
 
-// The shortest text that reads back as the same number, so a finger's point replays exactly.
-std::string number_text(double value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
 }  // namespace
 
 SessionRecorder::SessionRecorder(const std::filesystem::path& file) : file_(file), out_(file, std::ios::trunc) {
@@ -57,8 +50,8 @@ void SessionRecorder::begin(SceneTree& tree, std::uint64_t seed) {
 void SessionRecorder::on_pointer(const InputEvent& event) {
     _write_frames();
     // The runner has one pointer; the tree treats every finger alike, so the index is not needed.
-    _write(std::string(pointer_command(event.type)) + ' ' + number_text(event.position.x) + ' ' +
-           number_text(event.position.y));
+    _write(std::string(pointer_command(event.type)) + ' ' + real_text(event.position.x) + ' ' +
+           real_text(event.position.y));
     step_is_pointers_ = true;
 }
 

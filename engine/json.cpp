@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -11,6 +10,7 @@
 
 #include "engine/json_sax.hpp"
 #include "engine/log.hpp"
+#include "engine/real_text.hpp"
 
 namespace orvik {
 
@@ -56,21 +56,12 @@ private:
 };
 
 constexpr size_t kLongestInt = 20;  // "-9223372036854775808"
-constexpr size_t kLongestReal = 400;  // 5e-324 in fixed notation needs 327
+constexpr size_t kLongestReal = longest_real_text;
 
 char* format_number(char* at, int64_t value) { return std::to_chars(at, at + kLongestInt, value).ptr; }
 
-char* format_number(char* at, double value) {
-    // NaN and infinities have no JSON form; a 0 keeps the file readable.
-    // Zero covers -0.0, which would otherwise print as "-0".
-    if (!std::isfinite(value) || value == 0.0) {
-        *at = '0';
-        return at + 1;
-    }
-    // Shortest round-trip digits in fixed notation: never an exponent, and an integral
-    // value comes out without a fractional part.
-    return std::to_chars(at, at + kLongestReal, value, std::chars_format::fixed).ptr;
-}
+// NaN and infinities have no JSON form: they write as 0, which keeps the file readable.
+char* format_number(char* at, double value) { return write_real(at, value); }
 
 template <typename Number>
 void put_number(TextBuffer& out, Number value) {

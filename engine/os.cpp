@@ -5,18 +5,31 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
+#include "engine/log.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "engine/log.hpp"
-
 extern char** environ;
+#endif
 
 namespace orvik {
 
 namespace {
+
+LocalDateTime local_now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return {};
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+            local.tm_min,         local.tm_sec,     local.tm_wday};
+}
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -68,6 +81,7 @@ bool Os::_check_url(std::string_view url) {
     return false;
 }
 
+#ifndef __EMSCRIPTEN__
 DesktopOs::DesktopOs(std::string name, Browser browser) : name_(std::move(name)), browser_(browser) {}
 
 DesktopOs::~DesktopOs() { _reap_openers(); }
@@ -107,13 +121,63 @@ void DesktopOs::_reap_openers() {
     });
 }
 
-LocalDateTime DesktopOs::local_date_time() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) return {};
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-            local.tm_min,         local.tm_sec,     local.tm_wday};
+LocalDateTime DesktopOs::local_date_time() const { return local_now(); }
+#endif
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// The address is checked before it gets here; "noopener" keeps the game's page out of reach
+// of the page it opens.
+EM_JS(void, open_browsing_context, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+
+// FS.syncfs(false) copies the data folder into IndexedDB; the page keeps the count of copies in
+// flight (orvik_pre.js), so it can tell the player when the last save has been kept.
+// A storage that could not be read at the start is never written: the copy would delete the
+// saves it still holds.
+EM_JS(void, start_data_sync, (orvik::BrowserOs * os), {
+    if (!Module["orvikStorageRead"]) {
+        setTimeout(function() { _orvik_data_synced(os, 0); }, 0);
+        return;
+    }
+    Module["orvikSyncs"] = (Module["orvikSyncs"] || 0) + 1;
+    FS.syncfs(false, function(error) {
+        Module["orvikSyncs"] -= 1;
+        if (error) console.error("Os: IndexedDB: " + error);
+        _orvik_data_synced(os, error ? 0 : 1);
+    });
+});
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void orvik_data_synced(orvik::BrowserOs* os, int ok) { os->_on_synced(ok != 0); }
+
+bool BrowserOs::open_url(const std::string& url) {
+    if (!_check_url(url)) return false;
+    open_browsing_context(url.c_str());
+    return true;
 }
+
+LocalDateTime BrowserOs::local_date_time() const { return local_now(); }
+
+void BrowserOs::persist_data(std::function<void()> done) {
+    waiting_.push_back(std::move(done));
+    if (!syncing_) _start_sync();
+}
+
+void BrowserOs::_start_sync() {
+    syncing_ = true;
+    in_flight_ = std::exchange(waiting_, {});
+    start_data_sync(this);
+}
+
+void BrowserOs::_on_synced(bool ok) {
+    if (!ok) log::line("Os: the data folder could not be kept in the browser's storage; a reload may lose the last save");
+    for (const auto& done : std::exchange(in_flight_, {})) done();
+    syncing_ = false;
+    if (!waiting_.empty()) _start_sync();
+}
+#endif
 
 void RecordingOs::set_screen_size(int width, int height) {
     screen_width_ = width;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     // the log line "Os: refusing to open URL <url>" and false.
     virtual bool open_url(const std::string& url) = 0;
     virtual LocalDateTime local_date_time() const = 0;
+    // Makes what was written in the data folder last beyond this run, then calls `done` on the
+    // main thread. A written file already lasts on the desktop, so `done` runs at once there;
+    // the browser copies the folder into the page's storage first and calls it at a later frame.
+    virtual void persist_data(std::function<void()> done) { done(); }
 
     // Only http:// and https:// addresses with a host and without whitespace or control
     // characters: the address goes to an outside program and must not smuggle anything in.
@@ -42,6 +47,7 @@ protected:
     static bool _check_url(std::string_view url);
 };
 
+#ifndef __EMSCRIPTEN__
 // The real system of a desktop build, which may pretend to be another one (--os NAME).
 class DesktopOs : public Os {
 public:
@@ -68,6 +74,38 @@ private:
     Browser browser_;
     std::vector<pid_t> openers_;
 };
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The browser build: the page is the system. The data folder is IndexedDB, mounted and read
+// in by the page before the game starts (web/orvik_pre.js); every persist_data copies it back.
+class BrowserOs : public Os {
+public:
+    BrowserOs() = default;
+    BrowserOs(const BrowserOs&) = delete;
+    BrowserOs& operator=(const BrowserOs&) = delete;
+
+    std::string name() const override { return "HTML5"; }
+    int screen_width() const override { return 1280; }
+    int screen_height() const override { return 720; }
+    // Opens a new browsing context of the page's own (window.open); nothing is spawned.
+    bool open_url(const std::string& url) override;
+    LocalDateTime local_date_time() const override;
+    // One copy into IndexedDB at a time: a request made while one runs waits for the next,
+    // which starts when that one ends, so no write is left out of the storage.
+    void persist_data(std::function<void()> done) override;
+
+    // The page's answer to the copy in flight.
+    void _on_synced(bool ok);
+
+private:
+    void _start_sync();
+
+    bool syncing_ = false;
+    std::vector<std::function<void()>> in_flight_;
+    std::vector<std::function<void()>> waiting_;
+};
+#endif
 
 // A test double: remembers the addresses it was asked to open and reports the name,
 // screen size and date it was given.

@@ -19,7 +19,7 @@ const Variant& null_variant() {
 }
 
 uint32_t hash_key(std::string_view key) {
-    const size_t h = std::hash<std::string_view>{}(key);
+    const uint64_t h = std::hash<std::string_view>{}(key);  // 32 bits wide in the browser build
     return static_cast<uint32_t>(h ^ (h >> 32));
 }
 

@@ -2,10 +2,11 @@
 
 #include <SDL_image.h>
 
-#include "engine/clock.hpp"
-#include "engine/os.hpp"
 #include "engine/scene_tree.hpp"
-#include "frontend/fixed_steps.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace orvik {
 
@@ -32,36 +33,78 @@ void GameWindow::run(SceneTree& tree, PlayerSession::Observer* observer) {
     services.audio = audio_->is_open() ? audio_.get() : nullptr;
     tree.set_services(services);
 
+    Loop loop(tree, observer);
+#ifdef __EMSCRIPTEN__
+    _hand_to_the_page(loop);
+#else
     const bool vsync = _has_vsync();
-    PlayerSession session(tree, observer);
-    RealClock clock;
-    FixedSteps steps(clock.now_seconds());
-    while (!tree.quit_requested()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            renderer_->note_event(event);
-            _deliver(session, input_.map(event));
-        }
-        for (int due = steps.advance(clock.now_seconds()); due > 0; --due) session.step();
-        if (tree.quit_requested()) break;
-
-        // An unchanged screen is neither drawn nor presented: the software renderer's full redraw
-        // would take most of the frame.
-        const bool presents = (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) == 0 &&
-                              !renderer_->is_up_to_date(tree);
-        if (presents) {
-            renderer_->draw(tree);
-            SDL_RenderPresent(window_.renderer());
-        }
+    for (Frame frame = _frame(loop); frame != Frame::Quits; frame = _frame(loop)) {
         // Vsync paces a presented frame; any other frame sleeps until the next step is due.
-        if (presents && vsync) continue;
-        const double wait = steps.seconds_to_next(clock.now_seconds());
+        if (frame == Frame::Presented && vsync) continue;
+        const double wait = loop.steps.seconds_to_next(loop.clock.now_seconds());
         if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
+#endif
 
     services.audio = nullptr;
     tree.set_services(services);
 }
+
+GameWindow::Frame GameWindow::_frame(Loop& loop) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        renderer_->note_event(event);
+        _deliver(loop.session, input_.map(event));
+    }
+    for (int due = loop.steps.advance(loop.clock.now_seconds()); due > 0; --due) loop.session.step();
+    if (loop.tree.quit_requested()) return Frame::Quits;
+
+    // An unchanged screen is neither drawn nor presented: the software renderer's full redraw
+    // would take most of the frame.
+    const bool presents = (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) == 0 &&
+                          !renderer_->is_up_to_date(loop.tree);
+    if (!presents) return Frame::Waits;
+    renderer_->draw(loop.tree);
+    SDL_RenderPresent(window_.renderer());
+    return Frame::Presented;
+}
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+GameWindow* page_window = nullptr;
+
+}  // namespace
+
+void GameWindow::_hand_to_the_page(Loop& loop) {
+    page_loop_ = &loop;
+    page_window = this;
+    // Registered after SDL's own listeners, so the frame sees the hiding SDL has queued.
+    EM_ASM({
+        document.addEventListener("visibilitychange", function() {
+            if (document.hidden) _orvik_run_frame();
+        });
+    });
+    // With simulate_infinite_loop the caller's stack is kept, and `loop` with it: this call
+    // never returns, and the page calls _page_frame at each animation frame.
+    emscripten_set_main_loop_arg(&GameWindow::_page_frame, this, 0, true);
+}
+
+void GameWindow::_page_frame(void* window) {
+    auto& self = *static_cast<GameWindow*>(window);
+    if (self._frame(*self.page_loop_) != Frame::Quits) return;
+    // The back action on the first screen ends the game, as on a phone: the page says so.
+    emscripten_cancel_main_loop();
+    page_window = nullptr;
+    EM_ASM({
+        if (Module["orvikEnded"]) Module["orvikEnded"]();
+    });
+}
+
+void GameWindow::run_page_frame() {
+    if (page_window) _page_frame(page_window);
+}
+#endif
 
 void GameWindow::_deliver(PlayerSession& session, const InputMapper::Action& action) {
     switch (action.kind) {
@@ -77,3 +120,8 @@ bool GameWindow::_has_vsync() const {
 }
 
 }  // namespace orvik
+
+#ifdef __EMSCRIPTEN__
+// The page's hook (web/orvik_pre.js) for the moment it is hidden.
+extern "C" EMSCRIPTEN_KEEPALIVE void orvik_run_frame() { orvik::GameWindow::run_page_frame(); }
+#endif

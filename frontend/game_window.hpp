@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/clock.hpp"
 #include "frontend/canvas_renderer.hpp"
+#include "frontend/fixed_steps.hpp"
 #include "frontend/input_mapper.hpp"
 #include "frontend/mixer_audio_output.hpp"
 #include "frontend/player_session.hpp"
@@ -30,10 +32,38 @@ public:
     const std::string& error() const { return window_.error(); }
 
     // Runs until the game asks to quit. The tree plays its sounds here while this runs.
-    // `observer` (may be null) sees the session from its first step.
+    // `observer` (may be null) sees the session from its first step. In the browser the page
+    // runs the frames (one per animation frame) and this never returns.
     void run(SceneTree& tree, PlayerSession::Observer* observer = nullptr);
+#ifdef __EMSCRIPTEN__
+    // One frame of the running window, now. The page calls it as it is being hidden: the
+    // browser stops animation frames there, and the pause (which saves) must not wait for the
+    // player to come back.
+    static void run_page_frame();
+#endif
 
 private:
+    // What one run keeps between its frames.
+    struct Loop {
+        Loop(SceneTree& tree, PlayerSession::Observer* observer)
+            : tree(tree), session(tree, observer), steps(clock.now_seconds()) {}
+
+        SceneTree& tree;
+        PlayerSession session;
+        RealClock clock;
+        FixedSteps steps;
+    };
+    enum class Frame { Waits, Presented, Quits };
+
+    // The waiting events, the steps due, and a drawing when the picture no longer shows the tree.
+    Frame _frame(Loop& loop);
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames run the loop from here on; the call does not return.
+    void _hand_to_the_page(Loop& loop);
+    static void _page_frame(void* window);
+
+    Loop* page_loop_ = nullptr;
+#endif
     static void _deliver(PlayerSession& session, const InputMapper::Action& action);
     // Vsync makes presenting wait for the display; without it the loop must wait itself.
     bool _has_vsync() const;

@@ -76,7 +76,8 @@ Action InputMapper::_finger(const SDL_TouchFingerEvent& finger, InputEvent::Type
 Action InputMapper::_window(const SDL_WindowEvent& window) {
     switch (window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: return _set_active(false);
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return _set_active(false);  // a browser tab hidden or left, say
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED: return _set_active(true);
     default: return {};

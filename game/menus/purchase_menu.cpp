@@ -1,6 +1,5 @@
 #include "game/menus/purchase_menu.hpp"
 
-#include <charconv>
 #include <memory>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "engine/json.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
+#include "engine/real_text.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
@@ -168,9 +168,7 @@ void PurchaseMenu::_report(const PurchaseData& pack) {
     // A pack the store has not priced in this run (bought in an earlier one, granted before the
     // details came) is counted without an amount rather than with a made-up one.
     if (price && cents && !pack.currency.empty()) {
-        double value = 0.0;
-        std::from_chars(price->data(), price->data() + price->size(), value);
-        params.set("price", value);
+        params.set("price", read_real(*price).value_or(0.0));
         params.set("cents", *cents);
         params.set("currency", pack.currency);
     }

@@ -53,6 +53,9 @@ public:
     // window turns this on so that the frame that takes the autosave stays short; the headless
     // runner leaves it off, so a run logs and leaves the same files at the same frame every time.
     void set_autosave_in_background(bool on) { autosave_in_background_ = on; }
+    // The browser's data folder lasts only once the page has kept it: every save is logged
+    // when `os` has persisted it (SaveWriter::log_once_persisted).
+    void log_saves_once_persisted(Os& os) { writer_.log_once_persisted(os); }
 
     static constexpr double autosave_interval = 30.0;
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/os.hpp"
+
 namespace orvik {
 
 SaveWriter::~SaveWriter() {
@@ -27,8 +29,13 @@ void SaveWriter::write_in_background(SlotSave save, const Files& files) {
 bool SaveWriter::write_now(SlotSave save, const Files& files) {
     finish();
     save.write(files);
-    save.log();
-    return save.written();
+    const bool written = save.written();
+    if (persisting_os_) {
+        persisting_os_->persist_data([save = std::move(save)] { save.log(); });
+    } else {
+        save.log();
+    }
+    return written;
 }
 
 void SaveWriter::log_finished() {

@@ -11,6 +11,7 @@
 namespace orvik {
 
 class Files;
+class Os;
 
 // Writes slot saves one at a time, in the order they were handed over, so no two writers ever
 // hold one file and a later save is never overtaken by an earlier one. A save handed over in
@@ -33,6 +34,10 @@ public:
     void log_finished();
     // Waits until every queued save is on disk, logging each.
     void finish();
+    // For a data folder that lasts only once the system has kept it (the browser's): each save
+    // is written, then handed to Os::persist_data and logged only when that is done. `os` must
+    // outlive the writer's saves in flight; saves then go through write_now alone.
+    void log_once_persisted(Os& os) { persisting_os_ = &os; }
 
 private:
     struct Job {
@@ -51,6 +56,7 @@ private:
     std::vector<SlotSave> finished_;
     bool stopping_ = false;
     std::thread worker_;
+    Os* persisting_os_ = nullptr;
 };
 
 }  // namespace orvik

@@ -7,6 +7,7 @@
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
+#include "engine/os.hpp"
 #include "game/state/slot_save.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -85,6 +86,28 @@ TEST_F(SaveWriterTest, ASaveNowWaitsForTheQueuedOnesAndComesLast) {
     writer.log_finished();
     writer.finish();
     EXPECT_TRUE(log_.lines().empty());  // nothing is logged twice
+}
+
+// A system whose data folder lasts only when it says so, as the browser's IndexedDB copy does.
+class DeferredPersistenceOs : public RecordingOs {
+public:
+    void persist_data(std::function<void()> done) override { pending.push_back(std::move(done)); }
+    std::vector<std::function<void()>> pending;
+};
+
+TEST_F(SaveWriterTest, APersistedSaveIsLoggedOnlyOnceTheSystemHasKeptIt) {
+    DeferredPersistenceOs os;
+    SaveWriter writer;
+    writer.log_once_persisted(os);
+    writer.write_now(save_of(1), files_);
+    writer.write_now(save_of(2), files_);
+    EXPECT_EQ(temp_.read("data/slot.save"), "2\n");  // written at once, reported later
+    writer.finish();
+    EXPECT_TRUE(log_.lines().empty());
+
+    ASSERT_EQ(os.pending.size(), 2u);
+    for (const auto& done : os.pending) done();
+    EXPECT_EQ(log_.lines(), (std::vector<std::string>{"slot: save 1", "other: save 1", "slot: save 2", "other: save 2"}));
 }
 
 }  // namespace

@@ -1,0 +1,239 @@
+// Plays the browser build in headless Chromium, as a person would: loads the page from a local
+// server on 127.0.0.1, starts slot 1 with a click, chops wood, lets the game save, reloads the
+// page and finds the wood still there, then leaves with the back action (Escape). Every wait is on a condition (a console line, the
+// screen's pixels, a value in the page), bounded by a deadline; the pauses between the chopping
+// clicks only pace the player.
+//
+//   node browser_test.mjs SITE_FOLDER [SCREENSHOT_FOLDER]
+//
+// Chromium is the system's (CHROMIUM, else chromium on PATH); nothing is downloaded.
+import { execFileSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { chromium } from "playwright-core";
+import { PNG } from "pngjs";
+import { serve } from "../serve.mjs";
+
+const [site, shots = join(tmpdir(), "orvik-browser-test")] = process.argv.slice(2);
+if (!site) {
+  console.error("usage: node browser_test.mjs SITE_FOLDER [SCREENSHOT_FOLDER]");
+  process.exit(2);
+}
+mkdirSync(shots, { recursive: true });
+
+const kSceneWidth = 1280;
+const kSceneHeight = 720;
+// Where the game's controls are, in scene coordinates (origin at the screen's centre).
+const kSlot1Play = [-400, 75];
+const kTutorialStart = [0, 120];
+const kChop = [-430, 240];
+const kItemFile = "/orvik/data/item_data.save";
+
+let failures = 0;
+let passes = 0;
+function check(ok, what) {
+  if (ok) passes += 1;
+  else failures += 1;
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
+  return ok;
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {
+      // try the next name
+    }
+  }
+  throw new Error("no chromium on PATH (set CHROMIUM)");
+}
+
+async function until(what, condition, seconds = 30) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await condition();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out after ${seconds} s waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// The canvas as pixels, with a few numbers that tell a drawn game from a blank canvas.
+async function shoot(page, name) {
+  const png = PNG.sync.read(await page.locator("#canvas").screenshot({ path: join(shots, `${name}.png`) }));
+  const colours = new Set();
+  let dark = 0;
+  for (let i = 0; i < png.data.length; i += 4 * 7) {
+    const [r, g, b] = [png.data[i], png.data[i + 1], png.data[i + 2]];
+    colours.add((r >> 3) * 1024 + (g >> 3) * 32 + (b >> 3));
+    if (r + g + b < 30) dark += 1;
+  }
+  return { png, colours: colours.size, darkShare: dark / (png.data.length / 28) };
+}
+
+function looksLikeTheGame(shot) {
+  return shot.colours > 200 && shot.darkShare < 0.5;
+}
+
+// The share of pixels that differ between two shots of the same size.
+function difference(a, b) {
+  let differing = 0;
+  for (let i = 0; i < a.png.data.length; i += 4 * 7) {
+    const delta = Math.abs(a.png.data[i] - b.png.data[i]) + Math.abs(a.png.data[i + 1] - b.png.data[i + 1]) +
+      Math.abs(a.png.data[i + 2] - b.png.data[i + 2]);
+    if (delta > 40) differing += 1;
+  }
+  return differing / (a.png.data.length / 28);
+}
+
+async function waitForNewScreen(page, before, name) {
+  let shot;
+  await until(`the screen after ${name}`, async () => {
+    shot = await shoot(page, name);
+    return difference(before, shot) > 0.2;
+  });
+  return shot;
+}
+
+// A point of the scene where it shows in the page.
+async function pagePoint(page, [x, y]) {
+  const box = await page.locator("#canvas").boundingBox();
+  return [box.x + ((x + kSceneWidth / 2) * box.width) / kSceneWidth,
+    box.y + ((y + kSceneHeight / 2) * box.height) / kSceneHeight];
+}
+
+async function clickScene(page, point) {
+  await page.mouse.click(...(await pagePoint(page, point)));
+}
+
+async function woodInTheSave(page) {
+  return page.evaluate((file) => {
+    if (!Module.FS.analyzePath(file).exists) return 0;
+    const items = JSON.parse(new TextDecoder().decode(Module.FS.readFile(file)));
+    return items.drewno ? items.drewno.count : 0;
+  }, kItemFile);
+}
+
+async function loadGame(page, url, name) {
+  await page.goto(url);
+  await until("the game's first screen", () => page.evaluate(() => document.getElementById("cover").hidden));
+  let shot;
+  await until("a drawn first screen", async () => looksLikeTheGame((shot = await shoot(page, name))));
+  return shot;
+}
+
+// A browser of its own profile, so IndexedDB starts empty and lasts across reloads.
+async function launch(profile, options) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: findChromium(),
+    headless: true,
+    args: ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--no-first-run"],
+    ...options,
+  });
+}
+
+async function firstPage(context, lines) {
+  const page = context.pages()[0] ?? (await context.newPage());
+  page.on("console", (message) => lines.push(message.text()));
+  page.on("pageerror", (error) => lines.push(`pageerror: ${error.message}`));
+  return page;
+}
+
+const server = await serve(site, 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const profile = mkdtempSync(join(tmpdir(), "orvik-chromium-"));
+let context = await launch(profile, { viewport: { width: 1100, height: 800 } }); // not 16:9: letterboxed
+const lines = [];
+try {
+  const page = await firstPage(context, lines);
+  const logged = (line) => until(`the console line "${line}"`, () => lines.includes(line));
+
+  // The first visit: the save-slot screen, drawn and letterboxed.
+  const first = await loadGame(page, url, "1-first-screen");
+  check(looksLikeTheGame(first), "the first screen is drawn");
+  const box = await page.locator("#canvas").boundingBox();
+  check(Math.abs(box.width / box.height - 16 / 9) < 0.01 && Math.round(box.width) === 1100,
+    `the canvas is letterboxed to the window (${box.width} x ${box.height})`);
+  // A browser starts the page's audio suspended until the first tap (headless Chromium may
+  // not, so the test suspends it): the tap must bring the sound.
+  const audio = await page.evaluate(async () => {
+    const context = Module.SDL2?.audioContext;
+    if (!context) return "no audio context";
+    await context.suspend();
+    return context.state;
+  });
+
+  await clickScene(page, kSlot1Play);
+  const tutorial = await waitForNewScreen(page, first, "2-tutorial");
+  check(audio === "suspended" &&
+    (await until("the sound to start", () => page.evaluate(() => Module.SDL2.audioContext.state === "running"))),
+  `the first click starts the sound (${audio} before it)`);
+
+  await clickScene(page, kTutorialStart);
+  await waitForNewScreen(page, tutorial, "3-forest");
+  // One chop takes several clicks at the start of the game.
+  for (let i = 0; i < 8; i += 1) {
+    await clickScene(page, kChop);
+    await page.waitForTimeout(500);
+  }
+  await shoot(page, "4-chopped");
+
+  // The player hides the tab: the game pauses and saves, and the save is reported once
+  // IndexedDB holds it. Headless Chromium never hides its page, so the test tells it so.
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    for (const [property, value] of [["hidden", hidden], ["visibilityState", hidden ? "hidden" : "visible"]]) {
+      Object.defineProperty(document, property, { value, configurable: true });
+    }
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  await logged("app: paused request");
+  await logged("ItemData: save");
+  const wood = await woodInTheSave(page);
+  check(wood > 0, `hiding the page saves the chopped wood (${wood})`);
+  await setHidden(false);
+
+  // A reload keeps the game: the slot shows a save, and the wood is in the file the game reads.
+  lines.length = 0;
+  const again = await loadGame(page, url, "5-after-reload");
+  check(difference(first, again) > 0.005, "after the reload the first screen shows slot 1 holding a save");
+  check((await woodInTheSave(page)) === wood, `after the reload the wood is still there (${wood})`);
+  await clickScene(page, kSlot1Play);
+  await logged("ItemData: load");
+  const forest = await waitForNewScreen(page, again, "6-forest-again");
+  check(looksLikeTheGame(forest), "slot 1 plays on after the reload");
+
+  // Escape is the phone's back action: the game saves and ends, and the page says so.
+  lines.length = 0;
+  await page.keyboard.press("Escape");
+  await logged("app: go back request");
+  await logged("ItemData: save");
+  check(await until("the page to tell the game has ended", () =>
+    page.evaluate(() => document.getElementById("status").textContent.includes("ended"))),
+  "Escape saves and ends the game");
+
+  check(!lines.some((line) => line.startsWith("pageerror")), "no script errors");
+
+  // A phone: fingers instead of a mouse, in a tall window.
+  await context.close();
+  rmSync(profile, { recursive: true, force: true });
+  context = await launch(profile, { viewport: { width: 400, height: 800 }, hasTouch: true, isMobile: true });
+  const phone = await firstPage(context, lines);
+  const screen = await loadGame(phone, url, "7-phone");
+  await phone.touchscreen.tap(...(await pagePoint(phone, kSlot1Play)));
+  check(looksLikeTheGame(await waitForNewScreen(phone, screen, "8-phone-tutorial")), "a finger's tap starts slot 1");
+} catch (error) {
+  check(false, error.message);
+  console.log(`the page's console:\n  ${lines.join("\n  ")}`);
+} finally {
+  await context.close();
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+console.log(`screenshots in ${shots}`);
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures === 0 ? 0 : 1);
