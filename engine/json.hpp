@@ -4,14 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/number_text.hpp"
 #include "engine/variant.hpp"
 
 namespace orvik {
-
-// Number text: integers in plain decimal; reals in plain decimal notation (never an
-// exponent), an integral real without a fractional part (5.0 -> "5").
-std::string number_text(int64_t value);
-std::string number_text(double value);
 
 // The deepest nesting of containers the game reads, and so the deepest it writes to its files.
 inline constexpr int json_max_depth = 64;

@@ -9,6 +9,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
+#include "plugins/overlay_parts.hpp"
 
 namespace orvik {
 
@@ -22,14 +23,6 @@ template <class Entries>
 auto find_board(Entries& entries, std::string_view leaderboard_id) {
     return std::find_if(entries.begin(), entries.end(),
                         [&](const auto& entry) { return entry.first == leaderboard_id; });
-}
-
-Label& add_label(Node2D& panel, std::string name, std::string text, double y, int font_size) {
-    auto& label = panel.make_child<Label>(std::move(name));
-    label.set_text(std::move(text));
-    label.set_font_size(font_size);
-    label.set_position({0.0, y});
-    return label;
 }
 
 void say(const std::string& text) { log::line("GooglePlayGames: desktop: " + text); }
@@ -69,15 +62,17 @@ void DesktopGamesService::show_leaderboards() {
 
     auto owned = std::make_unique<Node2D>(panel_name);
     Node2D& panel = *owned;
-    add_label(panel, "Title", "Leaderboards", kTitleY, 36);
+    // First, so it lies under the rows, shades the screen and takes every tap meant for it.
+    add_overlay_panel(panel, "Backdrop", {}, {1400.0, 840.0}, {0.0, 0.0, 0.0, 0.8});
+    add_overlay_label(panel, "Title", "Leaderboards", kTitleY, 36);
     double y = kFirstRowY;
     if (best_.empty()) {
-        add_label(panel, "Empty", "No scores yet", y, 28);
+        add_overlay_label(panel, "Empty", "No scores yet", y, 28);
         y += kRowHeight;
     }
     for (size_t row = 0; row < best_.size(); ++row) {
         const auto& [leaderboard_id, score] = best_[row];
-        add_label(panel, "Row" + std::to_string(row), leaderboard_id + ": " + std::to_string(score), y, 28);
+        add_overlay_label(panel, "Row" + std::to_string(row), leaderboard_id + ": " + std::to_string(score), y, 28);
         y += kRowHeight;
     }
     auto& close = panel.make_child<Button>("Close");

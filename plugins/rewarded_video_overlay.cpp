@@ -7,6 +7,7 @@
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
+#include "plugins/overlay_parts.hpp"
 
 namespace orvik {
 
@@ -21,22 +22,6 @@ constexpr Vec2 kSwing{290.0, 100.0};
 // A hair below a whole number of frames of a whole number of seconds still counts as the end.
 constexpr double kEndTolerance = 1e-9;
 
-Label& add_label(Node2D& parent, std::string name, std::string text, double y, int font_size, Color color) {
-    auto& label = parent.make_child<Label>(std::move(name));
-    label.set_text(std::move(text));
-    label.set_font_size(font_size);
-    label.set_font_color(color);
-    label.set_position({0.0, y});
-    return label;
-}
-
-Button& add_panel(Node2D& parent, std::string name, Vec2 position, Vec2 size, Color color) {
-    auto& panel = parent.make_child<Button>(std::move(name));
-    panel.set_position(position);
-    panel.set_size(size);
-    panel.set_color(color);
-    return panel;
-}
 }  // namespace
 
 RewardedVideoOverlay::RewardedVideoOverlay(double seconds, std::string first_line, std::string second_line,
@@ -48,19 +33,19 @@ RewardedVideoOverlay::RewardedVideoOverlay(double seconds, std::string first_lin
 void RewardedVideoOverlay::_build(std::string first_line, std::string second_line, std::string picture) {
     // Larger than the screen, so its rounded corners stay off it; as the first child it lies
     // under the parts and takes every tap that misses them.
-    add_panel(*this, "Backdrop", {}, {1400.0, 840.0}, {0.03, 0.04, 0.07, 0.95});
-    add_label(*this, "Title", "Rewarded video", -318.0, 40, {1.0, 0.88, 0.54, 1.0});
-    add_label(*this, "Asked", std::move(first_line), -278.0, 18, {0.75, 0.78, 0.85, 1.0});
-    add_label(*this, "Targeting", std::move(second_line), -254.0, 18, {0.75, 0.78, 0.85, 1.0});
-    add_panel(*this, "Frame", kFrameCentre, kFrameSize, {0.16, 0.3, 0.46, 1.0});
+    add_overlay_panel(*this, "Backdrop", {}, {1400.0, 840.0}, {0.03, 0.04, 0.07, 0.95});
+    add_overlay_label(*this, "Title", "Rewarded video", -318.0, 40, {1.0, 0.88, 0.54, 1.0});
+    add_overlay_label(*this, "Asked", std::move(first_line), -278.0, 18, {0.75, 0.78, 0.85, 1.0});
+    add_overlay_label(*this, "Targeting", std::move(second_line), -254.0, 18, {0.75, 0.78, 0.85, 1.0});
+    add_overlay_panel(*this, "Frame", kFrameCentre, kFrameSize, {0.16, 0.3, 0.46, 1.0});
     picture_ = &make_child<Sprite>("Picture");
     picture_->set_texture(std::move(picture));
     picture_->set_scale({1.6, 1.6});
-    add_panel(*this, "Track", {0.0, kBarY}, {kFrameSize.x, kBarHeight}, {0.2, 0.22, 0.27, 1.0});
-    progress_ = &add_panel(*this, "Progress", {0.0, kBarY}, {0.0, kBarHeight}, {1.0, 0.75, 0.2, 1.0});
-    countdown_ = &add_label(*this, "Countdown", "", 212.0, 96, {1.0, 1.0, 1.0, 1.0});
+    add_overlay_panel(*this, "Track", {0.0, kBarY}, {kFrameSize.x, kBarHeight}, {0.2, 0.22, 0.27, 1.0});
+    progress_ = &add_overlay_panel(*this, "Progress", {0.0, kBarY}, {0.0, kBarHeight}, {1.0, 0.75, 0.2, 1.0});
+    countdown_ = &add_overlay_label(*this, "Countdown", "", 212.0, 96, {1.0, 1.0, 1.0, 1.0});
     countdown_->set_outline_size(3);
-    close_ = &add_panel(*this, "Close", {0.0, 310.0}, {340.0, 64.0}, {0.45, 0.2, 0.2, 1.0});
+    close_ = &add_overlay_panel(*this, "Close", {0.0, 310.0}, {340.0, 64.0}, {0.45, 0.2, 0.2, 1.0});
     close_->set_font_size(26);
     close_->pressed.connect(*this, [this] { close(); });
     _move_picture();

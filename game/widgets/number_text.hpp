@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/number_text.hpp"
+
 namespace orvik {
 
 // How a label that has room for two digits writes large counts.
@@ -11,9 +13,9 @@ enum class NumberCap {
     at_99,  // 100 and more show as "99+"
 };
 
-// The one way labels write whole numbers: digits, with a minus sign below zero.
+// Labels write whole numbers as the files do (engine/number_text.hpp), or capped.
 void append_number(std::string& text, int64_t number, NumberCap cap = NumberCap::none);
-std::string number_text(int64_t number, NumberCap cap = NumberCap::none);
+std::string number_text(int64_t number, NumberCap cap);
 
 // Whole seconds as hours:minutes:seconds, each at least two digits ("01:02:05",
 // "100:00:00"). A negative duration shows as "00:00:00".

@@ -26,6 +26,7 @@ const kSceneWidth = 1280;
 const kSceneHeight = 720;
 // Where the game's controls are, in scene coordinates (origin at the screen's centre).
 const kSlot1Play = [-400, 75];
+const kStartFramePlay = [0, 268];
 const kTutorialStart = [0, 120];
 const kChop = [-430, 240];
 const kItemFile = "/orvik/data/item_data.save";
@@ -168,19 +169,22 @@ try {
   });
 
   await clickScene(page, kSlot1Play);
-  const tutorial = await waitForNewScreen(page, first, "2-tutorial");
+  const startFrame = await waitForNewScreen(page, first, "2-start-frame");
   check(audio === "suspended" &&
     (await until("the sound to start", () => page.evaluate(() => Module.SDL2.audioContext.state === "running"))),
   `the first click starts the sound (${audio} before it)`);
 
+  // The start frame greets the player first.
+  await clickScene(page, kStartFramePlay);
+  const tutorial = await waitForNewScreen(page, startFrame, "3-tutorial");
   await clickScene(page, kTutorialStart);
-  await waitForNewScreen(page, tutorial, "3-forest");
+  await waitForNewScreen(page, tutorial, "4-forest");
   // One chop takes several clicks at the start of the game.
   for (let i = 0; i < 8; i += 1) {
     await clickScene(page, kChop);
     await page.waitForTimeout(500);
   }
-  await shoot(page, "4-chopped");
+  await shoot(page, "5-chopped");
 
   // The player hides the tab: the game pauses and saves, and the save is reported once
   // IndexedDB holds it. Headless Chromium never hides its page, so the test tells it so.
@@ -199,12 +203,12 @@ try {
 
   // A reload keeps the game: the slot shows a save, and the wood is in the file the game reads.
   lines.length = 0;
-  const again = await loadGame(page, url, "5-after-reload");
+  const again = await loadGame(page, url, "6-after-reload");
   check(difference(first, again) > 0.005, "after the reload the first screen shows slot 1 holding a save");
   check((await woodInTheSave(page)) === wood, `after the reload the wood is still there (${wood})`);
   await clickScene(page, kSlot1Play);
   await logged("ItemData: load");
-  const forest = await waitForNewScreen(page, again, "6-forest-again");
+  const forest = await waitForNewScreen(page, again, "7-start-frame-again");
   check(looksLikeTheGame(forest), "slot 1 plays on after the reload");
 
   // Escape is the phone's back action: the game saves and ends, and the page says so.
@@ -223,9 +227,9 @@ try {
   rmSync(profile, { recursive: true, force: true });
   context = await launch(profile, { viewport: { width: 400, height: 800 }, hasTouch: true, isMobile: true });
   const phone = await firstPage(context, lines);
-  const screen = await loadGame(phone, url, "7-phone");
+  const screen = await loadGame(phone, url, "8-phone");
   await phone.touchscreen.tap(...(await pagePoint(phone, kSlot1Play)));
-  check(looksLikeTheGame(await waitForNewScreen(phone, screen, "8-phone-tutorial")), "a finger's tap starts slot 1");
+  check(looksLikeTheGame(await waitForNewScreen(phone, screen, "9-phone-start-frame")), "a finger's tap starts slot 1");
 } catch (error) {
   check(false, error.message);
   console.log(`the page's console:\n  ${lines.join("\n  ")}`);
