@@ -63,15 +63,9 @@ void MainScene::choose_language(std::string_view code) {
 bool MainScene::wczytaj_jezyk() {
     const Files* files = files_of(*this);
     if (!files) return false;
-    LanguageFileRead read = read_language_file(*files);
-    switch (read.status) {
-    case LanguageFileRead::Status::Missing: return false;
-    case LanguageFileRead::Status::Damaged:
-        log::line("MainScene: language.save is damaged: " + read.problem + "; the language stays " + jezyk);
-        return false;
-    case LanguageFileRead::Status::Loaded: break;
-    }
-    jezyk = std::move(read.code);
+    std::optional<std::string> code = load_language_code(*files, "MainScene", "the language stays " + jezyk);
+    if (!code) return false;
+    jezyk = std::move(*code);
     set_translation_locale(*this, jezyk);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/node_2d.hpp"
+#include "game/state/language_file.hpp"
 #include "game/widgets/chosen_language.hpp"
 
 namespace orvik {
@@ -17,10 +18,6 @@ class ClassRegistry;
 // whatever locale the save-slot screen set, until one of them is pressed.
 class MainScene : public Node2D, public ChosenLanguage {
 public:
-    struct LanguageButton {
-        std::string_view button;  // the button's name, its handler is _on_<button>_pressed
-        std::string_view code;
-    };
     static constexpr std::array<LanguageButton, 4> language_buttons = {{
         {"Angielski", "en"},
         {"Niemiecki", "de"},

@@ -96,15 +96,10 @@ void SaveLoadScene::save_language() const {
 bool SaveLoadScene::load_language() {
     const Files* files = files_of(*this);
     if (!files) return false;
-    LanguageFileRead read = read_language_file(*files);
-    switch (read.status) {
-    case LanguageFileRead::Status::Missing: return false;
-    case LanguageFileRead::Status::Damaged:
-        log::line("SaveLoadScene: language.save is damaged: " + read.problem + ", using " + std::string(default_language));
-        return false;
-    case LanguageFileRead::Status::Loaded: break;
-    }
-    language = std::move(read.code);
+    std::optional<std::string> code =
+        load_language_code(*files, "SaveLoadScene", "using " + std::string(default_language));
+    if (!code) return false;
+    language = std::move(*code);
     _set_locale(language);
     return true;
 }

@@ -18,10 +18,6 @@ class ClassRegistry;
 // Parts, found by name: `RateGame`, `HowLikeGame` and, when present, `GooglePlayGamesButton`.
 class SaveLoadScene : public Node2D {
 public:
-    struct LanguageButton {
-        std::string_view button;  // the button's name, its handler is _on_<button>_pressed
-        std::string_view code;
-    };
     static constexpr std::array<LanguageButton, 5> language_buttons = {{
         {"Angielski", "en"},
         {"Niemiecki", "de"},

@@ -4,6 +4,7 @@
 
 #include "engine/files.hpp"
 #include "engine/json.hpp"
+#include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/translation.hpp"
 
@@ -17,6 +18,19 @@ LanguageFileRead read_language_file(const Files& files) {
     if (!value) return {LanguageFileRead::Status::Damaged, {}, error.message};
     if (!value->is_text() || value->as_text().empty()) return {LanguageFileRead::Status::Damaged, {}, "not a language code"};
     return {LanguageFileRead::Status::Loaded, value->as_text(), {}};
+}
+
+std::optional<std::string> load_language_code(const Files& files, std::string_view reader, std::string_view what_stays) {
+    LanguageFileRead read = read_language_file(files);
+    switch (read.status) {
+    case LanguageFileRead::Status::Missing: return std::nullopt;
+    case LanguageFileRead::Status::Damaged:
+        log::line(std::string(reader) + ": " + std::string(language_file) + " is damaged: " + read.problem + "; " +
+                  std::string(what_stays));
+        return std::nullopt;
+    case LanguageFileRead::Status::Loaded: break;
+    }
+    return std::move(read.code);
 }
 
 void write_language_file(const Files& files, std::string_view code) {

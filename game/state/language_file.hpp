@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,17 @@ struct LanguageFileRead {
 };
 
 LanguageFileRead read_language_file(const Files& files);
+// The code the file holds; nullopt without a file, and for a damaged one, which `reader` logs
+// with what stays in force instead ("<reader>: language.save is damaged: <why>; <what_stays>").
+std::optional<std::string> load_language_code(const Files& files, std::string_view reader, std::string_view what_stays);
 void write_language_file(const Files& files, std::string_view code);
+
+// A language button of a screen: the button's name (its handler is _on_<button>_pressed) and the
+// code it chooses.
+struct LanguageButton {
+    std::string_view button;
+    std::string_view code;
+};
 
 // Makes the code the translation locale of the node's tree; nothing without a translation.
 void set_translation_locale(const Node& node, const std::string& code);
