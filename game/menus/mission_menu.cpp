@@ -20,6 +20,7 @@
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
+#include "game/widgets/helper.hpp"
 #include "game/widgets/item_amount_view.hpp"
 #include "game/widgets/number_text.hpp"
 #include "game/widgets/tile_grid_menu.hpp"
@@ -135,6 +136,14 @@ void MissionMenu::_build_lists() {
             _add_view(*needs, need_item_scene, entry);
         }
     }
+    // Each list is one row centred under its caption, however many items the mission has.
+    if (Helper* helper = Helper::of(*this)) {
+        for (Node* list : {preview, needs, rewards}) {
+            if (list && list->child_count() > 0) {
+                helper->arrange_items(*list, {item_spacing, 0.0}, static_cast<int>(list->child_count()));
+            }
+        }
+    }
     set_part_visible(*this, "MissionFrame/ButtonGreen", can_finish_);
     set_part_visible(*this, "MissionFrame/ButtonRed", !can_finish_);
 }
@@ -148,9 +157,7 @@ void MissionMenu::_add_view(Node& list, const std::string& scene, const Entry& e
         return;
     }
     built.release();
-    const double x = item_spacing * static_cast<double>(list.child_count());
     auto& added = list.add_child(std::unique_ptr<ItemAmountView>(view));
-    added.set_position({x, added.position().y});
     added.show_record(entry.record.get());
     added.set_need(entry.amount);
 }

@@ -95,13 +95,13 @@ TEST_F(MissionMenuTest, APageWithoutATextShowsItsKeyAndTheDialogueEndsAtTheLastP
     }
 }
 
-TEST_F(MissionMenuTest, TheMissionViewListsNeedsAndTierPricedRewardsFromTheLeft) {
+TEST_F(MissionMenuTest, TheMissionViewListsNeedsAndTierPricedRewardsInCentredRows) {
     wood.set_count(4);
     stone.set_count(3);
     MissionMenu& shown = open("kowal");
     EXPECT_EQ(views(shown, "MissionFrame/Needs"),
-              (std::vector<std::string>{"images/items/drewno.png @0 10 4 red", "images/items/kamien.png @90 3 3 green"}));
-    const std::vector<std::string> rewards{"images/items/coin.png @0 +3", "images/items/rubin.png @90 +25"};
+              (std::vector<std::string>{"images/items/drewno.png @-45 10 4 red", "images/items/kamien.png @45 3 3 green"}));
+    const std::vector<std::string> rewards{"images/items/coin.png @-45 +3", "images/items/rubin.png @45 +25"};
     EXPECT_EQ(views(shown, "MissionFrame/Rewards"), rewards);
     EXPECT_EQ(views(shown, "TalkFrame/RewardPreview"), rewards);
 
