@@ -94,9 +94,10 @@ bool PurchaseGrants::save_again(Node& context) { return unsaved_.empty() || _sav
 bool PurchaseGrants::_save(Node& context) {
     Manager* manager = Manager::of(context);
     if (!manager) return false;
-    SlotSave save = manager->take_save();
-    save.add_file(file_name, _text(), std::string(kTag) + ": save");
-    if (!manager->write_now(std::move(save))) return false;
+    // From now on every save of the slot carries the ledger, so an autosave that comes before
+    // this save succeeds cannot write the pack's items without it.
+    manager->keep_with_every_save(file_name, _text(), std::string(kTag) + ": save");
+    if (!manager->write_now(manager->take_save())) return false;
     unsaved_.clear();
     return true;
 }

@@ -87,7 +87,19 @@ SlotSave Manager::take_save() const {
     for_each_store(
         *this, [&save](const SlotStore& store) { store.add_to(save); },
         [&save](std::string line) { save.add_line(std::move(line)); });
+    for (const KeptFile& kept : kept_files_) save.add_file(kept.name, kept.text, kept.saved_line);
     return save;
+}
+
+void Manager::keep_with_every_save(std::string file_name, std::string text, std::string saved_line) {
+    for (KeptFile& kept : kept_files_) {
+        if (kept.name == file_name) {
+            kept.text = std::move(text);
+            kept.saved_line = std::move(saved_line);
+            return;
+        }
+    }
+    kept_files_.push_back({std::move(file_name), std::move(text), std::move(saved_line)});
 }
 
 void Manager::save_game() { write_now(take_save()); }

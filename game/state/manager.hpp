@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/node.hpp"
 #include "game/state/save_writer.hpp"
@@ -49,6 +50,11 @@ public:
     // What the four files are to hold now, taken from the stores: all an autosave does on the
     // main thread when it is written in the background.
     SlotSave take_save() const;
+    // A file that belongs with the slot's files from now on: every later save of the manager
+    // (the game's saves and the autosaves) writes it in the same go, with this text, until the
+    // text is set again. The purchase ledger goes this way, so that no save can put a granted
+    // pack's items on disk without the record that it was granted.
+    void keep_with_every_save(std::string file_name, std::string text, std::string saved_line);
     // Whether the autosave is written on a worker thread, its lines logged at a later frame. The
     // window turns this on so that the frame that takes the autosave stays short; the headless
     // runner leaves it off, so a run logs and leaves the same files at the same frame every time.
@@ -67,6 +73,12 @@ protected:
 private:
     void _autosave();
 
+    struct KeptFile {
+        std::string name;
+        std::string text;
+        std::string saved_line;
+    };
+    std::vector<KeptFile> kept_files_;
     bool slot_loaded_ = false;
     bool autosave_in_background_ = false;
     SaveWriter writer_;

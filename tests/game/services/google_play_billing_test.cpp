@@ -132,6 +132,21 @@ TEST_F(StoreLinkTest, AGrantWhoseSaveFailsIsConsumedOnlyOnceALaterPollGetsItOnDi
     EXPECT_EQ(store->consumed_tokens(), std::vector<std::string>{"w"});
 }
 
+TEST_F(StoreLinkTest, AGrantWhoseSaveFailsReachesTheDiskWithItsRecordInTheNextSaveOfTheSlot) {
+    files.fail_step(1);  // the first write of the grant's save
+    owned({{"wood", "w"}});
+    ASSERT_FALSE(file_exists(PurchaseGrants::file_name));
+
+    // The autosave (or any save of the game) before the next poll: the items must not reach the
+    // disk without the record that they were granted, or a crash now would grant them again.
+    manager.save_game();
+    EXPECT_EQ(saved_count("drewno"), 3);
+    PurchaseGrants after_a_crash;
+    after_a_crash.load(files);
+    EXPECT_TRUE(after_a_crash.has("w"));
+    EXPECT_TRUE(store->consumed_tokens().empty());
+}
+
 TEST_F(StoreLinkTest, OnlyConsoleLinesForTheStoresErrors) {
     store->purchase_error.emit(7, "item already owned");
     store->purchase_consumption_error.emit(8, "not owned", "t");
