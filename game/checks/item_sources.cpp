@@ -18,11 +18,10 @@
 
 namespace orvik {
 
-void ItemSources::collect(const std::string& file, const Node& top) {
-    // Energy comes back by itself with time.
-    _give(std::string(item_ids::energy));
-    _visit(file, top, top);
-}
+// Energy comes back by itself with time.
+ItemSources::ItemSources() : given_{std::string(item_ids::energy)} {}
+
+void ItemSources::collect(const std::string& file, const Node& top) { _visit(file, top, top); }
 
 void ItemSources::_visit(const std::string& file, const Node& node, const Node& top) {
     auto need = [&](const std::string& id, const char* setting) { _need(id, file, node, top, setting); };

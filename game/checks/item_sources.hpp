@@ -16,6 +16,8 @@ namespace orvik {
 // gives is a dead end once the starting stock is spent.
 class ItemSources {
 public:
+    ItemSources();
+
     void collect(const std::string& file, const Node& top);
     // One fault per item needed and never given, at the first place that needs it.
     std::vector<ContentError> unsourced() const;
