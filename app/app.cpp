@@ -13,6 +13,7 @@
 #include "frontend/game_window.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_tool.hpp"
+#include "game/checks/world_checks.hpp"
 #include "game/cloud/google_play_games.hpp"
 #include "game/game_classes.hpp"
 #include "game/services/ads.hpp"
@@ -98,7 +99,11 @@ std::vector<ContentError> App::check_content() {
     std::vector<ContentError> errors;
     build_globals(&errors);
     // The globals' own files are checked again with the others; each fault is reported once.
-    for (ContentError& error : orvik::check_content(loader_, tree_.root(), list_scene_files(line_.content_dir))) {
+    WorldChecks world(registry_);
+    const SceneVisitor collect = [&world](const std::string& file, const Node& top) { world.collect(file, top); };
+    std::vector<ContentError> found = orvik::check_content(loader_, tree_.root(), list_scene_files(line_.content_dir), collect);
+    for (ContentError& fault : world.faults(translation_)) found.push_back(std::move(fault));
+    for (ContentError& error : found) {
         if (std::find(errors.begin(), errors.end(), error) == errors.end()) errors.push_back(std::move(error));
     }
     if (std::optional<ContentError> fault = check_required_records(loader_, kItemRecords)) errors.push_back(std::move(*fault));

@@ -6,14 +6,13 @@
 
 namespace orvik {
 
-namespace {
-
-// The node's path inside the scene as the loader names it: "." for the top, "A/B" below.
 std::string path_in_scene(const Node& node, const Node& top) {
     std::string path;
     for (const Node* at = &node; at && at != &top; at = at->parent()) path = path.empty() ? at->name() : at->name() + "/" + path;
     return path.empty() ? "." : path;
 }
+
+namespace {
 
 class ReferenceCheck {
 public:
@@ -69,13 +68,15 @@ std::optional<ContentError> check_required_records(SceneLoader& loader, const Re
     return ContentError{required.file, "", found + required.class_name + " records, and the game does not start without them"};
 }
 
-std::vector<ContentError> check_content(SceneLoader& loader, Node& host_root, const std::vector<std::string>& files) {
+std::vector<ContentError> check_content(SceneLoader& loader, Node& host_root, const std::vector<std::string>& files,
+                                        const SceneVisitor& visit) {
     std::vector<ContentError> found;
     for (const std::string& file : files) {
         std::unique_ptr<Node> scene = loader.instantiate(file, &found);
         if (!scene) continue;
         Node& top = host_root.add_child(std::move(scene));
         ReferenceCheck(loader.registry(), file, top, found).check(top);
+        if (visit) visit(file, top);
         host_root.remove_child(top);
     }
     // A fault inside a scene that others instance comes back with every instance.

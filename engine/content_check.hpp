@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,14 @@ namespace orvik {
 // Builds each scene file (collecting its faults), places it under `host_root` so that
 // absolute references to the global services resolve, reports every non-empty node-path
 // setting (and list element) that reaches no node, and takes the scene out again.
-// A fault found through several files is reported once.
-std::vector<ContentError> check_content(SceneLoader& loader, Node& host_root, const std::vector<std::string>& files);
+// A fault found through several files is reported once. `visit`, when given, sees each built
+// scene while it is in place, so checks that read the whole world need no second build.
+using SceneVisitor = std::function<void(const std::string& file, const Node& top)>;
+std::vector<ContentError> check_content(SceneLoader& loader, Node& host_root, const std::vector<std::string>& files,
+                                        const SceneVisitor& visit = {});
+
+// The node's path inside the scene as the loader names it: "." for the top, "A/B" below.
+std::string path_in_scene(const Node& node, const Node& top);
 
 // A scene file the game cannot start without, and the class of the records it must hold.
 struct RequiredRecords {

@@ -1,0 +1,18 @@
+#include "game/checks/world_checks.hpp"
+
+namespace orvik {
+
+void WorldChecks::collect(const std::string& file, const Node& top) {
+    items_.collect(file, top);
+    texts_.collect(file, top);
+    scenes_.collect(file, top);
+}
+
+std::vector<ContentError> WorldChecks::faults(const Translation& tables) const {
+    std::vector<ContentError> found = items_.unsourced();
+    for (ContentError& fault : texts_.untranslated(tables)) found.push_back(std::move(fault));
+    for (ContentError& fault : scenes_.faults()) found.push_back(std::move(fault));
+    return found;
+}
+
+}  // namespace orvik

@@ -1,0 +1,82 @@
+#include "game/checks/world_checks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/class_registry.hpp"
+#include "engine/content_check.hpp"
+#include "engine/engine_classes.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/translation.hpp"
+#include "game/game_classes.hpp"
+
+namespace orvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The world faults of a fixture content folder under tests/game/checks/fixtures, as the
+// content check prints them.
+std::vector<std::string> world_faults(const std::string& fixture) {
+    const fs::path content = fs::path(ORVIK_SOURCE_DIR) / "tests/game/checks/fixtures" / fixture;
+    ClassRegistry registry;
+    register_engine_classes(registry);
+    register_game_classes(registry);
+    SceneLoader loader(registry, content);
+    SceneTree tree;
+    LogCapture quiet;
+
+    Translation tables;
+    std::error_code ec;
+    std::vector<fs::path> csv;
+    for (const fs::directory_entry& entry : fs::directory_iterator(content / "translations", ec)) csv.push_back(entry.path());
+    std::sort(csv.begin(), csv.end());
+    for (const fs::path& table : csv) tables.load_csv_file(table);
+
+    WorldChecks world(registry);
+    const std::vector<ContentError> scene_faults = check_content(
+        loader, tree.root(), list_scene_files(content), [&world](const std::string& file, const Node& top) { world.collect(file, top); });
+    EXPECT_EQ(scene_faults, std::vector<ContentError>{}) << "the fixture itself must be sound";
+    std::vector<std::string> lines;
+    for (const ContentError& fault : world.faults(tables)) lines.push_back(fault.to_text());
+    return lines;
+}
+
+TEST(WorldChecks, ReportEachFaultOfTheirFixtureAndNothingElse) {
+    struct Case {
+        const char* fixture;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        // By item id. The wood that sawing needs is chopped and the boards are sawn; the axe is in hand from
+        // the start; the gold of a cost counted 0 is never asked.
+        {"unsourced_item",
+         {"scenes/play/las.json Fence: setting \"id\": item \"gwozdz\" is needed here, but nothing in the world gives it",
+          "data/crafts.json Table/Table: setting \"tool_id\": item \"mlotek\" is needed here, but nothing in the world gives it"}},
+        // The title and the chop are whole, "12" is shown as it stands, the first talk's page 3 is
+        // its end and meant to be absent.
+        {"untranslated_text",
+         {"scenes/play/las.json Hint: setting \"text\": key \"FOREST_HINT\" has no text in de, id",
+          "scenes/play/las.json Lost: setting \"text\": key \"FOREST_LOST\" has no text in en, pl, de, ru, id",
+          "data/missions.json Soltys: mission dialogue: key \"mission_soltys_2_2\" has no text in en, pl, de, ru, id",
+          "data/missions.json Soltys: mission dialogue: key \"mission_soltys_are_you_ready\" has no text in ru"}},
+        // The tutorial, the first scene, the map's village and the quarry behind the forest are
+        // reached; a scene in a folder below is a part, not a place.
+        {"unreachable_scene",
+         {"scenes/play/wioska.json ToMill: setting \"next_scene\": \"mlyn\" is no play scene",
+          "scenes/play/targ.json: play scene \"targ\" is reached neither from the map nor from any scene the map opens"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.fixture);
+        EXPECT_EQ(world_faults(test.fixture), test.expected);
+    }
+}
+
+}  // namespace
+}  // namespace orvik
