@@ -96,6 +96,7 @@ void UseItem::_find_parts() {
     durability_bar_ = find_part<CanvasItem>(*this, "Use/DurabilityBar");
     durability_fill_ = find_part<Sprite>(*this, "Use/DurabilityBar/Fill");
     energy_marker_ = find_part<CanvasItem>(*this, "Use/Energy");
+    reason_.attach(find_part<Label>(*this, "Reason"));
     use_player_ = find_part<AudioPlayer>(*this, "UseSound");
     finish_player_ = find_part<AudioPlayer>(*this, "FinishSound");
     destroy_player_ = find_part<AudioPlayer>(*this, "DestroyItemSound");
@@ -225,6 +226,8 @@ void UseItem::_apply_availability() {
     const WorkAvailability availability = work_availability(_terms(), *use_handle_, energy_handle_.get());
     if (energy_marker_) energy_marker_->set_visible(!availability.energy_enough);
     if (active_bar_) active_bar_->set_enable(availability.available() && enable_);
+    // An owner that turned the work off has its own reason, shown by its own scene.
+    reason_.show(*this, enable_ ? work_hindrance(_terms(), *use_handle_, energy_handle_.get()) : Hindrance{});
 }
 
 void UseItem::_on_ActionBar_finish() {

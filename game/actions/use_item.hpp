@@ -6,6 +6,7 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
+#include "game/actions/hindrance_label.hpp"
 #include "game/actions/stage_completion.hpp"
 #include "game/rules/work.hpp"
 #include "game/services/event_type.hpp"
@@ -25,8 +26,8 @@ class Sprite;
 // pieces of a material) and energy into received items and a tool point, by the rules of work
 // (game/rules/work.hpp); this node shows them and passes the run on. Parts, by name:
 // the bars ActionBarLong and ButtonBarShort; Use (UpFrame, Label, Image,
-// DurabilityBar/Fill, Energy); Get (UpFrame, Label, Image); UseSound, FinishSound and
-// DestroyItemSound. The bars' `finish` is connected to _on_ActionBar_finish.
+// DurabilityBar/Fill, Energy); Get (UpFrame, Label, Image); Reason, the line saying why a run
+// cannot start; UseSound, FinishSound and DestroyItemSound. The bars' `finish` is connected to _on_ActionBar_finish.
 class UseItem : public Node2D, public StageAction {
 public:
     explicit UseItem(std::string name = "UseItem");
@@ -119,6 +120,7 @@ private:
     CanvasItem* durability_bar_ = nullptr;
     Sprite* durability_fill_ = nullptr;
     CanvasItem* energy_marker_ = nullptr;
+    HindranceLabel reason_;
     AudioPlayer* use_player_ = nullptr;
     AudioPlayer* finish_player_ = nullptr;
     AudioPlayer* destroy_player_ = nullptr;
