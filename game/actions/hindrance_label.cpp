@@ -17,6 +17,7 @@ std::string_view key_of(HindranceKind kind) {
         case HindranceKind::no_tool: return "WHY_NO_TOOL";
         case HindranceKind::tool_worn_out: return "WHY_TOOL_WORN_OUT";
         case HindranceKind::missing_items: return "WHY_MISSING";
+        case HindranceKind::stock_full: return "WHY_STOCK_FULL";
     }
     return {};
 }

@@ -48,6 +48,9 @@ public:
     // The owner's permission, passed to the bar at once.
     bool enable() const { return enable_; }
     void set_enable(bool enable);
+    // Why the owner turns the work off, shown under the bar while it does; without one the line
+    // stays hidden, since only the owner knows.
+    void set_owner_hindrance(const Hindrance& why) { owner_hindrance_ = why; }
     bool inicjalizuj_automatycznie = true;
     std::string ikona_otrzymania;
     bool ukoncz_etap = false;
@@ -71,6 +74,9 @@ public:
     void set_manager_etapow(std::string path);
     std::string fb_event;
     EventType event_type = EventType::normal;
+    // Where the line saying why a run cannot start stands, read on entry, from the action's origin: under the
+    // bar, unless a tight layout such as a recipe row has room only beside it.
+    Vec2 reason_position{0.0, 114.0};
 
     ButtonBar* active_bar() const { return active_bar_; }
 
@@ -97,6 +103,7 @@ private:
     void _show_panel_frame(const ItemPanel& panel, bool shown);
 
     bool enable_ = true;
+    Hindrance owner_hindrance_;
     std::string manager_etapow_;
 
     bool zainicjalizowane_ = false;

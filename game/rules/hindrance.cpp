@@ -32,6 +32,15 @@ Hindrance exchange_hindrance(const ExchangeTerms& terms, const ExchangeRecords& 
     return {};
 }
 
+Hindrance craft_hindrance(const CraftTerms& terms, const CraftStock& stock) {
+    if (const Hindrance first = shortfall(stock.need, terms.need_count); first.blocks()) return first;
+    if (terms.has_second_need) {
+        if (const Hindrance second = shortfall(stock.need_2, terms.need_count_2); second.blocks()) return second;
+    }
+    if (received_limit_reached(terms, stock.received)) return {.kind = HindranceKind::stock_full};
+    return {};
+}
+
 Hindrance counter_hindrance(CounterType type, int64_t count, int64_t price, const ItemData& item, const ItemData& money) {
     return type == CounterType::Buy ? shortfall(money.count(), price) : shortfall(item.count(), count);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/rules/crafting.hpp"
 #include "game/rules/trade.hpp"
 #include "game/rules/work.hpp"
 
@@ -16,6 +17,7 @@ enum class HindranceKind {
     no_tool,         // the tool was never owned
     tool_worn_out,   // the last piece wore out in the player's hands
     missing_items,   // `missing` more pieces of the used or paid item (or of money)
+    stock_full,      // the product is at the recipe's limit
 };
 
 struct Hindrance {
@@ -35,6 +37,10 @@ Hindrance work_hindrance(const WorkTerms& terms, const ItemData& used, const Ite
 // Why an exchange is refused: the first cost that is short. An owned one-piece item is no
 // hindrance; the offer says it is bought.
 Hindrance exchange_hindrance(const ExchangeTerms& terms, const ExchangeRecords& records);
+
+// Why a recipe row is closed to crafting: the first ingredient short, then the second, then
+// the product at its limit. The run's own tool and energy come on top (work_hindrance).
+Hindrance craft_hindrance(const CraftTerms& terms, const CraftStock& stock);
 
 // Why a counter's trade is refused: money short of the price, or pieces short of a sale.
 Hindrance counter_hindrance(CounterType type, int64_t count, int64_t price, const ItemData& item, const ItemData& money);

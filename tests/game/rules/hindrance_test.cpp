@@ -95,6 +95,29 @@ TEST_F(HindranceRules, AnOwnedOnePieceItemIsNoHindranceWhateverTheCost) {
     EXPECT_EQ(exchange_hindrance({.cost_count = 50}, {.received = barrow, .paid = stone}), (Hindrance{Kind::missing_items, 50}));
 }
 
+TEST(CraftHindrance, ARowNamesTheFirstShortIngredientThenAFullStock) {
+    struct Case {
+        const char* name;
+        bool second_need;
+        CraftStock stock;
+        Hindrance expected;
+    };
+    const Case cases[] = {
+        {"all held, room left", true, {.need = 2, .need_2 = 4, .received = 4}, {}},
+        {"the first short", true, {.need = 0, .need_2 = 0, .received = 0}, {Kind::missing_items, 2}},
+        {"only the second short", true, {.need = 2, .need_2 = 1, .received = 0}, {Kind::missing_items, 3}},
+        {"a second stock without a second need", false, {.need = 2, .need_2 = 0, .received = 0}, {}},
+        {"the product at its limit", true, {.need = 2, .need_2 = 4, .received = 5}, {Kind::stock_full}},
+        {"short and full: the ingredient first", true, {.need = 1, .need_2 = 4, .received = 5}, {Kind::missing_items, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CraftTerms terms{.need_count = 2, .has_second_need = c.second_need, .need_count_2 = 4, .received_limit = 5};
+        EXPECT_EQ(craft_hindrance(terms, c.stock), c.expected);
+        EXPECT_EQ(craft_hindrance(terms, c.stock).blocks(), !craft_allowed(terms, c.stock));
+    }
+}
+
 TEST_F(HindranceRules, ACounterIsShortOfMoneyToBuyOrOfPiecesToSell) {
     ItemData& coins = add_item("coin", 7);
     stone.set_count(2);
