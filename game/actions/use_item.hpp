@@ -74,8 +74,8 @@ public:
     void set_manager_etapow(std::string path);
     std::string fb_event;
     EventType event_type = EventType::normal;
-    // Where the line saying why a run cannot start stands, read on entry, from the action's origin: under the
-    // bar, unless a tight layout such as a recipe row has room only beside it.
+    // Where the line saying why a run cannot start stands, from the action's origin; read on
+    // entry. Under the bar, unless a tight layout such as a recipe row has room only beside it.
     Vec2 reason_position{0.0, 114.0};
 
     ButtonBar* active_bar() const { return active_bar_; }
