@@ -56,6 +56,7 @@ void BuySell::_find_parts() {
     received_label_ = find_part<Label>(*this, "Buy/Label");
     given_image_ = find_part<Sprite>(*this, "Sell/Image");
     given_label_ = find_part<Label>(*this, "Sell/Label");
+    reason_.attach(find_part<Label>(*this, "Reason"));
     use_player_ = find_part<AudioPlayer>(*this, "UseSound");
 }
 
@@ -122,18 +123,16 @@ void BuySell::_set_labels(int64_t price) {
 
 void BuySell::_refresh_view() {
     const std::optional<int64_t> p = price();
-    if (!p || !given_label_) return;
-    given_label_->set_font_color(need_color(can_trade(type, count, *p, *item_handle_, *money_handle_)));
+    if (!p) return;
+    const Hindrance hindrance = counter_hindrance(type, count, *p, *item_handle_, *money_handle_);
+    if (given_label_) given_label_->set_font_color(need_color(!hindrance.blocks()));
+    reason_.show(*this, hindrance);
 }
 
 void BuySell::_process(double /*delta*/) {
-    const ItemData* item = item_handle_.get();
-    const ItemData* money = money_handle_.get();
-    if (!ready_for_trade_ || !item || !money) return;
-    if (item->count() == prev_item_count_ && money->count() == prev_money_count_) return;
-    prev_item_count_ = item->count();
-    prev_money_count_ = money->count();
-    _refresh_view();
+    // Every frame, so that the reason follows a change of language too; the labels redraw only
+    // what changed.
+    if (ready_for_trade_ && item_handle_ && money_handle_) _refresh_view();
 }
 
 void BuySell::_on_Button_pressed() {

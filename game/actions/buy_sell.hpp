@@ -6,6 +6,7 @@
 
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
+#include "game/actions/hindrance_label.hpp"
 #include "game/rules/trade.hpp"
 #include "game/state/item_data.hpp"
 
@@ -21,7 +22,8 @@ class Sprite;
 // the item's economy record (or a fixed price in rubins), by the rules of trade
 // (game/rules/trade.hpp). It shows what the player receives ("+ ") and gives ("- "), the
 // given amount green while the player holds enough and red while not.
-// Parts, by name: Button (and its Label), Buy (Image, Label), Sell (Image, Label), UseSound.
+// Parts, by name: Button (and its Label), Buy (Image, Label), Sell (Image, Label), Reason (the line
+// saying why a trade is refused), UseSound.
 class BuySell : public Node2D {
 public:
     using Type = CounterType;
@@ -61,14 +63,13 @@ private:
     NodeRef<ItemData> item_handle_;
     NodeRef<ItemData> money_handle_;
     NodeRef<EconomyItemData> economy_handle_;
-    int64_t prev_item_count_ = 0;
-    int64_t prev_money_count_ = 0;
 
     Label* button_label_ = nullptr;
     Sprite* received_image_ = nullptr;
     Label* received_label_ = nullptr;
     Sprite* given_image_ = nullptr;
     Label* given_label_ = nullptr;
+    HindranceLabel reason_;
     AudioPlayer* use_player_ = nullptr;
 };
 

@@ -79,6 +79,7 @@ void ExchangeItem::_find_parts() {
     use_player_ = find_part<AudioPlayer>(*this, "Kontener/UseSound");
     exchange_button_ = find_part<TextureButton>(*this, "Kontener/ExchangeButton");
     exchange_label_ = find_part<Label>(*this, "Kontener/ExchangeButton/Label");
+    reason_.attach(find_part<Label>(*this, "Kontener/ExchangeButton/Reason"));
     received_part_ = find_part<Node2D>(*this, "Kontener/Buy");
     received_image_ = find_part<Sprite>(*this, "Kontener/Buy/Image");
     received_label_ = find_part<Label>(*this, "Kontener/Buy/Label");
@@ -162,6 +163,7 @@ void ExchangeItem::_process(double /*delta*/) {
     _refresh_received_label();
     _refresh_cost_label(cost_, *sell_handle_, cost_count, text_after_cost);
     if (second) _refresh_cost_label(cost2_, *sell2_handle_, cost2_count, text2_after_cost);
+    reason_.show(*this, exchange_hindrance(_terms(), _records()));
 }
 
 void ExchangeItem::_refresh_received_label() {

@@ -7,6 +7,7 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
+#include "game/actions/hindrance_label.hpp"
 #include "game/actions/stage_completion.hpp"
 #include "game/rules/trade.hpp"
 #include "game/services/event_type.hpp"
@@ -26,8 +27,9 @@ class TextureButton;
 // received item whose record carries a durability is a one-piece item: offered while none is
 // owned, marked as bought after. With an activator icon the offer starts collapsed to it, opens
 // on a tap and closes on the next press outside it.
-// Parts, by name: the activator Aktywuj; the body Kontener with UseSound, ExchangeButton (and
-// its Label), Buy (Image, Label) and Sell (Image, Label, Label2, SellImage2).
+// Parts, by name: the activator Aktywuj; the body Kontener with UseSound, ExchangeButton (its
+// Label, and Reason, the line saying why the exchange is refused), Buy (Image, Label) and Sell
+// (Image, Label, Label2, SellImage2).
 class ExchangeItem : public Node2D, public StageAction {
 public:
     explicit ExchangeItem(std::string name = "ExchangeItem");
@@ -111,6 +113,7 @@ private:
     AudioPlayer* use_player_ = nullptr;
     TextureButton* exchange_button_ = nullptr;
     Label* exchange_label_ = nullptr;
+    HindranceLabel reason_;
     Vec2 exchange_button_designer_position_;
     Node2D* received_part_ = nullptr;
     Sprite* received_image_ = nullptr;

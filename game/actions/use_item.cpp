@@ -51,6 +51,7 @@ void UseItem::register_class(ClassRegistry& registry) {
         .setting("manager_etapow", Kind::NodePath, &UseItem::manager_etapow, &UseItem::set_manager_etapow)
         .setting("fb_event", &UseItem::fb_event)
         .setting("event_type", SettingType::enumeration(event_type_names()), &UseItem::event_type)
+        .setting("reason_position", &UseItem::reason_position)
         .method("inicjalizuj", &UseItem::inicjalizuj)
         .method("force_stop", &UseItem::force_stop)
         .method("_on_ActionBar_finish", &UseItem::_on_ActionBar_finish)
@@ -96,6 +97,9 @@ void UseItem::_find_parts() {
     durability_bar_ = find_part<CanvasItem>(*this, "Use/DurabilityBar");
     durability_fill_ = find_part<Sprite>(*this, "Use/DurabilityBar/Fill");
     energy_marker_ = find_part<CanvasItem>(*this, "Use/Energy");
+    Label* reason = find_part<Label>(*this, "Reason");
+    if (reason) reason->set_position(reason_position);
+    reason_.attach(reason);
     use_player_ = find_part<AudioPlayer>(*this, "UseSound");
     finish_player_ = find_part<AudioPlayer>(*this, "FinishSound");
     destroy_player_ = find_part<AudioPlayer>(*this, "DestroyItemSound");
@@ -225,6 +229,7 @@ void UseItem::_apply_availability() {
     const WorkAvailability availability = work_availability(_terms(), *use_handle_, energy_handle_.get());
     if (energy_marker_) energy_marker_->set_visible(!availability.energy_enough);
     if (active_bar_) active_bar_->set_enable(availability.available() && enable_);
+    reason_.show(*this, enable_ ? work_hindrance(_terms(), *use_handle_, energy_handle_.get()) : owner_hindrance_);
 }
 
 void UseItem::_on_ActionBar_finish() {

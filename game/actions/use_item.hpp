@@ -6,6 +6,7 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
+#include "game/actions/hindrance_label.hpp"
 #include "game/actions/stage_completion.hpp"
 #include "game/rules/work.hpp"
 #include "game/services/event_type.hpp"
@@ -25,8 +26,8 @@ class Sprite;
 // pieces of a material) and energy into received items and a tool point, by the rules of work
 // (game/rules/work.hpp); this node shows them and passes the run on. Parts, by name:
 // the bars ActionBarLong and ButtonBarShort; Use (UpFrame, Label, Image,
-// DurabilityBar/Fill, Energy); Get (UpFrame, Label, Image); UseSound, FinishSound and
-// DestroyItemSound. The bars' `finish` is connected to _on_ActionBar_finish.
+// DurabilityBar/Fill, Energy); Get (UpFrame, Label, Image); Reason, the line saying why a run
+// cannot start; UseSound, FinishSound and DestroyItemSound. The bars' `finish` is connected to _on_ActionBar_finish.
 class UseItem : public Node2D, public StageAction {
 public:
     explicit UseItem(std::string name = "UseItem");
@@ -47,6 +48,9 @@ public:
     // The owner's permission, passed to the bar at once.
     bool enable() const { return enable_; }
     void set_enable(bool enable);
+    // Why the owner turns the work off, shown under the bar while it does; without one the line
+    // stays hidden, since only the owner knows.
+    void set_owner_hindrance(const Hindrance& why) { owner_hindrance_ = why; }
     bool inicjalizuj_automatycznie = true;
     std::string ikona_otrzymania;
     bool ukoncz_etap = false;
@@ -70,6 +74,9 @@ public:
     void set_manager_etapow(std::string path);
     std::string fb_event;
     EventType event_type = EventType::normal;
+    // Where the line saying why a run cannot start stands, from the action's origin; read on
+    // entry. Under the bar, unless a tight layout such as a recipe row has room only beside it.
+    Vec2 reason_position{0.0, 114.0};
 
     ButtonBar* active_bar() const { return active_bar_; }
 
@@ -96,6 +103,7 @@ private:
     void _show_panel_frame(const ItemPanel& panel, bool shown);
 
     bool enable_ = true;
+    Hindrance owner_hindrance_;
     std::string manager_etapow_;
 
     bool zainicjalizowane_ = false;
@@ -119,6 +127,7 @@ private:
     CanvasItem* durability_bar_ = nullptr;
     Sprite* durability_fill_ = nullptr;
     CanvasItem* energy_marker_ = nullptr;
+    HindranceLabel reason_;
     AudioPlayer* use_player_ = nullptr;
     AudioPlayer* finish_player_ = nullptr;
     AudioPlayer* destroy_player_ = nullptr;

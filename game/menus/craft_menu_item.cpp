@@ -12,6 +12,7 @@
 #include "game/actions/use_item.hpp"
 #include "game/catalogue/craft_item_data.hpp"
 #include "game/menus/craft_menu.hpp"
+#include "game/rules/hindrance.hpp"
 #include "game/state/item_data_container.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
@@ -253,6 +254,8 @@ void CraftMenuItem::_apply_permission() {
     if (!use_item_) return;
     const bool allowed = _has_records() && craft_allowed(terms_, _stock());
     if (use_item_->enable() != allowed) use_item_->set_enable(allowed);
+    // A row without its records is the designer's fault, not something the player can mend.
+    use_item_->set_owner_hindrance(_has_records() ? craft_hindrance(terms_, _stock()) : Hindrance{});
 }
 
 }  // namespace orvik

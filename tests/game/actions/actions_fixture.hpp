@@ -8,7 +8,8 @@
 namespace orvik::testing {
 
 // A game world for the action components, with the item records the actions rely on
-// (auto-click at level 0, switch on, full energy) and a small translation table.
+// (auto-click at level 0, switch on, full energy) and a small translation table, with the
+// reasons a button cannot be used.
 class ActionsFixture : public ::testing::Test, public ComponentWorld {
 protected:
     ActionsFixture()
@@ -17,7 +18,11 @@ protected:
           upgrade(add_item("ulepszenie_narzedzi", 0)),
           autoklik(add_item("autoklik", 0, 5)),
           autoklik_switch(add_item("autoklik_wlacz_wylacz", 1)) {
-        translation.load_csv_text("keys,en,pl\nUI_CHOP,Chop,Rąb\n", "test");
+        translation.load_csv_text(
+            "keys,en,pl\nUI_CHOP,Chop,Rąb\nWHY_NO_ENERGY,Not enough energy,Za mało energii\n"
+            "WHY_NO_TOOL,No tool,Brak narzędzia\nWHY_TOOL_WORN_OUT,Tool worn out,Narzędzie zużyte\n"
+            "WHY_MISSING,Missing:,Brakuje:\n",
+            "test");
     }
 
     // A tap on the press area's centre, as a player makes it.

@@ -142,16 +142,20 @@ TEST_F(BuySellTest, MoneyEqualToThePriceIsGreenAndBuysOneLessIsRedAndBuysNothing
     }
 }
 
-TEST_F(BuySellTest, TheGivenColourFollowsTheCountsFromFrameToFrame) {
+TEST_F(BuySellTest, TheGivenColourAndTheReasonFollowTheCountsFromFrameToFrame) {
     coins.set_count(7);
     BuySell& counter = place();
     EXPECT_EQ(given_color(counter), enough_color);
+    EXPECT_FALSE(label(counter, "Reason").visible());
     coins.set_count(6);
     step_seconds(kFrame);
     EXPECT_EQ(given_color(counter), short_color);
+    EXPECT_TRUE(label(counter, "Reason").visible());
+    EXPECT_EQ(label(counter, "Reason").displayed_text(), "Missing: 1");
     coins.set_count(700);
     step_seconds(kFrame);
     EXPECT_EQ(given_color(counter), enough_color);
+    EXPECT_FALSE(label(counter, "Reason").visible());
     // The labels were set once, at entry.
     EXPECT_EQ(label(counter, "Sell/Label").text(), "- 7 coins");
 }

@@ -127,7 +127,7 @@ TEST_F(ExchangeItemTest, ARegularExchangeShowsWhatItGivesPaysGivesAndReportsOnce
     }
 }
 
-TEST_F(ExchangeItemTest, ACostThePlayerHoldsIsGreenAndPaysOneShortIsRedAndIgnoredInSilence) {
+TEST_F(ExchangeItemTest, ACostThePlayerHoldsIsGreenAndPaysOneShortIsRedSaysWhyAndIsIgnoredInSilence) {
     struct Case {
         int64_t owned;
         Color color;
@@ -140,6 +140,12 @@ TEST_F(ExchangeItemTest, ACostThePlayerHoldsIsGreenAndPaysOneShortIsRedAndIgnore
         sounds.played.clear();
         ExchangeItem& offer = place();
         EXPECT_EQ(label(offer, "Sell/Label").font_color(), c.color);
+        // The refusal is silent, but the button says why beforehand.
+        const Label& reason = label(offer, "ExchangeButton/Reason");
+        EXPECT_EQ(reason.visible(), c.owned < 10);
+        if (reason.visible()) {
+            EXPECT_EQ(reason.displayed_text(), "Missing: 1");
+        }
         press(offer);
         EXPECT_EQ(coins.count(), c.coins_after);
         EXPECT_EQ(static_cast<int64_t>(sounds.played.size()), c.sounds_after);
@@ -182,6 +188,7 @@ TEST_F(ExchangeItemTest, ASecondCostIsShownRequiredAndPaidOnlyWithAnAmountAndARe
             EXPECT_EQ(image2.texture(), "images/items/kamien.png");
             EXPECT_EQ(label(offer, "Sell/Label2").text(), c.shown);
             EXPECT_EQ(label(offer, "Sell/Label2").font_color(), c.color);
+            EXPECT_EQ(label(offer, "ExchangeButton/Reason").visible(), c.color == short_color);
         }
         press(offer);
         EXPECT_EQ(wood.count(), c.wood_after);

@@ -237,6 +237,59 @@ TEST_F(UseItemTest, EnoughEnergyShowsOnTheNextFrame) {
     EXPECT_TRUE(action.active_bar()->enable());
 }
 
+TEST_F(UseItemTest, ABlockedRunSaysWhyUnderTheBar) {
+    struct Case {
+        const char* name;
+        bool tool;  // the axe, or stone as a material
+        int64_t count, durability, energy;
+        const char* reason;  // empty: the line is hidden
+    };
+    const Case cases[] = {
+        {"ready", false, 3, 0, 100, ""},
+        {"energy short", false, 3, 0, 5, "Not enough energy"},
+        {"a material short by two", false, 1, 0, 100, "Missing: 2"},
+        {"a tool never owned", true, 0, 10, 100, "No tool"},
+        {"the last axe worn out", true, 0, 0, 100, "Tool worn out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemData& used = c.tool ? axe : stone;
+        used.set_count(c.count);
+        used.durability = c.durability;
+        energy.set_count(c.energy);
+        UseItem& action = place([&](UseItem& a) {
+            a.max_progress = 3;
+            a.use_id = used.id();
+            a.use_count = 3;
+        });
+        const auto& reason = part<Label>(action, "Reason");
+        EXPECT_EQ(reason.visible(), *c.reason != '\0');
+        if (reason.visible()) {
+            EXPECT_EQ(reason.displayed_text(), c.reason);
+        }
+        action.queue_free();
+        step_seconds(kFrame);
+    }
+}
+
+TEST_F(UseItemTest, TheReasonClearsWhenTheRunCanStartAndFollowsTheLanguage) {
+    energy.set_count(5);
+    UseItem& action = place([](UseItem& a) { a.max_progress = 3; });
+    const auto& reason = part<Label>(action, "Reason");
+    ASSERT_TRUE(reason.visible());
+    translation.set_locale("pl");
+    step_seconds(kFrame);
+    EXPECT_EQ(reason.displayed_text(), "Za mało energii");
+    energy.set_count(6);
+    step_seconds(kFrame);
+    EXPECT_FALSE(reason.visible());
+    // An owner that turns the work off gives its own reason; the line does not guess one.
+    energy.set_count(0);
+    action.set_enable(false);
+    step_seconds(kFrame);
+    EXPECT_FALSE(reason.visible());
+}
+
 TEST_F(UseItemTest, TheReceivedAmountGrowsWithTheToolLevelWhenAsked) {
     upgrade.set_count(2);
     UseItem& action = place([](UseItem& a) {

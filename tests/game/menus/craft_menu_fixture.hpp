@@ -52,7 +52,7 @@ public:
         add_item("autoklik_wlacz_wylacz", 1);
         pickaxe.level = 2;
         hammer.use_sound = "sounds/chop.ogg";
-        translation.load_csv_text("keys,en\nUI_CRAFT,Craft\n", "test");
+        translation.load_csv_text("keys,en\nUI_CRAFT,Craft\nWHY_MISSING,Missing:\nWHY_STOCK_FULL,Stock full\n", "test");
         temp.write("content/data/crafts.json", recipes());
         Catalogue::of(data_manager).set_paths<CraftData>({"data/crafts.json"});
         data_manager.load_data();  // from the test's own data scene

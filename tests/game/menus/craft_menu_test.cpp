@@ -91,6 +91,7 @@ TEST_F(CraftMenuRows, ARowShowsItsRecipeAndIsDisabledWhileAnIngredientIsShort) {
     EXPECT_EQ(text(tiles, "ReceivedItemView/Amount"), "+ 1");
     EXPECT_FALSE(tiles.use_item()->enable());
     EXPECT_FALSE(bar(tiles).enable());
+    EXPECT_EQ(part<Label>(*tiles.use_item(), "Reason").displayed_text(), "Missing: 1");
 
     // A one-ingredient row keeps the long arrow; only the tutorial's row shows its hint.
     EXPECT_FALSE(part(row(0), "NeedItemView2").visible());
@@ -107,6 +108,7 @@ TEST_F(CraftMenuRows, ARowShowsItsRecipeAndIsDisabledWhileAnIngredientIsShort) {
     EXPECT_EQ(text(tiles, "NeedItemView2/Count"), "4 / 4");
     EXPECT_EQ(part(tiles, "NeedItemView2/Plate").modulate(), enough_color);
     EXPECT_TRUE(bar(tiles).enable());
+    EXPECT_FALSE(part(*tiles.use_item(), "Reason").visible());
     craft(tiles);
     EXPECT_EQ(roof_tiles.count(), 1);
     EXPECT_EQ(bricks.count(), 2);
@@ -198,6 +200,8 @@ TEST_F(CraftMenuRows, ARecipeAtItsReceivedLimitCannotBeCrafted) {
     EXPECT_FALSE(firewood_row.use_item()->enable());  // at once, before another frame
     EXPECT_EQ(text(firewood_row, "ReceivedItemView/Count"), "5 / 5");
     EXPECT_EQ(part(firewood_row, "ReceivedItemView/Plate").modulate(), short_color);
+    step_seconds(kFrame);
+    EXPECT_EQ(part<Label>(*firewood_row.use_item(), "Reason").displayed_text(), "Stock full");
 
     firewood.set_count(4);
     step_seconds(kFrame);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/rules/crafting.hpp"
+#include "game/rules/trade.hpp"
+#include "game/rules/work.hpp"
+
+namespace orvik {
+
+class ItemData;
+
+// Why a button of work or trade cannot be used, as the player is told it.
+enum class HindranceKind {
+    none,
+    no_energy,
+    no_tool,         // the tool was never owned
+    tool_worn_out,   // the last piece wore out in the player's hands
+    missing_items,   // `missing` more pieces of the used or paid item (or of money)
+    stock_full,      // the product is at the recipe's limit
+};
+
+struct Hindrance {
+    HindranceKind kind = HindranceKind::none;
+    int64_t missing = 0;  // pieces still needed, for missing_items only
+
+    bool blocks() const { return kind != HindranceKind::none; }
+    bool operator==(const Hindrance&) const = default;
+};
+
+// Why a run of work cannot start. The used item comes first: energy comes back by waiting,
+// while a tool or material has to be got, so that is what the player must hear about.
+// A tool with no piece left and no use on the last one wore out; one whose stored uses are
+// still there was never owned.
+Hindrance work_hindrance(const WorkTerms& terms, const ItemData& used, const ItemData* energy);
+
+// Why an exchange is refused: the first cost that is short. An owned one-piece item is no
+// hindrance; the offer says it is bought.
+Hindrance exchange_hindrance(const ExchangeTerms& terms, const ExchangeRecords& records);
+
+// Why a recipe row is closed to crafting: the first ingredient short, then the second, then
+// the product at its limit. The run's own tool and energy come on top (work_hindrance).
+Hindrance craft_hindrance(const CraftTerms& terms, const CraftStock& stock);
+
+// Why a counter's trade is refused: money short of the price, or pieces short of a sale.
+Hindrance counter_hindrance(CounterType type, int64_t count, int64_t price, const ItemData& item, const ItemData& money);
+
+}  // namespace orvik
