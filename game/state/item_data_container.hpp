@@ -42,6 +42,7 @@ public:
     // Set once the slot's file has been read (or found missing); saving waits for it.
     bool gra_wczytana() const { return slot_file().state() == SlotFile::State::read; }
 
+    std::optional<double> seconds_to_next_energy() const { return effects_.seconds_to_next_point(); }
     void fish_event() { effects_.fish_event(); }
     void daj_starter_pack() { effects_.grant(ItemEffects::Pack::starter_pack); }
     void daj_money_pack_1() { effects_.grant(ItemEffects::Pack::money_pack_1); }

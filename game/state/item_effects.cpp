@@ -1,6 +1,7 @@
 #include "game/state/item_effects.hpp"
 
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 #include "engine/log.hpp"
@@ -57,6 +58,8 @@ constexpr const char* kEventItems[] = {
     "nasiona_wedki_3",   "czesci_wedki_2",    "czesci_wedki_3",
 };
 
+std::string level_timer_name(int64_t level) { return "Poziom" + std::to_string(level) + "Timer"; }
+
 // The fish-event clock counts seconds, so it runs on the 1.0 s timer, before that level's regeneration.
 constexpr int64_t kFishClockLevel = 3;
 
@@ -80,7 +83,7 @@ void ItemEffects::start_timers() {
     int64_t level = 0;
     for (double interval : level_intervals) {
         ++level;
-        auto& timer = host_.make_child<Timer>("Poziom" + std::to_string(level) + "Timer");
+        auto& timer = host_.make_child<Timer>(level_timer_name(level));
         timer.set_wait_time(interval);
         timer.timeout.connect(host_, [this, level] { _on_level_timer(level); });
         timer.start();
@@ -98,6 +101,17 @@ void ItemEffects::regenerate(int64_t level) {
     const ItemData* on = _record(item_ids::energy_regeneration_switch);
     if (!on || on->count() == 0) return;
     if (ItemData* energy = _record(item_ids::energy)) energy->add(1);
+}
+
+std::optional<double> ItemEffects::seconds_to_next_point() const {
+    const ItemData* current = items_.get_item_data(item_ids::energy_regeneration);
+    const ItemData* on = items_.get_item_data(item_ids::energy_regeneration_switch);
+    if (!timers_started_ || !current || !on || on->count() == 0) return std::nullopt;
+    const int64_t level = current->count();
+    if (level < 1 || level > static_cast<int64_t>(std::size(level_intervals))) return std::nullopt;
+    const Timer* timer = host_.get_node_as<Timer>(level_timer_name(level));
+    if (!timer || timer->is_stopped()) return std::nullopt;
+    return timer->time_left();
 }
 
 void ItemEffects::fish_event() {

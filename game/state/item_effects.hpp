@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -26,6 +27,9 @@ public:
 
     // One energy point when the regeneration level is `level` and the switch is on.
     void regenerate(int64_t level);
+    // Seconds until regeneration gives its next point; none while it gives none (switched
+    // off, a level without a timer, the timers not started or a record missing).
+    std::optional<double> seconds_to_next_point() const;
     // Counts the clock down through 1 to 0; the tick after 0 starts a new event.
     void fish_event();
     // Adds the pack's items, saves the game, then tells the log.

@@ -3,7 +3,9 @@
 #include "game/widgets/arrange_items.hpp"
 #include "game/widgets/coins_label.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
+#include "game/widgets/energy_label.hpp"
 #include "game/widgets/farmers.hpp"
+#include "game/widgets/held_items_row.hpp"
 #include "game/widgets/helper.hpp"
 #include "game/widgets/item_amount_view.hpp"
 #include "game/widgets/info_wood_board.hpp"
@@ -23,6 +25,8 @@ namespace orvik {
 
 void register_widgets_classes(ClassRegistry& registry) {
     CoinsLabel::register_class(registry);
+    EnergyLabel::register_class(registry);
+    HeldItemsRow::register_class(registry);
     ShowItemCount::register_class(registry);
     ShowHideIfHave::register_class(registry);
     ItemCounter::register_class(registry);

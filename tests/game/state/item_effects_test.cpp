@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "game/state/leaderboard_node.hpp"
 #include "plugins/recording_games_service.hpp"
@@ -55,6 +56,41 @@ TEST_F(ItemEffectsTest, EnergyRegeneratesAtTheRateOfItsLevelOnlyWhileSwitchedOn)
         EXPECT_EQ(records.energy.count(), c.after_ten_seconds) << "level " << c.level << " switch " << c.on;
         EXPECT_TRUE(run.log.lines().empty()) << "level " << c.level;
     }
+}
+
+TEST_F(ItemEffectsTest, TheWaitForTheNextPointIsTheRunningLevelTimersOnly) {
+    struct Case {
+        int64_t level;
+        int64_t on;
+        double stepped;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {1, 1, 0.5, 1.5}, {1, 1, 2.5, 1.5},  // the 2 s cycle starts again after each point
+        {3, 1, 0.25, 0.75}, {5, 1, 0.05, 0.05},
+        {0, 1, 0.5, std::nullopt}, {6, 1, 0.5, std::nullopt}, {2, 0, 0.5, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        GameWorld run;
+        add_effect_records(run, c.level, c.on, 0, 1000);
+        run.items.first_start();
+        run.tree.step(c.stepped);
+        const std::optional<double> wait = run.items.seconds_to_next_energy();
+        ASSERT_EQ(wait.has_value(), c.expected.has_value()) << "level " << c.level << " switch " << c.on;
+        if (wait) {
+            EXPECT_NEAR(*wait, *c.expected, 1e-9) << "level " << c.level;
+        }
+    }
+}
+
+TEST_F(ItemEffectsTest, NoWaitBeforeTheTimersStartOrWithoutTheRecords) {
+    add_item("akcja", 0, 100);
+    items.first_start();
+    EXPECT_EQ(items.seconds_to_next_energy(), std::nullopt);  // no level records
+
+    GameWorld unstarted;
+    add_effect_records(unstarted, 1, 1, 0, 100);
+    EXPECT_EQ(unstarted.items.seconds_to_next_energy(), std::nullopt);
 }
 
 TEST_F(ItemEffectsTest, LevelFiveFillsEnergyUpToItsCapInTenSecondsOfPlay) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/sprite.hpp"
 #include "game/widgets/coins_label.hpp"
+#include "game/widgets/held_items_row.hpp"
 #include "game/widgets/item_counter.hpp"
 #include "game/widgets/show_item_count.hpp"
 #include "tests/game/widgets/widget_world.hpp"
@@ -82,6 +84,36 @@ TEST_F(ItemLabels, ShowItemCountJoinsItsTexts) {
         frame();
         EXPECT_EQ(label.text(), c.expected);
     }
+}
+
+TEST_F(ItemLabels, HeldItemsRowShowsEachRecordsPictureAndCountInItsOrder) {
+    ItemData& wood = add_item("drewno", 3);
+    wood.texture = "images/items/drewno.png";
+    ItemData& sticks = add_item("patyk", 0);
+    sticks.texture = "images/items/patyk.png";
+    auto row = std::make_unique<HeldItemsRow>("Held");
+    row->items = {"patyk", "zelazo", "drewno"};  // iron has no record here
+    row->spacing = 100.0;
+    auto& held = scene.add_child(std::move(row));
+    frame();
+
+    auto* sticks_icon = held.get_node_as<Sprite>("Icon_patyk");
+    auto* wood_icon = held.get_node_as<Sprite>("Icon_drewno");
+    ASSERT_TRUE(sticks_icon && wood_icon);
+    EXPECT_EQ(sticks_icon->texture(), "images/items/patyk.png");
+    EXPECT_EQ(wood_icon->position().x - sticks_icon->position().x, 100.0);  // no gap where iron would be
+    EXPECT_EQ(held.find_child("Icon_zelazo"), nullptr);
+    EXPECT_TRUE(log.contains("HeldItemsRow Held: no item record \"zelazo\""));
+
+    auto* wood_count = held.get_node_as<Label>("Count_drewno");
+    ASSERT_TRUE(wood_count);
+    EXPECT_EQ(held.get_node_as<Label>("Count_patyk")->text(), "0");
+    EXPECT_EQ(wood_count->text(), "3");
+    EXPECT_GT(wood_count->position().x, wood_icon->position().x);  // beside its picture
+
+    wood.add(12);
+    frame();
+    EXPECT_EQ(wood_count->text(), "15");
 }
 
 TEST_F(ItemLabels, ItemCounterShowsWhatItsOwnerSets) {
