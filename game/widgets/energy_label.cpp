@@ -22,12 +22,15 @@ std::optional<int64_t> EnergyLabel::shown_wait(int64_t count, int64_t max_count,
     return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(*seconds_left)));
 }
 
-void EnergyLabel::_ready() { energy_ = fetch_item_handle(*this, item_ids::energy); }
+void EnergyLabel::_ready() {
+    energy_ = fetch_item_handle(*this, item_ids::energy);
+    if (ItemDataContainer* store = ItemDataContainer::of(*this)) store_ = store->ref<ItemDataContainer>();
+}
 
 void EnergyLabel::_process(double /*delta*/) {
     const ItemData* energy = energy_.get();
     if (!energy) return;
-    const ItemDataContainer* store = ItemDataContainer::of(*this);
+    const ItemDataContainer* store = store_.get();
     const std::optional<int64_t> wait =
         shown_wait(energy->count(), energy->max_count, store ? store->seconds_to_next_energy() : std::nullopt);
     if (!shown_.changed(energy->count(), energy->max_count, wait.value_or(-1), WidgetText::locale(*this), refill_text)) {

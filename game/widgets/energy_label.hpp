@@ -12,6 +12,7 @@
 namespace orvik {
 
 class ClassRegistry;
+class ItemDataContainer;
 
 // The player's energy as "n / max" and, while it is below the maximum and regenerating, the
 // wait for the next point on a second line: "<refill_text> mm:ss". A record without a
@@ -35,6 +36,7 @@ protected:
 
 private:
     NodeRef<ItemData> energy_;
+    NodeRef<ItemDataContainer> store_;  // whose timed effects bring the next point
     // The count, the maximum, the wait in whole seconds (-1: none), the locale and refill_text.
     LastShown<int64_t, int64_t, int64_t, std::string, std::string> shown_;
 };
