@@ -18,7 +18,7 @@ namespace orvik {
 struct ScriptCommand {
     enum class Kind {
         Wait, Frames, Tap, Down, Move, Up, Press, Call, Set, Get,
-        Count, SetCount, Temp, Tree, Notify, Expect, Screenshot, Seed
+        Count, SetCount, Temp, Tree, Notify, Expect, Screenshot, Seed, Repeat
     };
 
     Kind kind = Kind::Frames;
@@ -32,10 +32,10 @@ struct ScriptCommand {
     std::string id;                  // temp
     std::vector<std::string> args;   // call: the argument words as written (quoted texts keep their quotes)
     Variant value;                   // set, expect: the value, parsed as JSON or taken as bare text
-    int64_t amount = 0;              // set_count
+    int64_t amount = 0;              // set_count; repeat: how many times
     uint64_t seed = 0;               // seed
     Notification notification = Notification::QuitRequest;  // notify
-    std::unique_ptr<ScriptCommand> query;  // expect: a get, count or temp command
+    std::unique_ptr<ScriptCommand> inner;  // expect: a get, count or temp query; repeat: the command repeated
 };
 
 // The words of `notify`, for the parser and for the recorder that writes them.

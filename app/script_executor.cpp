@@ -97,6 +97,7 @@ ScriptExecutor::Result ScriptExecutor::run(const ScriptCommand& command) {
     case Kind::Seed:
         tree_.random_seeds().seed(command.seed);
         return done();
+    case Kind::Repeat: return _repeat(command);
     }
     return done();
 }
@@ -107,6 +108,14 @@ ScriptExecutor::Result ScriptExecutor::_frames(int64_t count) {
         tree_.step(kFrameSeconds);
     }
     return quit_requested() ? Result{Outcome::Quit, {}} : done();
+}
+
+ScriptExecutor::Result ScriptExecutor::_repeat(const ScriptCommand& command) {
+    for (int64_t i = 0; i < command.amount; ++i) {
+        Result result = run(*command.inner);
+        if (result.outcome != Outcome::Done) return result;
+    }
+    return done();
 }
 
 ScriptExecutor::Result ScriptExecutor::_pointer(const ScriptCommand& command) {
@@ -223,14 +232,14 @@ ScriptExecutor::Result ScriptExecutor::_answer_query(const ScriptCommand& comman
 }
 
 ScriptExecutor::Result ScriptExecutor::_expect(const ScriptCommand& command) {
-    Query query = _query(*command.query);
+    Query query = _query(*command.inner);
     if (!query.error.empty()) return error(query.error);
     if (query.value == command.value) {
         _answer(command, "ok");
         return done();
     }
     return {Outcome::ExpectFailed,
-            "expect failed: " + command.query->text + " = " + to_json(query.value) + ", expected " + to_json(command.value)};
+            "expect failed: " + command.inner->text + " = " + to_json(query.value) + ", expected " + to_json(command.value)};
 }
 
 ScriptExecutor::Result ScriptExecutor::_screenshot(const ScriptCommand& command) {

@@ -49,6 +49,7 @@ private:
 
     Result _frames(int64_t count);
     Result _pointer(const ScriptCommand& command);
+    Result _repeat(const ScriptCommand& command);
     Result _press(const ScriptCommand& command);
     Result _call(const ScriptCommand& command);
     Result _set(const ScriptCommand& command);

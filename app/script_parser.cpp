@@ -45,13 +45,30 @@ constexpr CommandInfo kCommands[] = {
     {"expect", Kind::Expect, 3, kAny, "expect QUERY == VALUE"},
     {"screenshot", Kind::Screenshot, 1, 1, "screenshot FILE"},
     {"seed", Kind::Seed, 1, 1, "seed N"},
+    {"repeat", Kind::Repeat, 2, kAny, "repeat N COMMAND"},
 };
+// The ceiling of one repeat line: enough for any play-through, small enough to catch a slip.
+constexpr int64_t kMaxRepeats = 100000;
 
 const CommandInfo* find_command(std::string_view name) {
     for (const CommandInfo& entry : kCommands) {
         if (entry.name == name) return &entry;
     }
     return nullptr;
+}
+
+// What a designer repeats in a play-through: taps and presses, and the waits between them.
+bool repeatable(Kind kind) {
+    switch (kind) {
+    case Kind::Wait:
+    case Kind::Frames:
+    case Kind::Tap:
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up:
+    case Kind::Press: return true;
+    default: return false;
+    }
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -186,6 +203,20 @@ ScriptParser::Result ScriptParser::_parse_words(const Words& words, std::string_
     case Kind::Seed:
         if (!parse_int(word(1), command.seed)) return bad_number(word(1), "a seed, from 0 to 18446744073709551615");
         break;
+    case Kind::Repeat: {
+        if (!parse_int(word(1), command.amount) || command.amount < 0 || command.amount > kMaxRepeats) {
+            return bad_number(word(1), "times, from 0 to " + std::to_string(kMaxRepeats));
+        }
+        const Words repeated(words.begin() + 2, words.end());
+        Result parsed = _parse_words(repeated, text, line);
+        if (auto* failure = std::get_if<ScriptError>(&parsed)) return *failure;
+        auto& repeated_command = std::get<ScriptCommand>(parsed);
+        if (!repeatable(repeated_command.kind)) {
+            return ScriptError{"repeat takes one input or time command, not '" + repeated[0].text + "'"};
+        }
+        command.inner = std::make_unique<ScriptCommand>(std::move(repeated_command));
+        break;
+    }
     case Kind::Notify: {
         bool found = false;
         for (const auto& [name, notification] : notification_words) {
@@ -212,7 +243,7 @@ ScriptParser::Result ScriptParser::_parse_words(const Words& words, std::string_
         if (query_command.kind != Kind::Get && query_command.kind != Kind::Count && query_command.kind != Kind::Temp) {
             return ScriptError{"expect takes a get, count or temp query, not '" + query[0].text + "'"};
         }
-        command.query = std::make_unique<ScriptCommand>(std::move(query_command));
+        command.inner = std::make_unique<ScriptCommand>(std::move(query_command));
         command.value = parse_value(rest_from(equals + 1));
         break;
     }

@@ -65,6 +65,16 @@ TEST_F(Runner, PressTapsTheButtonCentreAsAPlayerWould) {
     EXPECT_EQ(cover_presses, 1);
 }
 
+TEST_F(Runner, RepeatRunsItsCommandThatManyTimesAndStopsAtAnError) {
+    EXPECT_EQ(run("repeat 3 press Go\nrepeat 2 wait 0.5\n"), 0) << answers.str();
+    EXPECT_EQ(go_presses, 3);
+    EXPECT_EQ(tree.frame(), 63u);
+
+    EXPECT_NE(run("repeat 3 press Gone\npress Go\n"), 0);
+    EXPECT_NE(answers.str().find("line 1:"), std::string::npos) << answers.str();
+    EXPECT_EQ(go_presses, 3);
+}
+
 TEST_F(Runner, PointerCommandsGoThroughTheTreeInSceneCoordinates) {
     EXPECT_EQ(run("tap 120 60\ntap 0 0\ndown 150 70\nup 150 70\n"), 0) << answers.str();
     EXPECT_EQ(go_presses, 2);

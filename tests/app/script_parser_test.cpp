@@ -78,18 +78,29 @@ TEST(ScriptParser, ReadsTheWordsOfEachCommand) {
 TEST(ScriptParser, ExpectHoldsItsQueryAndValue) {
     ScriptCommand expect = parsed("expect count coin == 120");
     EXPECT_EQ(expect.kind, Kind::Expect);
-    ASSERT_TRUE(expect.query);
-    EXPECT_EQ(expect.query->kind, Kind::Count);
-    EXPECT_EQ(expect.query->text, "count coin");
+    ASSERT_TRUE(expect.inner);
+    EXPECT_EQ(expect.inner->kind, Kind::Count);
+    EXPECT_EQ(expect.inner->text, "count coin");
     EXPECT_EQ(expect.value, Variant(120));
 
     ScriptCommand text = parsed("expect get /root/Manager save_slot == \"2\"");
-    EXPECT_EQ(text.query->kind, Kind::Get);
+    EXPECT_EQ(text.inner->kind, Kind::Get);
     EXPECT_EQ(text.value, Variant("2"));
 
     ScriptCommand dictionary = parsed("expect temp tutorial intro == {\"done\": true}");
     EXPECT_EQ(dictionary.value.to_text(), R"({"done":true})");
     EXPECT_EQ(parsed("expect get Title text == Hello there").value, Variant("Hello there"));
+}
+
+TEST(ScriptParser, RepeatHoldsOneInputOrTimeCommand) {
+    ScriptCommand repeat = parsed("repeat 12 press Forest/Chop  # a dozen taps");
+    EXPECT_EQ(repeat.kind, Kind::Repeat);
+    EXPECT_EQ(repeat.amount, 12);
+    ASSERT_TRUE(repeat.inner);
+    EXPECT_EQ(repeat.inner->kind, Kind::Press);
+    EXPECT_EQ(repeat.inner->path, "Forest/Chop");
+    EXPECT_EQ(repeat.inner->text, "press Forest/Chop");
+    EXPECT_EQ(parsed("repeat 2 wait 0.5").inner->frames, 30);
 }
 
 TEST(ScriptParser, ReportsLinesThatCannotRun) {
@@ -118,6 +129,13 @@ TEST(ScriptParser, ReportsLinesThatCannotRun) {
         {"expect wait 1 == 5", "expect takes a get, count or temp query, not 'wait'"},
         {"expect count == 5", "wrong number of words: count ITEM"},
         {"set Title text \"open", "a text in quotes has no closing quote"},
+        {"repeat 3", "wrong number of words: repeat N COMMAND"},
+        {"repeat many press Go", "bad number 'many' (times, from 0 to 100000)"},
+        {"repeat 100001 press Go", "bad number '100001' (times, from 0 to 100000)"},
+        {"repeat 2 jump", "unknown command 'jump'"},
+        {"repeat 2 tap 10", "wrong number of words: tap X Y"},
+        {"repeat 2 expect count coin == 1", "repeat takes one input or time command, not 'expect'"},
+        {"repeat 2 repeat 2 press Go", "repeat takes one input or time command, not 'repeat'"},
     };
     for (const auto& c : cases) EXPECT_EQ(error_of(c.text), c.error) << c.text;
 }
