@@ -59,7 +59,38 @@ tone error_gap.wav trim 0 0.05
 tone error_b.wav synth 0.18 square 165 fade q 0.005 0.18 0.08 lowpass 1000
 sox "$work/error_a.wav" "$work/error_gap.wav" "$work/error_b.wav" "$work/error.wav" gain -n -8
 
-for name in chop dig pick click coin finish error; do
+# Hammer on stone: a hard knock with a short ring, struck twice.
+tone hammer_knock.wav synth 0.12 brownnoise fade q 0.001 0.12 0.1 lowpass 2600
+tone hammer_ring.wav synth 0.12 sine 740 fade q 0.001 0.12 0.1 gain -10
+sox -m "$work/hammer_knock.wav" "$work/hammer_ring.wav" "$work/hammer_hit.wav"
+tone hammer_gap.wav trim 0 0.07
+sox "$work/hammer_hit.wav" "$work/hammer_gap.wav" "$work/hammer_hit.wav" "$work/hammer.wav" gain -n -3
+
+# Saw through wood: two rasping strokes, noise swept back and forth through a band.
+tone saw_push.wav synth 0.2 whitenoise fade q 0.03 0.2 0.05 bandpass 2600 900 tremolo 38 60
+tone saw_pull.wav synth 0.2 whitenoise fade q 0.03 0.2 0.05 bandpass 1900 700 tremolo 34 60
+sox "$work/saw_push.wav" "$work/saw_pull.wav" "$work/saw.wav" gain -n -6
+
+# Into the water: a soft wash of noise under a falling bubble.
+tone splash_wash.wav synth 0.45 pinknoise fade q 0.005 0.45 0.4 lowpass 3000 highpass 300
+tone splash_drop.wav synth 0.18 sine 900:260 fade q 0.002 0.18 0.15 gain -6
+sox -m "$work/splash_wash.wav" "$work/splash_drop.wav" "$work/splash.wav" gain -n -4
+
+# Handed over: a bright two-note bell with a long, soft tail.
+tone chime_a.wav synth 0.6 sine E6 sine B6 fade q 0.002 0.6 0.55 gain -6
+tone chime_lead.wav synth 0.1 sine B5 fade q 0.002 0.1 0.06
+sox "$work/chime_lead.wav" "$work/chime_a.wav" "$work/chime.wav" reverb 40 gain -n -4
+
+# A stage built: three wooden knocks, then a low rising fanfare of plucks.
+tone build_knock.wav synth 0.07 brownnoise fade q 0.001 0.07 0.06 lowpass 1500
+tone build_gap.wav trim 0 0.05
+for note in G4 C5; do tone "build_$note.wav" synth 0.12 pluck "$note" fade q 0 0.12 0.03; done
+tone build_E5.wav synth 0.55 pluck E5 pluck G5 fade q 0 0.55 0.5
+sox "$work/build_knock.wav" "$work/build_gap.wav" "$work/build_knock.wav" "$work/build_gap.wav" \
+  "$work/build_knock.wav" "$work/build_gap.wav" "$work/build_G4.wav" "$work/build_C5.wav" "$work/build_E5.wav" \
+  "$work/build.wav" reverb 25 gain -n -3
+
+for name in chop dig pick click coin finish error hammer saw splash chime build; do
   sox "$work/$name.wav" -C 4 "$sounds/$name.ogg"
 done
 echo "make_sounds: done" >&2

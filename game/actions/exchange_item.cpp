@@ -62,6 +62,7 @@ void ExchangeItem::register_class(ClassRegistry& registry) {
         .setting("ukryj_ilosc_potrzeby", &ExchangeItem::ukryj_ilosc_potrzeby)
         .setting("ukryj_obraz_otrzymania", &ExchangeItem::ukryj_obraz_otrzymania)
         .setting("use_sound", Kind::Sound, &ExchangeItem::use_sound)
+        .setting("finish_sound", Kind::Sound, &ExchangeItem::finish_sound)
         .setting("items_to_reset_count", &ExchangeItem::items_to_reset_count)
         .setting("fb_event", &ExchangeItem::fb_event)
         .setting("event_type", SettingType::enumeration(event_type_names()), &ExchangeItem::event_type)
@@ -77,6 +78,7 @@ void ExchangeItem::_find_parts() {
     activator_ = find_part<TextureButton>(*this, "Aktywuj");
     body_ = find_part<Node2D>(*this, "Kontener");
     use_player_ = find_part<AudioPlayer>(*this, "Kontener/UseSound");
+    finish_player_.attach(*this, "Kontener/FinishSound", finish_sound);
     exchange_button_ = find_part<TextureButton>(*this, "Kontener/ExchangeButton");
     exchange_label_ = find_part<Label>(*this, "Kontener/ExchangeButton/Label");
     reason_.attach(find_part<Label>(*this, "Kontener/ExchangeButton/Reason"));
@@ -203,7 +205,11 @@ void ExchangeItem::_on_BuyButton_pressed() {
     if (!ready_for_trade_ || !buy_handle_ || !sell_handle_) return;
     const ExchangeOutcome outcome = exchange(_terms(), _records());
     if (outcome == ExchangeOutcome::refused) return;
-    if (use_player_ && Manager::sounds_on(*this)) use_player_->play();
+    if (outcome == ExchangeOutcome::exchanged && ukoncz_etap && !finish_sound.empty()) {
+        finish_player_.play(*this);
+    } else if (use_player_ && Manager::sounds_on(*this)) {
+        use_player_->play();
+    }
     if (outcome == ExchangeOutcome::already_owned) return;
     if (outcome == ExchangeOutcome::exchanged) {
         ukonczone.emit();

@@ -13,6 +13,7 @@
 #include "game/services/event_type.hpp"
 #include "game/state/item_data.hpp"
 #include "game/widgets/last_shown.hpp"
+#include "game/widgets/part_sound.hpp"
 
 namespace orvik {
 
@@ -27,9 +28,11 @@ class TextureButton;
 // received item whose record carries a durability is a one-piece item: offered while none is
 // owned, marked as bought after. With an activator icon the offer starts collapsed to it, opens
 // on a tap and closes on the next press outside it.
-// Parts, by name: the activator Aktywuj; the body Kontener with UseSound, ExchangeButton (its
-// Label, and Reason, the line saying why the exchange is refused), Buy (Image, Label) and Sell
-// (Image, Label, Label2, SellImage2).
+// An exchange that completes its stage (`ukoncz_etap`) plays `finish_sound`, where one is set,
+// in place of `use_sound`.
+// Parts, by name: the activator Aktywuj; the body Kontener with UseSound, FinishSound,
+// ExchangeButton (its Label, and Reason, the line saying why the exchange is refused), Buy (Image,
+// Label) and Sell (Image, Label, Label2, SellImage2).
 class ExchangeItem : public Node2D, public StageAction {
 public:
     explicit ExchangeItem(std::string name = "ExchangeItem");
@@ -66,6 +69,7 @@ public:
     bool ukryj_ilosc_potrzeby = false;
     bool ukryj_obraz_otrzymania = false;
     std::string use_sound;
+    std::string finish_sound;  // for the exchange that completes the stage
     std::vector<std::string> items_to_reset_count;
     std::string fb_event;
     EventType event_type = EventType::normal;
@@ -111,6 +115,7 @@ private:
     TextureButton* activator_ = nullptr;
     Node2D* body_ = nullptr;
     AudioPlayer* use_player_ = nullptr;
+    PartSound finish_player_;
     TextureButton* exchange_button_ = nullptr;
     Label* exchange_label_ = nullptr;
     HindranceLabel reason_;

@@ -34,6 +34,7 @@ void PutItem::register_class(ClassRegistry& registry) {
         .setting("complete", &PutItem::complete)
         .setting("ukoncz_etap", &PutItem::ukoncz_etap)
         .setting("save_id", &PutItem::save_id)
+        .setting("finish_sound", SettingType::Kind::Sound, &PutItem::finish_sound)
         .method("_on_PutGallon_pressed", &PutItem::_on_PutGallon_pressed);
 }
 
@@ -41,6 +42,7 @@ void PutItem::_ready() {
     auto* image = find_part<Sprite>(*this, "Image");
     if (auto* counter = find_part<ItemCounter>(*this, "Counter")) counter_ = counter->ref<ItemCounter>();
     if (auto* label = find_part<Label>(*this, "Need/Label")) need_label_ = label->ref<Label>();
+    finish_player_.attach(*this, "FinishSound", finish_sound);
     pressed.connect(*this, [this] { _on_PutGallon_pressed(); });
 
     item_data_handle_ = fetch_item_handle(*this, id, MissingRecordLine::by_path);
@@ -86,6 +88,7 @@ void PutItem::_on_PutGallon_pressed() {
     if (count >= need) {
         hide();
         complete = true;
+        finish_player_.play(*this);
         complete_stage_of(*this, ukoncz_etap);
     }
 }

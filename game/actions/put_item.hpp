@@ -6,6 +6,7 @@
 #include "engine/texture_button.hpp"
 #include "game/actions/stage_completion.hpp"
 #include "game/widgets/last_shown.hpp"
+#include "game/widgets/part_sound.hpp"
 
 namespace orvik {
 
@@ -19,7 +20,8 @@ class Sprite;
 // then it hides and is `complete`, which a CompleteGroup watches, and with `ukoncz_etap` it
 // completes the construction stage it stands in. With a `save_id` the pieces already in are kept
 // in the slot (temp data "PutItem"), so a half-filled deposit is found as it was left. Parts: the
-// item's image `Image`, the owned count on `Counter` and the progress "count/need" on `Need/Label`.
+// item's image `Image`, the owned count on `Counter`, the progress "count/need" on `Need/Label` and
+// `FinishSound`, which plays `finish_sound` on the tap that fills the deposit.
 class PutItem : public TextureButton, public StageAction {
 public:
     PutItem();
@@ -33,6 +35,7 @@ public:
     bool complete = false;
     bool ukoncz_etap = false;  // filling the deposit completes the parent stage
     std::string save_id;       // empty: the deposit starts from the scene's count on every visit
+    std::string finish_sound;  // empty: the stream the component scene gives `FinishSound`
 
     ItemData* item_data_handle() const { return item_data_handle_.get(); }
 
@@ -51,6 +54,7 @@ private:
     NodeRef<ItemCounter> counter_;
     NodeRef<Label> need_label_;
     LastShown<int64_t, int64_t> shown_need_;
+    PartSound finish_player_;
 };
 
 }  // namespace orvik

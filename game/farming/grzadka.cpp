@@ -59,6 +59,7 @@ void Grzadka::register_class(ClassRegistry& registry) {
         .setting("punkt_srodka", &Grzadka::punkt_srodka)
         .setting("drop_event_id", &Grzadka::drop_event_id)
         .setting("event_type", SettingType::enumeration(event_type_names()), &Grzadka::event_type)
+        .setting("harvest_sound", SettingType::Kind::Sound, &Grzadka::harvest_sound)
         .method("_on_KopanieKopca_ukonczone", &Grzadka::_on_KopanieKopca_ukonczone)
         .method("_on_SadzenieNasion_pressed", &Grzadka::_on_SadzenieNasion_pressed)
         .method("_on_DropButton_pressed", &Grzadka::_on_DropButton_pressed)
@@ -77,6 +78,7 @@ void Grzadka::_find_parts() {
     tyczka_ = find_part<Sprite>(*this, "Tyczka");
     // Only beds harvested by hand have one.
     zbieranie_ = get_node_as<GrabItem>("Zbieranie");
+    harvest_player_.attach(*this, "HarvestSound", harvest_sound);
 }
 
 void Grzadka::_connect_parts() {
@@ -304,6 +306,7 @@ void Grzadka::_on_DropButton_pressed() {
     const PlantData* plant = dane->dane_rosliny();
     if (DropItemManager* drops = plant ? plant->get_drop_items_data() : nullptr) {
         menu->show_menu(harvest_item_type, *drops);
+        harvest_player_.play(*this);
     } else {
         log::line("Grzadka " + name() + ": \"" + dane->nasiono + "\" has no harvest to give");
     }

@@ -7,6 +7,7 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "game/services/event_type.hpp"
+#include "game/widgets/part_sound.hpp"
 
 namespace orvik {
 
@@ -26,8 +27,8 @@ class UseItem;
 // Parts, by name: the mound `Kopiec`; the plant `Roslina` with its young and grown images
 // `Origin` and `Second`; the digging action `KopanieKopca`; the buttons `SadzenieNasion`
 // (planting) and `DropButton` (harvest); the stake `Tyczka`; and, in a bed harvested by hand, the
-// grab pile `Zbieranie`, which then stands in for the harvest button. The bed connects its parts
-// itself.
+// grab pile `Zbieranie`, which then stands in for the harvest button; `HarvestSound`, which plays
+// `harvest_sound` when the harvest button gives the crop. The bed connects its parts itself.
 class Grzadka : public Node2D {
 public:
     // The kinds of items a bed takes. The first four are the item records' seed types; a dryer
@@ -53,6 +54,7 @@ public:
     Vec2 punkt_srodka{0.5, 0.5};
     std::string drop_event_id;
     EventType event_type = EventType::get_crops;
+    std::string harvest_sound;  // empty: the stream the component scene gives `HarvestSound`
 
     // The bed's plant-state record, fetched when the bed enters the play scene; null for a bed
     // without an id.
@@ -98,6 +100,7 @@ private:
     BaseButton* drop_button_ = nullptr;
     Sprite* tyczka_ = nullptr;
     GrabItem* zbieranie_ = nullptr;
+    PartSound harvest_player_;
 
     // A seed without a plant definition is reported once, and looked for again only when the
     // definitions of the scene change.

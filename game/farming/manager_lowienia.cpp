@@ -35,6 +35,7 @@ void ManagerLowienia::register_class(ClassRegistry& registry) {
     registry.add<ManagerLowienia>("ManagerLowienia", "Node2D")
         .setting("poziom1", SettingType::list_of(SettingType::of(SettingType::Kind::NodePath)),
                  &ManagerLowienia::poziom1, &ManagerLowienia::set_poziom1)
+        .setting("catch_sound", SettingType::Kind::Sound, &ManagerLowienia::catch_sound)
         .method("_on_Wedka1_ukonczone", &ManagerLowienia::_on_Wedka1_ukonczone)
         .method("_on_Zamknij_pressed", &ManagerLowienia::_on_Zamknij_pressed)
         .method("_on_Power1_pressed", &ManagerLowienia::_on_Power1_pressed)
@@ -56,6 +57,7 @@ void ManagerLowienia::_ready() {
     green_circle_ = find_part<CanvasItem>(*this, "ZieloneKolo");
     red_circle_ = find_part<CanvasItem>(*this, "CzerwoneKolo");
     spiral_ = find_part<Node2D>(*this, "EfektSpiralny");
+    catch_player_.attach(*this, "CatchSound", catch_sound);
     static constexpr const char* power_button_names[power_up_count] = {"Power1", "Power2", "Power3", "Power4"};
     for (size_t i = 0; i < power_up_count; ++i) {
         power_buttons_[i] = find_part<BaseButton>(*this, power_button_names[i]);
@@ -117,6 +119,7 @@ void ManagerLowienia::start_run_with_roll(int64_t roll) {
         if (LowienieRyb* idle = other.get(); idle && idle != fish && !idle->running()) idle->hide();
     }
     aktualna_ryba_ = fish->ref<LowienieRyb>();
+    catch_sounded_ = false;
     fish->show();
     fish->start();
 }
@@ -133,7 +136,13 @@ void ManagerLowienia::_use_power_up(size_t index) {
 
 void ManagerLowienia::_process(double /*delta*/) {
     _turn_spiral();
-    if (const LowienieRyb* fish = aktualna_ryba_.get()) _show_run(*fish);
+    const LowienieRyb* fish = aktualna_ryba_.get();
+    if (!fish) return;
+    _show_run(*fish);
+    if (fish->zlapana() && !catch_sounded_) {
+        catch_sounded_ = true;
+        catch_player_.play(*this);
+    }
 }
 
 void ManagerLowienia::_show_run(const LowienieRyb& fish) {

@@ -13,6 +13,7 @@
 #include "game/state/item_data.hpp"
 #include "game/state/item_ids.hpp"
 #include "game/widgets/last_shown.hpp"
+#include "game/widgets/part_sound.hpp"
 
 namespace orvik {
 
@@ -27,7 +28,8 @@ class Label;
 // is in the net and the power-up of that fish. Closing ends the run and gives nothing.
 // Parts, by name: `Label` (countdown), `Label2` (status), `ZieloneKolo` and `CzerwoneKolo` (the
 // net while the fish is in it and while it is not), `EfektSpiralny` (shown while a power-up
-// works; turns every frame), the buttons `Power1` … `Power4`; the scene connects `Zamknij`.
+// works; turns every frame), the buttons `Power1` … `Power4`, `CatchSound` (plays `catch_sound`
+// once when the fish of a run is caught); the scene connects `Zamknij`.
 class ManagerLowienia : public Node2D {
 public:
     ManagerLowienia();
@@ -52,6 +54,7 @@ public:
     // The five fish, from the commonest to the rarest; paths given during play are resolved at once.
     const std::vector<std::string>& poziom1() const { return poziom1_; }
     void set_poziom1(std::vector<std::string> paths);
+    std::string catch_sound;  // empty: the stream the component scene gives `CatchSound`
 
     LowienieRyb* aktualna_ryba() const { return aktualna_ryba_.get(); }
 
@@ -85,6 +88,8 @@ private:
     std::array<BaseButton*, power_up_count> power_buttons_{};
     LastShown<int64_t> shown_countdown_;
     LastShown<const char*> shown_status_;  // the translation key
+    PartSound catch_player_;
+    bool catch_sounded_ = false;  // for the run of aktualna_ryba_
 };
 
 }  // namespace orvik

@@ -51,6 +51,7 @@ void MissionMenu::register_class(ClassRegistry& registry) {
     registry.add<MissionMenu>("MissionMenu", "Node2D")
         .setting("need_item_scene", Kind::Scene, &MissionMenu::need_item_scene)
         .setting("reward_item_scene", Kind::Scene, &MissionMenu::reward_item_scene)
+        .setting("hand_over_sound", Kind::Sound, &MissionMenu::hand_over_sound)
         .method("_on_NextButton_pressed", &MissionMenu::_on_NextButton_pressed)
         .method("_on_BackButton_pressed", &MissionMenu::_on_BackButton_pressed)
         .method("_on_YesButton_pressed", &MissionMenu::_on_YesButton_pressed)
@@ -65,7 +66,10 @@ MissionMenu* MissionMenu::first_of(const SceneTree* tree) {
 }
 
 // Shut until a giver opens it.
-void MissionMenu::_ready() { hide(); }
+void MissionMenu::_ready() {
+    hand_over_player_.attach(*this, "HandOverSound", hand_over_sound);
+    hide();
+}
 
 bool MissionMenu::show_menu(std::string_view giver, std::string texture, MissionActivator* activator) {
     DataManager* data = DataManager::of(*this);
@@ -248,6 +252,7 @@ void MissionMenu::_on_FinishButton_pressed() {
             record->remove(entry.amount);
         }
     }
+    hand_over_player_.play(*this);
     ++state_.number;
     if (state_.number > _mission_count()) {
         const MissionData* chain = mission_data_.get();

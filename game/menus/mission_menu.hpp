@@ -8,6 +8,7 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "game/menus/mission_state.hpp"
+#include "game/widgets/part_sound.hpp"
 
 namespace orvik {
 
@@ -25,7 +26,8 @@ class SceneTree;
 // Parts, by name: `Employer` (the portrait), `NameLabel`, `CloseButton`; `TalkFrame` with `Text`,
 // `Question`, `RewardPreview`, `NextButton`, `BackButton`, `YesButton`; `MissionFrame` with
 // `NeedCaption`, `Needs`, `Rewards`, `ButtonGreen` / `ButtonRed` (the finish control: one of them
-// shows, both connected to _on_FinishButton_pressed), `InMissionBackButton`, `LaterButton`.
+// shows, both connected to _on_FinishButton_pressed), `InMissionBackButton`, `LaterButton`;
+// `HandOverSound`, which plays `hand_over_sound` when a mission is handed over.
 class MissionMenu : public Node2D {
 public:
     static constexpr const char* group = "mission_menu";
@@ -62,6 +64,7 @@ public:
     // Designer settings.
     std::string need_item_scene = "scenes/components/mission_need_item.json";
     std::string reward_item_scene = "scenes/components/mission_reward_item.json";
+    std::string hand_over_sound;  // empty: the stream the component scene gives `HandOverSound`
 
 protected:
     void _ready() override;
@@ -89,6 +92,7 @@ private:
     std::string id_;
     std::string employer_texture_;
     NodeRef<MissionActivator> activator_;
+    PartSound hand_over_player_;
     NodeRef<MissionData> mission_data_;
     MissionState state_;
     std::vector<Entry> entries_;

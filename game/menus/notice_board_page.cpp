@@ -39,6 +39,7 @@ void NoticeBoardPage::register_class(ClassRegistry& registry) {
     registry.add<NoticeBoardPage>("NoticeBoardPage", "Node2D")
         .setting("need_item_scene", SettingType::Kind::Scene, &NoticeBoardPage::need_item_scene)
         .setting("reward_item_scene", SettingType::Kind::Scene, &NoticeBoardPage::reward_item_scene)
+        .setting("deliver_sound", SettingType::Kind::Sound, &NoticeBoardPage::deliver_sound)
         .signal("finish", &NoticeBoardPage::finish)
         .method("rand_new", &NoticeBoardPage::rand_new)
         .method("update_view", &NoticeBoardPage::update_view)
@@ -50,6 +51,7 @@ void NoticeBoardPage::_ready() {
     reward_container_ = find_part<Node2D>(*this, "RewardContainer");
     button_ = find_part<BaseButton>(*this, "Button");
     enable_ = find_part<CanvasItem>(*this, "Enable");
+    deliver_player_.attach(*this, "DeliverSound", deliver_sound);
     _show_availability();
 }
 
@@ -172,6 +174,7 @@ void NoticeBoardPage::_on_Button_pressed() {
     if (!can_fulfil()) return;
     for (NoticeBoardNeedItem* view : need_views()) view->get_items();
     for (NoticeBoardRewardItem* view : reward_views()) view->give_reward();
+    deliver_player_.play(*this);
     finish.emit();
 }
 

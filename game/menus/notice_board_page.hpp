@@ -8,6 +8,7 @@
 #include "engine/random.hpp"
 #include "engine/signal.hpp"
 #include "game/catalogue/ordered_record_map.hpp"
+#include "game/widgets/part_sound.hpp"
 
 namespace orvik {
 
@@ -23,8 +24,8 @@ class NoticeBoardRewardItem;
 // catalogue), keeps the index in the temp data under its save id so the order stays until it is
 // fulfilled, and shows the set's needs and rewards. Made by the board from its page_scene.
 // Parts, by name: NeedContainer and RewardContainer (the item views, in a centred row each),
-// Button (fulfils; connected to _on_Button_pressed in the page's scene) and Enable (shown
-// exactly while the order can be fulfilled).
+// Button (fulfils; connected to _on_Button_pressed in the page's scene), Enable (shown
+// exactly while the order can be fulfilled) and DeliverSound (plays `deliver_sound` on a fulfilment).
 class NoticeBoardPage : public Node2D {
 public:
     static constexpr const char* temp_type = "notice_board_page";
@@ -39,6 +40,7 @@ public:
     // Designer settings.
     std::string need_item_scene = "scenes/components/notice_board_need_item.json";
     std::string reward_item_scene = "scenes/components/notice_board_reward_item.json";
+    std::string deliver_sound;  // empty: the stream the component scene gives `DeliverSound`
 
     // After a fulfilment, once the player has paid and been paid.
     Signal<> finish;
@@ -85,6 +87,7 @@ private:
     Node2D* reward_container_ = nullptr;
     BaseButton* button_ = nullptr;
     CanvasItem* enable_ = nullptr;
+    PartSound deliver_player_;
 };
 
 }  // namespace orvik

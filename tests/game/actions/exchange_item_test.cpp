@@ -264,6 +264,40 @@ TEST_F(ExchangeItemTest, TheResetListComesAfterTheStageCompletion) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(ExchangeItemTest, TheExchangeThatCompletesTheStagePlaysTheFinishSoundInsteadOfTheUseSound) {
+    struct Case {
+        const char* name;
+        bool ukoncz_etap;
+        const char* finish_sound;  // nullptr: the component scene's
+        const char* played;
+    };
+    const Case cases[] = {
+        {"completes the stage", true, nullptr, "sounds/build.ogg"},
+        {"completes the stage, no finish sound", true, "", "sounds/pick.ogg"},
+        {"an ordinary trade", false, nullptr, "sounds/pick.ogg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sounds.played.clear();
+        wood.set_count(10);
+        auto& stage = tree.root().make_child<RewardingStage>();
+        ExchangeItem& offer = place(
+            [&c](ExchangeItem& o) {
+                o.ukoncz_etap = c.ukoncz_etap;
+                if (c.finish_sound) o.finish_sound = c.finish_sound;
+            },
+            &stage);
+        press(offer);
+        EXPECT_EQ(sounds.played, std::vector<std::string>{c.played});
+    }
+    manager.sound_enabled = false;
+    sounds.played.clear();
+    wood.set_count(10);
+    auto& stage = tree.root().make_child<RewardingStage>();
+    press(place([](ExchangeItem& o) { o.ukoncz_etap = true; }, &stage));
+    EXPECT_TRUE(sounds.played.empty());
+}
+
 TEST_F(ExchangeItemTest, HidingSettingsHideTheirParts) {
     struct Case {
         const char* name;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/audio_player.hpp"
 #include "engine/json.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
@@ -24,6 +25,8 @@ struct DepositWorld : testing::GameWorld {
         std::stringstream component;
         component << in.rdbuf();
         temp.write("content/scenes/components/put_item.json", component.str());
+        temp.write("content/sounds/build.ogg", "");
+        temp.write("content/sounds/chime.ogg", "");
         temp.write("content/scenes/play.json", R"({"type": "Node2D", "name": "Play", "children": [
             {"type": "Node2D", "name": "Wall", "children": [
               {"instance": "scenes/components/put_item.json", "name": "Deposit", "settings": )" +
@@ -74,6 +77,25 @@ TEST(PutItemTest, FillsPieceByPieceThenHidesComplete) {
     EXPECT_EQ(world.bricks->count(), 2);
     EXPECT_EQ(deposit.count, 5);
     EXPECT_EQ(world.text_of("Need/Label"), "5/5");
+}
+
+TEST(PutItemTest, OnlyTheFillingTapSoundsAndOnlyWhileSoundIsOn) {
+    DepositWorld world(R"({"id": "cegla", "need": 2})", 5);
+    auto& sound = *world.deposit->get_node_as<AudioPlayer>("FinishSound");
+    EXPECT_EQ(sound.stream, "sounds/build.ogg") << "the component scene's sound";
+    world.tap();
+    EXPECT_EQ(sound.play_count(), 0);
+    world.tap();
+    EXPECT_EQ(sound.play_count(), 1);
+
+    DepositWorld chosen(R"({"id": "cegla", "need": 1, "finish_sound": "sounds/chime.ogg"})", 5);
+    EXPECT_EQ(chosen.deposit->get_node_as<AudioPlayer>("FinishSound")->stream, "sounds/chime.ogg");
+
+    DepositWorld quiet(R"({"id": "cegla", "need": 1})", 5);
+    quiet.manager.sound_enabled = false;
+    quiet.tap();
+    EXPECT_TRUE(quiet.deposit->complete);
+    EXPECT_EQ(quiet.deposit->get_node_as<AudioPlayer>("FinishSound")->play_count(), 0);
 }
 
 TEST(PutItemTest, TapsThatChangeNothing) {

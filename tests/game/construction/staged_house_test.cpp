@@ -31,6 +31,7 @@ class StagedHouseTest : public testing::ConstructionFixture {
 protected:
     StagedHouseTest() {
         temp.write("content/scenes/components/put_item.json", source_file("content/scenes/components/put_item.json"));
+        temp.write("content/sounds/build.ogg", "");  // the deposit's finishing sound
         temp.write("content/scenes/budowa.json", source_file("tests/game/construction/fixtures/staged_house.json"));
         for (const char* id : {"bruk", "wood_board", "brick", "dachowki"}) {
             add_item(id, 5);

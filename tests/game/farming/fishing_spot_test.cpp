@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio_player.hpp"
 #include "engine/base_button.hpp"
 #include "engine/texture_button.hpp"
 #include "engine/timer.hpp"
@@ -78,6 +79,7 @@ TEST_F(FishingSpotTest, AtTheEndTheNetHoldsAFishOnItsEdgeAndLosesOneJustBeyond) 
         m.get_node_as<LowienieRyb>("Okon")->ilosc_otrzymania = 3;
     });
     int64_t given = 0;
+    int catches = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "fish at " << c.at.x << ", " << c.at.y);
         spot->start_run_with_roll(50);
@@ -88,8 +90,12 @@ TEST_F(FishingSpotTest, AtTheEndTheNetHoldsAFishOnItsEdgeAndLosesOneJustBeyond) 
         EXPECT_FALSE(fish(1).running());
         EXPECT_EQ(fish(1).zlapana(), c.caught);
         EXPECT_EQ(fish(1).uciekla(), !c.caught);
-        if (c.caught) given += 3;
+        if (c.caught) {
+            given += 3;
+            ++catches;
+        }
         EXPECT_EQ(fish_records[1]->count(), given);
+        EXPECT_EQ(spot->get_node_as<AudioPlayer>("CatchSound")->play_count(), catches);
         EXPECT_EQ(status_text(), c.caught ? "KEY_ZLAPANA" : "KEY_UCIEKLA");
         EXPECT_EQ(part("ZieloneKolo").visible(), c.caught);
         EXPECT_EQ(part("CzerwoneKolo").visible(), !c.caught);

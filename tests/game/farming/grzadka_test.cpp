@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio_player.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "tests/game/farming/farming_fixture.hpp"
@@ -182,6 +183,7 @@ TEST_F(GrzadkaTest, TheHarvestButtonGrantsTheDrawAndClearsTheBedWithItsStake) {
         // The always-given units come last entry first, and the tiles follow the draw.
         EXPECT_EQ(tiles, (std::vector<std::string>{"images/items/cebula.png 1", "images/items/kukurydza.png 2"}));
         EXPECT_EQ(sent_events(), std::vector<std::string>{"harvest_corn"});
+        EXPECT_EQ(part<AudioPlayer>(bed, "HarvestSound").play_count(), 1);
 
         const DaneRosliny& dane = *bed.dane_uchwyt();
         EXPECT_EQ(dane.nasiono, "");
@@ -194,6 +196,7 @@ TEST_F(GrzadkaTest, TheHarvestButtonGrantsTheDrawAndClearsTheBedWithItsStake) {
         tap_tile(harvest_menu, 0);
         bed._on_DropButton_pressed();
         EXPECT_EQ(corn.count(), 2);
+        EXPECT_EQ(part<AudioPlayer>(bed, "HarvestSound").play_count(), 1) << "no harvest, no sound";
         tap(part<BaseButton>(harvest_menu, "CollectButton"));
         EXPECT_FALSE(harvest_menu.visible());
         EXPECT_EQ(corn.count(), 2);

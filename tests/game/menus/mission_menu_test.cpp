@@ -135,6 +135,7 @@ TEST_F(MissionMenuTest, FinishingTakesTheNeedsAndPaysOnlyWhenEveryNeedIsHeldAsTh
         EXPECT_EQ(rubin.count(), c.green ? 25 : 0);
         if (!c.green) tap("MissionFrame/LaterButton");
     }
+    EXPECT_EQ(sounds.played, std::vector<std::string>{"sounds/chime.ogg"}) << "only the hand-over sounds";
     EXPECT_EQ(stored("kowal"), R"({"number":2,"page":1,"end":false,"in_mission":false})");
     EXPECT_EQ(dialogue(open("kowal")), "Once more");
 }

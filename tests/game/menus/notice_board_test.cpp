@@ -58,6 +58,8 @@ TEST_F(NoticeBoardTest, FulfillingPaysFromTheTiersAndAOneSetPoolOffersTheSameAga
     EXPECT_FALSE(marked(shown));  // no nails left
     EXPECT_TRUE(part<BaseButton>(shown, "Button").disabled());
     fulfil(shown);  // a press that reaches the handler anyway changes nothing
+    EXPECT_EQ(sounds.played, (std::vector<std::string>{"sounds/chime.ogg", "sounds/chime.ogg"}))
+        << "one chime for each order delivered";
     EXPECT_EQ(wood.count(), 2);
     EXPECT_EQ(coins.count(), 30);
     EXPECT_EQ(nails.count(), 0);
@@ -144,6 +146,7 @@ TEST_F(NoticeBoardTest, APoolWithoutOrdersShowsNoneAndPaysNothing) {
     EXPECT_TRUE(log.contains("the pool \"pusta\" holds no order sets"));
     EXPECT_TRUE(log.contains("no notice-board pool \"nie_ma\""));
     EXPECT_EQ(coins.count(), 0);
+    EXPECT_TRUE(sounds.played.empty());
 }
 
 TEST_F(NoticeBoardTest, AnActivatorWithoutAnIdOpensNothing) {
