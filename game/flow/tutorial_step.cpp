@@ -1,5 +1,6 @@
 #include "game/flow/tutorial_step.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -42,6 +43,8 @@ void TutorialStep::register_class(ClassRegistry& registry) {
         .setting("step_id", &TutorialStep::step_id)
         .setting("after_step", &TutorialStep::after_step)
         .setting("point_at", SettingType::Kind::NodePath, &TutorialStep::point_at)
+        .setting("hidden_while", SettingType::list_of(SettingType::of(SettingType::Kind::NodePath)),
+                 &TutorialStep::hidden_while)
         .setting("text", &TutorialStep::text)
         .setting("condition", SettingType::enumeration({"item_count", "stages_built", "beds_planted"}),
                  &TutorialStep::condition)
@@ -68,10 +71,30 @@ void TutorialStep::_ready() {
     } else {
         log::line("TutorialStep: " + path() + " finds no node at \"" + point_at + "\" to point at; it points where it stands");
     }
+    _resolve_covers();
     _fetch_items();
     // Decided before the first frame is drawn, so that a step done long ago never flashes up.
     _update_phase();
     _place();
+}
+
+void TutorialStep::_resolve_covers() {
+    for (const std::string& cover_path : hidden_while) {
+        if (Node* cover = get_node(cover_path)) {
+            covers_.push_back(cover->ref<Node>());
+        } else {
+            log::line("TutorialStep: " + path() + " hidden_while: no node at \"" + cover_path + "\"");
+        }
+    }
+}
+
+bool TutorialStep::_covered() const {
+    const Node2D* target = target_.get();
+    if (target && !target->is_visible_in_tree()) return true;
+    return std::any_of(covers_.begin(), covers_.end(), [](const NodeRef<Node>& cover) {
+        const Node* node = cover.get();
+        return node && node->is_visible_in_tree();
+    });
 }
 
 void TutorialStep::_fetch_items() {
@@ -115,8 +138,7 @@ void TutorialStep::_update_phase() {
     const StepPhase phase = tutorial_step_phase(stored_done(*data, step_id), previous_done, _progress(), at_least);
     if (phase == StepPhase::done && phase_ != StepPhase::done) _store_done();
     phase_ = phase;
-    const Node2D* target = target_.get();
-    set_visible(phase_ == StepPhase::shown && (!target || target->is_visible_in_tree()));
+    set_visible(phase_ == StepPhase::shown && !_covered());
 }
 
 void TutorialStep::_store_done() const {

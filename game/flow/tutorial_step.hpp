@@ -23,6 +23,8 @@ class Label;
 // slot's save and never shows again.
 // The condition is a sum over `ids` that reaches `at_least`: of the items' counts, of the
 // stages built by the stage sequencers of those ids, or of those beds that have a seed planted.
+// The step also hides while its target is hidden or while a node of `hidden_while` (a screen
+// that opens over the scene) is shown.
 // Parts, by name: the hand `Hand` and the text `Text` (a Label) with its backdrop, under `Note`.
 class TutorialStep : public Node2D {
 public:
@@ -38,7 +40,8 @@ public:
     // Designer settings.
     std::string step_id;
     std::string after_step;
-    std::string point_at;  // seen from the step
+    std::string point_at;                  // seen from the step
+    std::vector<std::string> hidden_while;  // paths seen from the step: it hides while one is shown
     std::string text;
     Condition condition = Condition::item_count;
     std::vector<std::string> ids;
@@ -57,6 +60,8 @@ protected:
 
 private:
     void _fetch_items();
+    void _resolve_covers();
+    bool _covered() const;
     int64_t _progress() const;
     void _update_phase();
     void _store_done() const;
@@ -65,6 +70,7 @@ private:
     Node2D* hand_ = nullptr;
     Node2D* note_ = nullptr;
     NodeRef<Node2D> target_;
+    std::vector<NodeRef<Node>> covers_;
     std::vector<NodeRef<ItemData>> items_;
     StepPhase phase_ = StepPhase::waiting;
     double bob_time_ = 0.0;

@@ -135,13 +135,25 @@ TEST_F(TutorialStepTest, ConditionsSumOverTheirIds) {
     }
 }
 
-TEST_F(TutorialStepTest, HidesWhileItsTargetIsHiddenAndSaysWhenItHasNone) {
-    TutorialStep& step = place_chop();
-    target.set_visible(false);
-    frame();
-    EXPECT_FALSE(step.visible());
-    EXPECT_EQ(step.phase(), StepPhase::shown);
-    target.set_visible(true);
+TEST_F(TutorialStepTest, StepsAsideWhileItsTargetIsHiddenOrCoveredAndSaysWhatItCannotFind) {
+    auto& catch_screen = tree.root().make_child<Node2D>("Catch");
+    catch_screen.set_visible(false);
+    std::unique_ptr<TutorialStep> made = instance<TutorialStep>("scenes/components/tutorial_step.json");
+    made->step_id = "chop";
+    made->point_at = "../Target";
+    made->hidden_while = {"../Catch", "../Gone"};
+    made->ids = {"drewno"};
+    TutorialStep& step = tree.root().add_child(std::move(made));
+    EXPECT_TRUE(log.contains("hidden_while: no node at \"../Gone\""));
+    EXPECT_TRUE(step.visible());
+    for (bool target_shown : {false, true}) {
+        catch_screen.set_visible(target_shown);  // the catch opens just while the target shows
+        target.set_visible(target_shown);
+        frame();
+        EXPECT_FALSE(step.visible());
+        EXPECT_EQ(step.phase(), StepPhase::shown);
+    }
+    catch_screen.set_visible(false);
     frame();
     EXPECT_TRUE(step.visible());
 
