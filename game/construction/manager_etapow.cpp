@@ -17,7 +17,7 @@ namespace orvik {
 
 namespace {
 
-constexpr const char* kIndexKey = "aktualny_etap";
+constexpr const char* kIndexKey = StageData::index_key;
 
 StageData* stage_store_of(const Node& node) { return child_of<StageData>(Manager::of(node), "StageData"); }
 

@@ -5,6 +5,7 @@
 #include "game/flow/map_waypoint.hpp"
 #include "game/flow/samouczek.hpp"
 #include "game/flow/scene_manager.hpp"
+#include "game/flow/tutorial_step.hpp"
 #include "game/flow/waypoint.hpp"
 
 namespace orvik {
@@ -16,6 +17,7 @@ void register_flow_classes(ClassRegistry& registry) {
     MapWaypoint::register_class(registry);
     MapMenu::register_class(registry);
     Samouczek::register_class(registry);
+    TutorialStep::register_class(registry);
 }
 
 }  // namespace orvik

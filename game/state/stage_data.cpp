@@ -1,9 +1,11 @@
 #include "game/state/stage_data.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/class_registry.hpp"
 #include "engine/json.hpp"
+#include "game/state/count_math.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/save_file.hpp"
 
@@ -17,6 +19,14 @@ void StageData::register_class(ClassRegistry& registry) { registry.add<StageData
 Variant StageData::get_data(std::string_view id) const { return data_->get(id); }
 
 void StageData::set_data(std::string_view id, Variant pack) { data_->set(std::string(id), std::move(pack)); }
+
+int64_t StageData::built_stages(std::string_view id) const {
+    const Variant pack = data_->get(id);
+    const DictionaryPtr& entry = pack.as_dictionary();
+    const Variant index = entry ? entry->get(index_key) : Variant();
+    if (!index.is_number()) return 0;
+    return std::max<int64_t>(count_math::from_value(index), 0);
+}
 
 std::optional<Variant> StageData::_contents(std::string& refusal) const {
     const DataManager* data_manager = DataManager::of(*this);

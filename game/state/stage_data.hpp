@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +21,16 @@ public:
 
     static void register_class(ClassRegistry& registry);
 
+    // The key of a sequencer's pack that holds the index of its current stage.
+    static constexpr const char* index_key = "aktualny_etap";
+
     // The stored pack itself; null when nothing is stored under the id.
     Variant get_data(std::string_view id) const;
     // Replaces any earlier pack; written at the next save.
     void set_data(std::string_view id, Variant pack);
+    // How many stages of the sequencer `id` are built, as stored: 0 when nothing (or nothing
+    // readable) is stored, so that a damaged pack never counts as progress.
+    int64_t built_stages(std::string_view id) const;
 
 protected:
     bool _take(const DictionaryPtr& file, std::string& fault) override;
