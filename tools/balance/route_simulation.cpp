@@ -34,8 +34,6 @@ namespace orvik::balance {
 
 namespace {
 
-constexpr double kNever = std::numeric_limits<double>::infinity();
-
 WorkTerms terms_of(const UseItem& work) {
     return {.use_count = work.use_count,
             .received_count = work.received_count,
@@ -46,22 +44,6 @@ WorkTerms terms_of(const UseItem& work) {
 std::string count_text(int64_t count) { return std::to_string(count); }
 
 std::string counted(int64_t count, const std::string& noun) { return count_text(count) + " " + noun + (count == 1 ? "" : "s"); }
-
-// The pieces of `id` a harvest gives for sure: its drop table's fixed counts.
-int64_t sure_yield(const Crop& crop, const std::string& id) {
-    if (!crop.harvest) return 0;
-    int64_t sure = 0;
-    for (const auto& child : crop.harvest->children()) {
-        const auto* drop = dynamic_cast<const DropItemData*>(child.get());
-        if (drop && drop->id == id) sure += drop->always_count();
-    }
-    return sure;
-}
-
-double growth_seconds(const PlantData& plant) {
-    if (plant.speed <= 0.0) return kNever;
-    return std::ceil(1.0 / plant.speed - 1e-9) * DaneRosliny::grow_interval;
-}
 
 // The stages of a sequencer, in order. The last one is how the finished building looks.
 std::vector<const Etap*> stages_of(const ManagerEtapow& site) {
@@ -83,16 +65,23 @@ void for_each_stage_action(const Node& node, const Visit& visit) {
     }
 }
 
+// The regeneration a new slot starts with: the level's timer while the switch is on.
+double regeneration_interval(const BalanceWorld& world) {
+    const ItemData* level = world.item(std::string(item_ids::energy_regeneration));
+    const ItemData* on = world.item(std::string(item_ids::energy_regeneration_switch));
+    const auto levels = static_cast<int64_t>(std::size(ItemEffects::level_intervals));
+    if (!level || !on || on->count() <= 0 || level->count() < 1 || level->count() > levels) return 0.0;
+    return ItemEffects::level_intervals[level->count() - 1];
+}
+
 }  // namespace
 
 RouteSimulation::RouteSimulation(const BalanceWorld& world, BalanceSettings settings)
-    : world_(world), settings_(std::move(settings)), energy_(world.item(std::string(item_ids::energy))) {
-    const ItemData* level = world.item(std::string(item_ids::energy_regeneration));
-    const ItemData* on = world.item(std::string(item_ids::energy_regeneration_switch));
-    const int64_t levels = static_cast<int64_t>(std::size(ItemEffects::level_intervals));
-    if (level && on && on->count() > 0 && level->count() >= 1 && level->count() <= levels) {
-        interval_ = ItemEffects::level_intervals[level->count() - 1];
-    }
+    : world_(world),
+      settings_(std::move(settings)),
+      energy_(world.item(std::string(item_ids::energy))),
+      interval_(regeneration_interval(world)),
+      costs_(world, settings_, interval_) {
     energy_terms_ = {energy_ ? energy_->count() : 0, energy_ ? energy_->max_count : 0, interval_};
 }
 
@@ -115,14 +104,14 @@ std::vector<StepReport> RouteSimulation::run(std::vector<std::string>& faults) {
     }
     std::string fault;
     for (size_t i = 1; i < places.size(); ++i) {
-        _open(places[i - 1]->id);
+        costs_.open(places[i - 1]->id);
         steps.emplace_back().title = "Open " + places[i]->id;
         if (!_play_step(steps.back(), places[i], fault)) {
             faults.push_back(steps.back().title + ": " + fault);
             return steps;
         }
     }
-    _open(places.back()->id);
+    costs_.open(places.back()->id);
     steps.emplace_back().title = "Finish the farmstead";
     if (!_play_goal(steps.back(), fault)) faults.push_back(steps.back().title + ": " + fault);
     return steps;
@@ -307,9 +296,7 @@ int64_t RouteSimulation::_promised(const std::string& id) const {
 
 bool RouteSimulation::_make(const std::string& id, int64_t lack, bool deferrable, std::string& fault) {
     // The quickest source by its cost in seconds per piece.
-    estimating_.insert(id);
-    const std::vector<Source> sources = _sources(id);
-    estimating_.erase(id);
+    const std::vector<Source> sources = costs_.sources(id);
     const auto quickest = std::min_element(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.cost < b.cost; });
     const Source::Kind best = quickest == sources.end() || !std::isfinite(quickest->cost) ? Source::Kind::none : quickest->kind;
     const void* chosen = best == Source::Kind::none ? nullptr : quickest->source;
@@ -346,7 +333,7 @@ bool RouteSimulation::_make(const std::string& id, int64_t lack, bool deferrable
     case Source::Kind::sell: {
         const auto& counter = *static_cast<const Placed<BuySell>*>(chosen);
         const BuySell& c = *counter.node;
-        const int64_t price = *_counter_price(c);
+        const int64_t price = *costs_.counter_price(c);
         ItemData& item = *world_.item(c.item_id);
         ItemData& coins = *world_.item(std::string(item_ids::coins));
         const CounterType type = best == Source::Kind::buy ? CounterType::Buy : CounterType::Sell;
@@ -410,7 +397,7 @@ bool RouteSimulation::_work_run(const std::string& scene, const std::string& lab
                                              .energy = energy_,
                                              .tool_points = world_.item(std::string(item_ids::tool_points)),
                                              .tool_upgrade = world_.item(std::string(item_ids::tool_upgrade))});
-    _tally(label + ", " + count_text(terms.length) + " taps and " + count_text(_energy_cost(terms.length)) + " energy a run" +
+    _tally(label + ", " + count_text(terms.length) + " taps and " + count_text(costs_.energy_cost(terms.length)) + " energy a run" +
                (wears_out(used) ? ", 1 use of " + used.id() + " (" + count_text(full_durability(used)) + " a piece)" : ""),
            1, got, "received");
     return true;
@@ -512,98 +499,6 @@ bool RouteSimulation::_wait_for_energy(const WorkTerms& terms, const ItemData& u
     return true;
 }
 
-double RouteSimulation::_estimate(const std::string& id) {
-    if (const auto known = estimates_.find(id); known != estimates_.end()) return known->second;
-    if (estimating_.contains(id)) return kNever;
-    estimating_.insert(id);
-    double best = kNever;
-    for (const Source& source : _sources(id)) best = std::min(best, source.cost);
-    estimating_.erase(id);
-    estimates_[id] = best;
-    return best;
-}
-
-std::vector<RouteSimulation::Source> RouteSimulation::_sources(const std::string& id) {
-    std::vector<Source> sources;
-    const double tap = 1.0 / settings_.taps_per_second;
-    auto run_cost = [&](int64_t length) {
-        return static_cast<double>(length) * tap + static_cast<double>(_energy_cost(length)) * interval_;
-    };
-    for (const Placed<UseItem>& work : world_.works()) {
-        const ItemData* used = world_.item(work.node->use_id);
-        if (work.node->get_id != id || !used || !open_.contains(work.scene)) continue;
-        double run = run_cost(work.node->max_progress);
-        if (wears_out(*used)) {
-            // A tool the player cannot replace yet still works while its pieces last.
-            const double piece = _estimate(used->id());
-            if (std::isfinite(piece)) run += piece / static_cast<double>(std::max<int64_t>(full_durability(*used), 1));
-        } else {
-            run += _estimate(used->id()) * static_cast<double>(work.node->use_count);
-        }
-        sources.push_back({Source::Kind::work, &work, run / work.node->received_count});
-    }
-    for (const Placed<GrabItem>& pile : world_.piles()) {
-        if (pile.node->id != id || !open_.contains(pile.scene)) continue;
-        sources.push_back({Source::Kind::pile, &pile, tap + settings_.seconds_per_visit / static_cast<double>(std::max<int64_t>(pile.node->max_count, 1))});
-    }
-    for (const CraftItemData* recipe : world_.recipes()) {
-        const ItemData* tool = world_.item(recipe->tool_id);
-        if (recipe->received_id != id || recipe->received_count <= 0 || !tool || !open_.contains(world_.station_scene(world_.station_of(*recipe)))) continue;
-        double run = run_cost(craft_length(recipe->max_progress, tool->level));
-        if (!recipe->need_no_cost) run += _estimate(recipe->need_id) * static_cast<double>(recipe->need_count);
-        if (!recipe->need_id_2.empty()) run += _estimate(recipe->need_id_2) * static_cast<double>(recipe->need_count_2);
-        sources.push_back({Source::Kind::recipe, recipe, run / static_cast<double>(recipe->received_count)});
-    }
-    for (const Crop& crop : world_.crops()) {
-        const int64_t yield = sure_yield(crop, id);
-        if (yield <= 0 || crop.beds <= 0 || !open_.contains(crop.scene)) continue;
-        const double plant = static_cast<double>(crop.dig_taps + 2) * tap + _estimate(crop.plant->need_seed);
-        sources.push_back({Source::Kind::crop, &crop, (plant + growth_seconds(*crop.plant) / crop.beds) / static_cast<double>(yield)});
-    }
-    for (const Placed<BuySell>& counter : world_.counters()) {
-        const BuySell& c = *counter.node;
-        const std::optional<int64_t> coins = _counter_price(c);
-        if (!coins || c.count <= 0 || !open_.contains(counter.scene)) continue;
-        if (c.type == BuySell::Type::Buy && c.item_id == id) {
-            sources.push_back({Source::Kind::buy, &counter, (static_cast<double>(*coins) * _estimate(std::string(item_ids::coins)) + tap) / static_cast<double>(c.count)});
-        } else if (c.type == BuySell::Type::Sell && id == item_ids::coins && *coins > 0) {
-            sources.push_back({Source::Kind::sell, &counter, (static_cast<double>(c.count) * _estimate(c.item_id) + tap) / static_cast<double>(*coins)});
-        }
-    }
-    for (const Placed<ExchangeItem>& exchange : world_.exchanges()) {
-        const ExchangeItem& e = *exchange.node;
-        if (e.buy_id != id || e.received_count <= 0 || e.otrzymaj_energie || !open_.contains(exchange.scene)) continue;
-        double cost = tap;
-        if (e.cost_count > 0) cost += _estimate(e.sell_id) * static_cast<double>(e.cost_count);
-        if (e.cost2_count > 0) cost += _estimate(e.sell2_id) * static_cast<double>(e.cost2_count);
-        sources.push_back({Source::Kind::exchange, &exchange, cost / static_cast<double>(e.received_count)});
-    }
-    for (const Placed<LowienieRyb>& spot : world_.fishing()) {
-        if (spot.node->otrzymana_ryba() != id || spot.node->ilosc_otrzymania <= 0 || !open_.contains(spot.scene)) continue;
-        sources.push_back({Source::Kind::fish, &spot, settings_.seconds_per_catch / static_cast<double>(spot.node->ilosc_otrzymania)});
-    }
-    return sources;
-}
-
-// Coins only: a counter priced in rubins is no way to the goal.
-std::optional<int64_t> RouteSimulation::_counter_price(const BuySell& counter) const {
-    const EconomyItemData* price = world_.economy(counter.item_id);
-    if (!price || counter.use_rubins) return std::nullopt;
-    return counter_price({.count = counter.count, .price_tier = counter.price_tier}, price->price_tier);
-}
-
-int64_t RouteSimulation::_energy_cost(int64_t length) const {
-    // Measured on scratch records with the game's own rule, so the page follows the rule.
-    constexpr int64_t plenty = 1'000'000;
-    ItemData used;
-    ItemData received;
-    ItemData energy;
-    used.set_count(plenty);
-    energy.set_count(plenty);
-    finish_work({.use_count = 0, .received_count = 0, .length = length}, {.used = used, .received = received, .energy = &energy});
-    return plenty - energy.count();
-}
-
 void RouteSimulation::_pass(double seconds) {
     if (seconds <= 0.0) return;
     clock_ += seconds;
@@ -622,11 +517,6 @@ void RouteSimulation::_idle(double seconds, Wait kind) {
     _pass(seconds);
     step_->active_seconds = before;
     (kind == Wait::energy ? step_->energy_wait_seconds : step_->growth_wait_seconds) += seconds;
-}
-
-void RouteSimulation::_open(const std::string& scene) {
-    // What is quickest changes with every place that opens.
-    if (open_.insert(scene).second) estimates_.clear();
 }
 
 void RouteSimulation::_visit(const std::string& scene) {

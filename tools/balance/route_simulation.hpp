@@ -2,35 +2,22 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tools/balance/balance_world.hpp"
+#include "tools/balance/source_costs.hpp"
 
 namespace orvik {
 
-class BuySell;
 class CraftItemData;
 class Etap;
 class ItemData;
 struct WorkTerms;
 
 namespace balance {
-
-// How a new player is assumed to play; stated at the top of the balance page.
-struct BalanceSettings {
-    double taps_per_second = 2.0;
-    double seconds_per_visit = 10.0;  // going to a place and reading it, once per place a step works in
-    double seconds_per_catch = 20.0;  // one fish, cast to landed
-    double seconds_per_talk = 15.0;   // reading a mission's dialogue and handing it in
-    double minimum_route_minutes = 45.0;
-    double longest_wait_minutes = 3.0;  // waiting with nothing else to do, in any one step
-    std::string goal_scene = "zagroda";
-    std::vector<std::string> goal_buildings{"wioska_dom", "zagroda_stodola", "zagroda_plot", "zagroda_ogrod"};
-};
 
 // One step of the route: what opens the next place (or, last, finishes the goal).
 struct StepReport {
@@ -76,12 +63,6 @@ private:
         int rounds_left = 0;
         double ready_at = 0.0;
     };
-    struct Source {
-        enum class Kind { none, work, pile, recipe, crop, buy, exchange, fish, sell };
-        Kind kind = Kind::none;
-        const void* source = nullptr;  // the Placed node, recipe or crop of that kind
-        double cost = 0.0;             // seconds per piece
-    };
     struct Tally {
         std::string label;
         int64_t runs = 0;
@@ -109,17 +90,11 @@ private:
     void _pick(const Pick& pick);
     bool _drain(std::string& fault);
 
-    // Seconds a piece of the item costs by its quickest source; endless when nothing gives it.
-    double _estimate(const std::string& id);
-    std::vector<Source> _sources(const std::string& id);
-    std::optional<int64_t> _counter_price(const BuySell& counter) const;
-    int64_t _energy_cost(int64_t length) const;
     int64_t _promised(const std::string& id) const;
 
     void _pass(double seconds);
     void _idle(double seconds, Wait kind);
     void _taps(int64_t taps) { _pass(static_cast<double>(taps) / settings_.taps_per_second); }
-    void _open(const std::string& scene);
     void _visit(const std::string& scene);
     // Fills the wait with deferred picking first. False when energy never comes back.
     bool _wait_for_energy(const WorkTerms& terms, const ItemData& used);
@@ -130,16 +105,14 @@ private:
     ItemData* energy_ = nullptr;
     double interval_ = 0.0;  // seconds per energy point; 0 when energy never comes back
     Energy energy_terms_;
+    SourceCosts costs_;
     double carry_ = 0.0;     // seconds towards the next energy point
     double clock_ = 0.0;
     StepReport* step_ = nullptr;
-    std::set<std::string> open_;  // the scenes of the places opened so far
     std::set<std::string> visited_;
     std::vector<Pick> picks_;
     std::vector<Growing> growing_;
     std::vector<Tally> tallies_;
-    std::map<std::string, double> estimates_;
-    std::set<std::string> estimating_;
     std::map<std::string, int64_t> stages_done_;
     std::map<std::string, int64_t> missions_done_;
 };
