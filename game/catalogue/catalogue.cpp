@@ -3,6 +3,8 @@
 #include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
+#include "game/catalogue/item_tiers.hpp"
+#include "game/state/item_data.hpp"
 
 namespace orvik {
 
@@ -29,8 +31,18 @@ void Catalogue::register_data_manager(ClassRegistry& registry) {
     builder.method("load_data", &DataManager::load_data);
 }
 
-void Catalogue::load(SceneLoader& loader) {
+void Catalogue::load(SceneLoader& loader, const std::vector<Node*>& item_records) {
     for_each_record_kind([&]<class T>(const RecordKind<T>&) { _load_kind<T>(loader); });
+    std::vector<ItemData*> items;
+    items.reserve(item_records.size());
+    for (Node* node : item_records) {
+        if (auto* item = dynamic_cast<ItemData*>(node)) items.push_back(item);
+    }
+    const std::vector<std::string> unpriced = derive_item_tiers(all<EconomyItemData>(), items);
+    if (unpriced.empty()) return;
+    std::string ids;
+    for (const std::string& id : unpriced) ids += (ids.empty() ? "" : ", ") + id;
+    log::line("Catalogue: no economy record prices " + ids + "; their price tiers stay as the item records set them");
 }
 
 template <class T>

@@ -47,8 +47,9 @@ public:
 
     // Instances every data scene, kind by kind, and collects each kind's records below the
     // scene's top node, depth-first: a later record with a known id replaces the earlier one
-    // in its place. A path without a scene is logged and passed by.
-    void load(SceneLoader& loader) override;
+    // in its place. A path without a scene is logged and passed by. Then each item record takes
+    // the tiers of its economy record; one line names the goods the economy does not price.
+    void load(SceneLoader& loader, const std::vector<Node*>& item_records) override;
 
 private:
     template <class T>

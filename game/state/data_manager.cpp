@@ -6,6 +6,7 @@
 #include "engine/global_service.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/state/item_data.hpp"
 
 namespace orvik {
 
@@ -24,7 +25,7 @@ void DataManager::load_data() {
         log::line("DataManager: no scene loader; data not loaded");
         return;
     }
-    if (records_) records_->load(*tree()->services().loader);
+    if (records_) records_->load(*tree()->services().loader, tree()->nodes_in_group(ItemData::group));
     data_loaded_ = true;
     log::line("load data complete");
 }

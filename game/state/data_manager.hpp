@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/node.hpp"
 #include "engine/variant.hpp"
@@ -21,8 +22,9 @@ public:
     class Records {
     public:
         virtual ~Records() = default;
-        // Reads the data scenes; called once per run.
-        virtual void load(SceneLoader& loader) = 0;
+        // Reads the data scenes and prices the item records (the nodes of the item group) from
+        // them; called once per run.
+        virtual void load(SceneLoader& loader, const std::vector<Node*>& item_records) = 0;
     };
 
     DataManager();

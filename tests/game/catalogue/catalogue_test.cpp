@@ -14,6 +14,7 @@
 #include "game/catalogue/notice_board_data.hpp"
 #include "game/catalogue/purchase_data.hpp"
 #include "game/state/data_manager.hpp"
+#include "game/state/item_data.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {
@@ -160,6 +161,32 @@ TEST(CatalogueOutsideAGame, WithoutASceneLoaderNothingLoads) {
     data_manager.load_data();
     EXPECT_FALSE(data_manager.data_loaded());
     EXPECT_EQ(log.lines(), std::vector<std::string>{"DataManager: no scene loader; data not loaded"});
+}
+
+TEST_F(CatalogueLoad, ItemRecordsTakeTheirTiersFromTheEconomyAndTheUnpricedAreNamedOnce) {
+    temp.write("content/data/economy.json", R"({"type": "Node", "children": [
+        {"type": "EconomyItemData", "name": "drewno", "settings": {"id": "drewno", "price_tier": [2, 3.12, 4.8672, 7.592832, 11.84481792]}},
+        {"type": "EconomyItemData", "name": "kamien", "settings": {"id": "kamien", "price_tier": [3, 4.68]}}]})");
+    paths<EconomyItemData>({"data/economy.json"});
+    ItemData& wood = add_item("drewno", 0);
+    ItemData& stone = add_item("kamien", 0);
+    stone.price_tier = {9, 9, 9, 9, 9};  // a hand-copied tier gives way to the economy's
+    ItemData& energy = add_item("akcja", 0);  // a counter, not goods: unpriced by design
+    ItemData& nails = add_item("gwozdz", 0);
+    nails.type = ItemData::ITEM_TYPE::items;
+    ItemData& seeds = add_item("nasiona_ziol", 0);
+    seeds.type = ItemData::ITEM_TYPE::seeds;
+    const std::vector<double> class_default = energy.price_tier;
+    data_manager.load_data();
+
+    EXPECT_EQ(wood.price_tier, (std::vector<double>{2, 3.12, 4.8672, 7.592832, 11.84481792}));
+    EXPECT_EQ(stone.price_tier, (std::vector<double>{3, 4.68}));
+    EXPECT_EQ(energy.price_tier, class_default);
+    EXPECT_EQ(nails.price_tier, class_default);
+    EXPECT_EQ(seeds.price_tier, class_default);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "Catalogue: no economy record prices gwozdz, nasiona_ziol; their price tiers stay as the item records set them",
+                               "load data complete"}));
 }
 
 }  // namespace

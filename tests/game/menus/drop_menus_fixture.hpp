@@ -76,7 +76,7 @@ public:
                 {"type": "DropItemData", "name": "Rubin", "settings": {"id": "rubin", "max_count": 5}}]}]})");
         Catalogue& catalogue = Catalogue::of(data_manager);
         catalogue.set_paths<DropItemManager>({"data/drops.json"});
-        catalogue.load(loader);
+        catalogue.load(loader, {});
         EngineServices services = tree.services();
         services.loader = &content;  // the menu makes its tiles from the game's tile scene
         tree.set_services(services);

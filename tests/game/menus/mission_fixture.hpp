@@ -70,7 +70,7 @@ public:
                 {"type": "MissionPageData", "name": "M1"}]}]})");
         Catalogue& catalogue = Catalogue::of(data_manager);
         catalogue.set_paths<MissionData>({"data/missions.json"});
-        catalogue.load(loader);
+        catalogue.load(loader, {});
         EngineServices services = tree.services();
         services.loader = &content;  // the menu makes its item views from the game's scenes
         tree.set_services(services);

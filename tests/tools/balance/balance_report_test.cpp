@@ -1,0 +1,122 @@
+#include "tools/balance/balance_report.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.hpp"
+
+namespace orvik::balance {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A two-step route: chop wood to clear the forest path, which opens the farmstead, whose four
+// buildings ask for wood and sticks. Energy runs short, so chopping waits and picking fills waits.
+const fs::path kFixture = fs::path(ORVIK_SOURCE_DIR) / "tests/tools/balance/fixture";
+
+const std::string kPage = R"PAGE(# Balance: the route of a new player
+
+Written by the balance tool from the content; do not edit it by hand. Regenerate it with
+`cmake --build build/test --target orvik_balance && build/test/orvik_balance --content content --out docs/BALANCE.md`.
+
+## Settings
+
+- Pace: 2.0 taps a second; 10 s to go to a place and read it, once per place a step works in; 20 s a fish; 15 s to read a mission and hand it in.
+- Energy (from the content): 20 at the start, at most 20, one point back every 2.0 s.
+- Each step makes what its gate asks for by the quickest source the world offers, from what is left of the steps before; picking is kept for the waits for energy and crops; a harvest counts only its sure pieces.
+- The promise: the route takes at least 45 minutes, and no step waits more than 3.0 minutes in all with nothing else to do.
+
+## The route
+
+| Step | Gate | Active min | Energy wait min | Growth wait min | Total min |
+|---|---|---:|---:|---:|---:|
+| 1. Open zagroda | las_sciezka: 1 stage | 0.4 | 0.5 | 0.0 | 0.9 |
+| 2. Finish the farmstead | wioska_dom: 1 stage; zagroda_stodola: 1 stage; zagroda_plot: 1 stage; zagroda_ogrod: 1 stage | 0.8 | 0.1 | 0.0 | 0.9 |
+
+Total: 1.8 minutes. Longest wait with nothing else to do: 0.5 minutes (step 1).
+
+## 1. Open zagroda
+
+Gate: las_sciezka: 1 stage.
+
+Asks for: drewno × 6.
+
+- ChopWood in las (siekiera to drewno), 4 taps and 6 energy a run, 1 use of siekiera (20 a piece): 6 times, 6 received
+
+Minutes: 0.4 active, 0.5 waiting for energy, 0.0 waiting for crops; 0.9 in all.
+
+## 2. Finish the farmstead
+
+Gate: wioska_dom: 1 stage; zagroda_stodola: 1 stage; zagroda_plot: 1 stage; zagroda_ogrod: 1 stage.
+
+Asks for: drewno × 3, patyk × 8.
+
+- ChopWood in las (siekiera to drewno), 4 taps and 6 energy a run, 1 use of siekiera (20 a piece): 3 times, 3 received
+- pick patyk in las: 2 times, 8 picked
+
+Minutes: 0.8 active, 0.1 waiting for energy, 0.0 waiting for crops; 0.9 in all.
+
+## Checks
+
+)PAGE";
+
+TEST(BalancePage, PlaysTheFixtureRouteStepByStepFromItsOwnNumbers) {
+    const BalanceResult result = balance_report(kFixture, {});
+    ASSERT_TRUE(result.loaded);
+    EXPECT_EQ(result.markdown, kPage + "- the route takes 1.8 minutes, under the 45 minutes a new player should need\n");
+    EXPECT_EQ(result.faults, std::vector<std::string>{"the route takes 1.8 minutes, under the 45 minutes a new player should need"});
+}
+
+TEST(BalancePage, ChecksTheLengthOfTheRouteAndItsWaitsByItsSettings) {
+    struct Case {
+        const char* what;
+        BalanceSettings settings;
+        std::vector<std::string> faults;
+    };
+    BalanceSettings kept;
+    kept.minimum_route_minutes = 1.0;
+    BalanceSettings impatient = kept;
+    impatient.longest_wait_minutes = 0.2;
+    BalanceSettings elsewhere = kept;
+    elsewhere.goal_buildings = {"wioska_dom", "zagroda_stajnia"};
+    const Case cases[] = {
+        {"a route long enough with short waits", kept, {}},
+        {"a wait for energy too long", impatient,
+         {"step 1 (Open zagroda) waits 0.5 minutes with nothing else to do, over the 0.2 allowed"}},
+        {"a goal building the farmstead lacks", elsewhere, {"Finish the farmstead: no building zagroda_stajnia in scene zagroda"}},
+    };
+    for (const Case& c : cases) {
+        const BalanceResult result = balance_report(kFixture, c.settings);
+        EXPECT_EQ(result.faults, c.faults) << c.what;
+        std::string checks = "## Checks\n\n";
+        if (c.faults.empty()) checks += "The route keeps the promise.\n";
+        for (const std::string& fault : c.faults) checks += "- " + fault + "\n";
+        EXPECT_EQ(result.markdown.substr(result.markdown.find("## Checks")), checks) << c.what;
+    }
+}
+
+TEST(BalancePage, AToolThatWearsOutWithNothingToReplaceItStopsTheRouteAtItsStep) {
+    testing::TempDir content;
+    fs::copy(kFixture, content.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::string items = content.read("scenes/globals/items.json");
+    const std::string sturdy = R"("max_durability": 20, "durability": 20)";
+    items.replace(items.find(sturdy), sturdy.size(), R"("max_durability": 8, "durability": 8)");
+    content.write("scenes/globals/items.json", items);
+
+    const BalanceResult result = balance_report(content.path(), {});
+    EXPECT_EQ(result.faults, std::vector<std::string>{"Finish the farmstead: nothing in the world gives siekiera (1 more needed)"});
+    EXPECT_NE(result.markdown.find("| 1. Open zagroda | las_sciezka: 1 stage |"), std::string::npos);
+}
+
+TEST(BalancePage, ContentWithoutItsGlobalServicesIsNotMeasured) {
+    testing::TempDir empty;
+    const BalanceResult result = balance_report(empty.path(), {});
+    EXPECT_FALSE(result.loaded);
+    EXPECT_EQ(result.faults, std::vector<std::string>{"the global services do not load from " + empty.path().string()});
+}
+
+}  // namespace
+}  // namespace orvik::balance

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs the balance tool on the content and holds the committed page to what it writes:
+# compare_page.sh TOOL CONTENT_DIR COMMITTED_PAGE. Fails with the difference and the command that
+# regenerates the page, and, like the tool, when the route breaks its promise.
+set -u
+tool=$1 content=$2 committed=$3
+written=$(mktemp)
+trap 'rm -f "$written"' EXIT
+"$tool" --content "$content" --out "$written"
+status=$?
+if [ $status -gt 1 ]; then
+    echo "the balance tool could not write the page (exit $status)" >&2
+    exit 1
+fi
+if [ ! -f "$committed" ] || ! diff -u "$committed" "$written"; then
+    echo "$committed is not what the balance tool writes from $content; regenerate it with:" >&2
+    echo "  $tool --content $content --out $committed" >&2
+    exit 1
+fi
+exit $status

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/balance/balance_world.hpp"
+
+namespace orvik {
+
+class BuySell;
+
+namespace balance {
+
+// How a new player is assumed to play; stated at the top of the balance page.
+struct BalanceSettings {
+    double taps_per_second = 2.0;
+    double seconds_per_visit = 10.0;  // going to a place and reading it, once per place a step works in
+    double seconds_per_catch = 20.0;  // one fish, cast to landed
+    double seconds_per_talk = 15.0;   // reading a mission's dialogue and handing it in
+    double minimum_route_minutes = 45.0;
+    double longest_wait_minutes = 3.0;  // waiting with nothing else to do, in any one step
+    std::string goal_scene = "zagroda";
+    std::vector<std::string> goal_buildings{"wioska_dom", "zagroda_stodola", "zagroda_plot", "zagroda_ogrod"};
+};
+
+// One way the world gives an item, with what a piece costs that way.
+struct Source {
+    enum class Kind { none, work, pile, recipe, crop, buy, exchange, fish, sell };
+    Kind kind = Kind::none;
+    const void* source = nullptr;  // the Placed node, recipe or crop of that kind
+    double cost = 0.0;             // seconds per piece, ingredients, tools and energy included
+};
+
+// The pieces of `id` a harvest gives for sure: its drop table's fixed counts.
+int64_t sure_yield(const Crop& crop, const std::string& id);
+// Seconds from planting to harvest; endless for a plant that does not grow.
+double growth_seconds(const PlantData& plant);
+
+// What each item costs a new player, in seconds a piece, by each source in the places opened so
+// far: taps at the pace, energy at its regeneration, ingredients and tool wear by their own costs.
+class SourceCosts {
+public:
+    SourceCosts(const BalanceWorld& world, const BalanceSettings& settings, double energy_interval);
+
+    void open(const std::string& scene);
+    // Every source of the item in an open place; an item asked for while its own cost is being
+    // worked out counts as endless, so no source pays for itself.
+    std::vector<Source> sources(const std::string& id);
+    // The cost of the quickest source; endless when nothing open gives it.
+    double estimate(const std::string& id);
+    // A coin counter's price for one trade; none for a rubin counter or an unpriced item.
+    std::optional<int64_t> counter_price(const BuySell& counter) const;
+    // The energy one run of that length takes, by the game's own rule.
+    int64_t energy_cost(int64_t length) const;
+
+private:
+    std::vector<Source> _all(const std::string& id);
+
+    const BalanceWorld& world_;
+    const BalanceSettings& settings_;
+    double interval_;
+    std::set<std::string> open_;  // the scenes of the places opened so far
+    std::map<std::string, double> estimates_;
+    std::set<std::string> estimating_;
+};
+
+}  // namespace balance
+}  // namespace orvik
