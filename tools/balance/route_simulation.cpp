@@ -112,8 +112,14 @@ std::vector<StepReport> RouteSimulation::run(std::vector<std::string>& faults) {
         }
     }
     costs_.open(places.back()->id);
-    steps.emplace_back().title = "Finish the farmstead";
-    if (!_play_goal(steps.back(), fault)) faults.push_back(steps.back().title + ": " + fault);
+    // The goal's buildings are a step each: what the player sees ticked off one by one.
+    for (const std::string& id : settings_.goal_buildings) {
+        steps.emplace_back().title = "Put up " + id;
+        if (!_play_goal_building(steps.back(), id, fault)) {
+            faults.push_back(steps.back().title + ": " + fault);
+            return steps;
+        }
+    }
     return steps;
 }
 
@@ -129,19 +135,18 @@ bool RouteSimulation::_play_step(StepReport& step, const PlaceData* place, std::
     return _finish_step(step, fault);
 }
 
-bool RouteSimulation::_play_goal(StepReport& step, std::string& fault) {
+bool RouteSimulation::_play_goal_building(StepReport& step, const std::string& id, std::string& fault) {
     step_ = &step;
-    for (const std::string& id : settings_.goal_buildings) {
-        const Placed<ManagerEtapow> site = world_.building(id);
-        if (!site.node || site.scene != settings_.goal_scene) {
-            step.gate += (step.gate.empty() ? "" : "; ") + id + ": not in " + settings_.goal_scene;
-            fault = "no building " + id + " in scene " + settings_.goal_scene;
-            return false;
-        }
-        const auto stages = static_cast<int64_t>(stages_of(*site.node).size());
-        step.gate += (step.gate.empty() ? "" : "; ") + id + ": " + counted(std::max<int64_t>(stages - 1, 0), "stage");
-        if (!_build(step, id, stages - 1, fault)) return false;
+    const Placed<ManagerEtapow> site = world_.building(id);
+    if (!site.node || site.scene != settings_.goal_scene) {
+        step.gate = id + ": not in " + settings_.goal_scene;
+        fault = "no building " + id + " in scene " + settings_.goal_scene;
+        return false;
     }
+    // The last stage is the finished look, with nothing to do.
+    const auto stages = static_cast<int64_t>(stages_of(*site.node).size());
+    step.gate = id + ": " + counted(std::max<int64_t>(stages - 1, 0), "stage");
+    if (!_build(step, id, stages - 1, fault)) return false;
     return _finish_step(step, fault);
 }
 

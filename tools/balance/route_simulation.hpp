@@ -19,7 +19,7 @@ struct WorkTerms;
 
 namespace balance {
 
-// One step of the route: what opens the next place (or, last, finishes the goal).
+// One step of the route: what opens the next place, or, at the end, one building of the goal.
 struct StepReport {
     std::string title;
     std::string gate;
@@ -71,7 +71,7 @@ private:
     };
 
     bool _play_step(StepReport& step, const PlaceData* place, std::string& fault);
-    bool _play_goal(StepReport& step, std::string& fault);
+    bool _play_goal_building(StepReport& step, const std::string& id, std::string& fault);
     // Adds to the step's list of what its gate asks for, one entry per item.
     static void _ask(StepReport& step, const std::string& id, int64_t count);
     bool _build(StepReport& step, const std::string& building, int64_t stages, std::string& fault);

@@ -34,9 +34,12 @@ Written by the balance tool from the content; do not edit it by hand. Regenerate
 | Step | Gate | Active min | Energy wait min | Growth wait min | Total min |
 |---|---|---:|---:|---:|---:|
 | 1. Open zagroda | las_sciezka: 1 stage | 0.4 | 0.5 | 0.0 | 0.9 |
-| 2. Finish the farmstead | wioska_dom: 1 stage; zagroda_stodola: 1 stage; zagroda_plot: 1 stage; zagroda_ogrod: 1 stage | 0.8 | 0.1 | 0.0 | 0.9 |
+| 2. Put up wioska_dom | wioska_dom: 1 stage | 0.4 | 0.1 | 0.0 | 0.5 |
+| 3. Put up zagroda_stodola | zagroda_stodola: 1 stage | 0.4 | 0.0 | 0.0 | 0.4 |
+| 4. Put up zagroda_plot | zagroda_plot: 1 stage | 0.6 | 0.0 | 0.0 | 0.6 |
+| 5. Put up zagroda_ogrod | zagroda_ogrod: 1 stage | 0.4 | 0.0 | 0.0 | 0.4 |
 
-Total: 1.8 minutes. Longest wait with nothing else to do: 0.5 minutes (step 1).
+Total: 2.8 minutes. Longest wait with nothing else to do: 0.5 minutes (step 1).
 
 ## 1. Open zagroda
 
@@ -48,16 +51,45 @@ Asks for: drewno × 6.
 
 Minutes: 0.4 active, 0.5 waiting for energy, 0.0 waiting for crops; 0.9 in all.
 
-## 2. Finish the farmstead
+## 2. Put up wioska_dom
 
-Gate: wioska_dom: 1 stage; zagroda_stodola: 1 stage; zagroda_plot: 1 stage; zagroda_ogrod: 1 stage.
+Gate: wioska_dom: 1 stage.
 
-Asks for: drewno × 3, patyk × 8.
+Asks for: drewno × 2.
 
-- ChopWood in las (siekiera to drewno), 4 taps and 6 energy a run, 1 use of siekiera (20 a piece): 3 times, 3 received
-- pick patyk in las: 2 times, 8 picked
+- ChopWood in las (siekiera to drewno), 4 taps and 6 energy a run, 1 use of siekiera (20 a piece): 2 times, 2 received
 
-Minutes: 0.8 active, 0.1 waiting for energy, 0.0 waiting for crops; 0.9 in all.
+Minutes: 0.4 active, 0.1 waiting for energy, 0.0 waiting for crops; 0.5 in all.
+
+## 3. Put up zagroda_stodola
+
+Gate: zagroda_stodola: 1 stage.
+
+Asks for: drewno × 1.
+
+- ChopWood in las (siekiera to drewno), 4 taps and 6 energy a run, 1 use of siekiera (20 a piece): 1 time, 1 received
+
+Minutes: 0.4 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.4 in all.
+
+## 4. Put up zagroda_plot
+
+Gate: zagroda_plot: 1 stage.
+
+Asks for: patyk × 6.
+
+- pick patyk in las: 1 time, 6 picked
+
+Minutes: 0.6 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.6 in all.
+
+## 5. Put up zagroda_ogrod
+
+Gate: zagroda_ogrod: 1 stage.
+
+Asks for: patyk × 2.
+
+- pick patyk in las: 1 time, 2 picked
+
+Minutes: 0.4 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.4 in all.
 
 ## Checks
 
@@ -66,8 +98,8 @@ Minutes: 0.8 active, 0.1 waiting for energy, 0.0 waiting for crops; 0.9 in all.
 TEST(BalancePage, PlaysTheFixtureRouteStepByStepFromItsOwnNumbers) {
     const BalanceResult result = balance_report(kFixture, {});
     ASSERT_TRUE(result.loaded);
-    EXPECT_EQ(result.markdown, kPage + "- the route takes 1.8 minutes, under the 45 minutes a new player should need\n");
-    EXPECT_EQ(result.faults, std::vector<std::string>{"the route takes 1.8 minutes, under the 45 minutes a new player should need"});
+    EXPECT_EQ(result.markdown, kPage + "- the route takes 2.8 minutes, under the 45 minutes a new player should need\n");
+    EXPECT_EQ(result.faults, std::vector<std::string>{"the route takes 2.8 minutes, under the 45 minutes a new player should need"});
 }
 
 TEST(BalancePage, ChecksTheLengthOfTheRouteAndItsWaitsByItsSettings) {
@@ -86,7 +118,7 @@ TEST(BalancePage, ChecksTheLengthOfTheRouteAndItsWaitsByItsSettings) {
         {"a route long enough with short waits", kept, {}},
         {"a wait for energy too long", impatient,
          {"step 1 (Open zagroda) waits 0.5 minutes with nothing else to do, over the 0.2 allowed"}},
-        {"a goal building the farmstead lacks", elsewhere, {"Finish the farmstead: no building zagroda_stajnia in scene zagroda"}},
+        {"a goal building the farmstead lacks", elsewhere, {"Put up zagroda_stajnia: no building zagroda_stajnia in scene zagroda"}},
     };
     for (const Case& c : cases) {
         const BalanceResult result = balance_report(kFixture, c.settings);
@@ -107,7 +139,7 @@ TEST(BalancePage, AToolThatWearsOutWithNothingToReplaceItStopsTheRouteAtItsStep)
     content.write("scenes/globals/items.json", items);
 
     const BalanceResult result = balance_report(content.path(), {});
-    EXPECT_EQ(result.faults, std::vector<std::string>{"Finish the farmstead: nothing in the world gives siekiera (1 more needed)"});
+    EXPECT_EQ(result.faults, std::vector<std::string>{"Put up zagroda_stodola: nothing in the world gives siekiera (1 more needed)"});
     EXPECT_NE(result.markdown.find("| 1. Open zagroda | las_sciezka: 1 stage |"), std::string::npos);
 }
 
