@@ -15,6 +15,7 @@
 #include "game/catalogue/mission_page_item_data.hpp"
 #include "game/catalogue/notice_board_data.hpp"
 #include "game/catalogue/notice_board_item_data.hpp"
+#include "game/catalogue/place_data.hpp"
 #include "game/catalogue/purchase_data.hpp"
 #include "game/catalogue/purchase_item_data.hpp"
 
@@ -38,6 +39,7 @@ void register_catalogue_classes(ClassRegistry& registry) {
     NoticeBoardItemData::register_class(registry);
     PurchaseData::register_class(registry);
     PurchaseItemData::register_class(registry);
+    PlaceData::register_class(registry);
     // DataManager lives with the state, but its settings are the catalogue's kinds.
     Catalogue::register_data_manager(registry);
 }

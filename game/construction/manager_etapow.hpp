@@ -39,6 +39,9 @@ public:
     // stages that ask for the next one as they become current) is refused and no longer advances.
     bool refused() const { return refused_; }
 
+    // The key of the stage index in the sequencer's pack in the stage store.
+    static constexpr const char* stored_stage_key = "aktualny_etap";
+
     // Designer settings.
     std::string id;
     bool petla = false;  // after the last stage, start again at the first

@@ -249,6 +249,7 @@ void MissionMenu::_on_FinishButton_pressed() {
         }
     }
     ++state_.number;
+    ++state_.done;
     if (state_.number > _mission_count()) {
         const MissionData* chain = mission_data_.get();
         if (chain && chain->repeat) state_.number = 1;
