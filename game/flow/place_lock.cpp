@@ -33,24 +33,32 @@ int64_t stages_done(const Node& asker, const std::string& building) {
     return entry ? count_math::from_value(entry->get(ManagerEtapow::stored_stage_key)) : 0;
 }
 
+PlaceData* place_record(const Node& asker, std::string_view scene) {
+    DataManager* data = DataManager::of(asker);
+    return data ? Catalogue::of(*data).find<PlaceData>(scene) : nullptr;
+}
+
 }  // namespace
 
 PlaceAccess place_access_of(const Node& asker, std::string_view scene) {
+    return place_access_of(asker, place_record(asker, scene));
+}
+
+PlaceAccess place_access_of(const Node& asker, const PlaceData* place) {
     DataManager* data = DataManager::of(asker);
-    if (!data) return {};
-    const auto* place = Catalogue::of(*data).find<PlaceData>(scene);
-    if (!place || (!place->has_building_gate() && !place->has_giver_gate())) return {};
+    if (!data || !place || (!place->has_building_gate() && !place->has_giver_gate())) return {};
+    const std::string& scene = place->id;
 
     const DictionaryPtr opened = data->get_temp_data(kOpenedType, kOpenedId);
     PlaceProgress progress;
-    progress.opened_before = opened->get(std::string(scene)).as_bool();
+    progress.opened_before = opened->get(scene).as_bool();
     if (progress.opened_before) return {};
     if (place->has_building_gate()) progress.stages_done = stages_done(asker, place->open_after_building);
     if (place->has_giver_gate()) progress.missions_done = MissionState::read(asker, place->open_after_giver).done;
 
     PlaceAccess access = place_access(place, progress);
     if (access.open) {
-        opened->set(std::string(scene), true);
+        opened->set(scene, true);
         data->add_temp_data(kOpenedType, kOpenedId, opened);
     }
     return access;
@@ -66,7 +74,12 @@ PlaceLock::PlaceLock(Node& holder, Vec2 lock_at, Vec2 reason_at, std::vector<Can
 bool PlaceLock::update(std::string_view scene) {
     Node* holder = holder_.get();
     if (!holder) return open_;
-    const PlaceAccess access = place_access_of(*holder, scene);
+    if (scene != scene_ || !place_) {
+        scene_ = std::string(scene);
+        PlaceData* place = place_record(*holder, scene);
+        place_ = place ? place->ref<PlaceData>() : NodeRef<PlaceData>();
+    }
+    const PlaceAccess access = place_access_of(*holder, place_.get());
     if (access.open) {
         if (!open_) _show_open();
     } else {

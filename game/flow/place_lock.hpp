@@ -14,11 +14,14 @@ class CanvasItem;
 class Label;
 class Node;
 class Node2D;
+class PlaceData;
 
 // Whether the place `scene` is open to the player of the tree `asker` is in, by the place's
 // record and what the slot has done. A gated place found open is kept in the slot's temp data
 // (type "Places", id "opened"), so that it stays open whatever happens after.
 PlaceAccess place_access_of(const Node& asker, std::string_view scene);
+// The same for a place record already fetched; null is a scene without a record, open.
+PlaceAccess place_access_of(const Node& asker, const PlaceData* place);
 
 // How a way into a place shows that the place is closed, the same on the map and in the play
 // scenes: what leads there turns grey, a lock stands at `lock_at` and the reason at `reason_at`
@@ -39,6 +42,9 @@ private:
     void _show_open();
 
     NodeRef<Node> holder_;
+    // The record of the scene last asked about, fetched once per scene.
+    std::string scene_;
+    NodeRef<PlaceData> place_;
     Vec2 lock_at_;
     Vec2 reason_at_;
     std::vector<NodeRef<CanvasItem>> dimmed_;
