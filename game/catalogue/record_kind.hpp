@@ -11,6 +11,7 @@
 #include "game/catalogue/economy_item_data.hpp"
 #include "game/catalogue/mission_data.hpp"
 #include "game/catalogue/notice_board_data.hpp"
+#include "game/catalogue/place_data.hpp"
 #include "game/catalogue/purchase_data.hpp"
 
 namespace orvik {
@@ -36,6 +37,7 @@ inline constexpr std::tuple record_kinds{
     RecordKind<MissionData>{"missions_data_path"},
     RecordKind<NoticeBoardData>{"notice_board_data_path"},
     RecordKind<PurchaseData>{"purchases_data_path"},
+    RecordKind<PlaceData>{"places_data_path"},
 };
 
 // Calls `visit(kind)` for every record kind, in load order; `visit` takes a RecordKind<T>.

@@ -42,12 +42,17 @@ std::string SceneReach::_play_scene_of(const std::string& file) const {
     return name.find('/') == std::string::npos ? name : std::string();
 }
 
+std::map<std::string, std::string> SceneReach::play_scenes() const {
+    std::map<std::string, std::string> found;
+    for (const std::string& file : files_) {
+        if (std::string name = _play_scene_of(file); !name.empty()) found.emplace(std::move(name), file);
+    }
+    return found;
+}
+
 std::vector<ContentError> SceneReach::faults() const {
     std::vector<ContentError> found;
-    std::map<std::string, std::string> play_scenes;  // name -> file
-    for (const std::string& file : files_) {
-        if (std::string name = _play_scene_of(file); !name.empty()) play_scenes.emplace(std::move(name), file);
-    }
+    const std::map<std::string, std::string> play_scenes = this->play_scenes();
     if (play_scenes.empty()) return found;
 
     std::set<std::string> reached;

@@ -18,6 +18,8 @@ public:
     void collect(const std::string& file, const Node& top);
     // Play scenes nothing reaches, and waypoints that lead to no play scene.
     std::vector<ContentError> faults() const;
+    // The play scenes seen: name -> file.
+    std::map<std::string, std::string> play_scenes() const;
 
 private:
     struct Way {

@@ -1,17 +1,23 @@
 #include "game/checks/world_checks.hpp"
 
+#include <set>
+
 namespace orvik {
 
 void WorldChecks::collect(const std::string& file, const Node& top) {
     items_.collect(file, top);
     texts_.collect(file, top);
     scenes_.collect(file, top);
+    places_.collect(file, top);
 }
 
 std::vector<ContentError> WorldChecks::faults(const Translation& tables) const {
     std::vector<ContentError> found = items_.unsourced();
     for (ContentError& fault : texts_.untranslated(tables)) found.push_back(std::move(fault));
     for (ContentError& fault : scenes_.faults()) found.push_back(std::move(fault));
+    std::set<std::string> play_scenes;
+    for (const auto& [name, file] : scenes_.play_scenes()) play_scenes.insert(name);
+    for (ContentError& fault : places_.faults(play_scenes)) found.push_back(std::move(fault));
     return found;
 }
 

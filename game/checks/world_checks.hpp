@@ -8,13 +8,15 @@
 #include "engine/scene_loader.hpp"
 #include "engine/translation.hpp"
 #include "game/checks/item_sources.hpp"
+#include "game/checks/place_gates.hpp"
 #include "game/checks/scene_reach.hpp"
 #include "game/checks/shown_texts.hpp"
 
 namespace orvik {
 
 // The designers' checks that need the whole world at once: items needed and never given, texts
-// on screen missing a language, play scenes the player cannot reach. Each built scene is shown
+// on screen missing a language, play scenes the player cannot reach, places whose gates name
+// nothing. Each built scene is shown
 // to `collect` once (the content check's visitor); `faults` answers when all have been seen.
 class WorldChecks {
 public:
@@ -27,6 +29,7 @@ private:
     ItemSources items_;
     ShownTexts texts_;
     SceneReach scenes_;
+    PlaceGates places_;
 };
 
 }  // namespace orvik

@@ -17,8 +17,6 @@ namespace orvik {
 
 namespace {
 
-constexpr const char* kIndexKey = StageData::index_key;
-
 StageData* stage_store_of(const Node& node) { return child_of<StageData>(Manager::of(node), "StageData"); }
 
 }  // namespace
@@ -78,7 +76,7 @@ void ManagerEtapow::_load() {
     const Variant pack = store->get_data(id);
     if (pack.is_null()) return;
     const DictionaryPtr& entry = pack.as_dictionary();
-    const Variant index = entry ? entry->get(kIndexKey) : Variant();
+    const Variant index = entry ? entry->get(StageData::index_key) : Variant();
     const int64_t stored = count_math::from_value(index);
     if (!index.is_number() || stored < 0) {
         // The damaged entry stays in the store as it is until the first advance replaces it.
@@ -182,7 +180,7 @@ void ManagerEtapow::_store() const {
     StageData* store = stage_store_of(*this);
     if (!store) return;
     Dictionary pack;
-    pack.set(kIndexKey, aktualny_etap_);
+    pack.set(StageData::index_key, aktualny_etap_);
     store->set_data(id, Variant::new_dictionary(std::move(pack)));
 }
 

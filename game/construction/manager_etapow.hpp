@@ -39,6 +39,7 @@ public:
     // stages that ask for the next one as they become current) is refused and no longer advances.
     bool refused() const { return refused_; }
 
+
     // Designer settings.
     std::string id;
     bool petla = false;  // after the last stage, start again at the first

@@ -32,13 +32,24 @@ void MapWaypoint::_ready() {
     auto* button = get_node_as<BaseButton>("Button");
     if (!button) {
         log::line("MapWaypoint: " + path() + " has no Button");
+        set_process(false);
         return;
     }
     button->pressed.connect(*this, [this] { _on_Button_pressed(); });
+    auto* image = get_node_as<Sprite>("Image");
+    const Vec2 image_at = image ? image->position() : Vec2{};
+    // Under the card, whose button is centred on the waypoint.
+    const Vec2 reason_at{0.0, button->size().y / 2.0 + 22.0};
+    lock_.emplace(*this, image_at, reason_at, std::vector<CanvasItem*>{button, image});
+    set_process(!lock_->update(next_scene));
+}
+
+void MapWaypoint::_process(double) {
+    if (lock_ && lock_->update(next_scene)) set_process(false);
 }
 
 void MapWaypoint::_on_Button_pressed() {
-    if (!is_visible_in_tree()) return;
+    if (!is_visible_in_tree() || (lock_ && !lock_->update(next_scene))) return;
     // Copied: a receiver of the signal may change the setting.
     const std::string destination = next_scene;
     change_scene.emit(destination);

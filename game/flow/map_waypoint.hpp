@@ -1,16 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/node_2d.hpp"
 #include "engine/signal.hpp"
+#include "game/flow/place_lock.hpp"
 
 namespace orvik {
 
 class ClassRegistry;
 
 // A destination on the map: an image "Image" and a button child "Button". A press announces
-// the destination on `change_scene` (the map closes on it) and then goes there.
+// the destination on `change_scene` (the map closes on it) and then goes there. While the place
+// is closed the card is grey with a lock over its image and the reason under it, and a press
+// does nothing.
 class MapWaypoint : public Node2D {
 public:
     MapWaypoint();
@@ -27,12 +31,15 @@ public:
 
 protected:
     void _ready() override;
+    // Asks the gate of a closed place each frame, until it opens.
+    void _process(double delta) override;
 
 private:
     void _on_Button_pressed();
     void _apply_texture();
 
     std::string texture_;
+    std::optional<PlaceLock> lock_;
 };
 
 }  // namespace orvik

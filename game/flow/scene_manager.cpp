@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/flow/place_lock.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/save_file.hpp"
@@ -68,10 +69,19 @@ void SceneManager::run_first_scene() {
         _store_tutorial_complete(true);
     }
     const bool complete = data->get_temp_data(tutorial_type, tutorial_id)->get(tutorial_complete_key).as_bool();
-    run_scene(complete ? first_scene : tutorial_scene);
+    // The slot starts where the designers put it, gate or none.
+    _show_scene(complete ? first_scene : tutorial_scene);
 }
 
 void SceneManager::run_scene(std::string_view name) {
+    if (const PlaceAccess access = place_access_of(*this, name); !access.open) {
+        log::line("SceneManager: " + std::string(name) + " is closed (" + access.reason + "); staying here");
+        return;
+    }
+    _show_scene(name);
+}
+
+void SceneManager::_show_scene(std::string_view name) {
     Node* container = main_scene_.get();
     if (!container) {
         log::line("SceneManager: no main scene to show " + std::string(name) + " in");

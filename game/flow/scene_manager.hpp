@@ -35,8 +35,9 @@ public:
 
     // The tutorial gate: the tutorial for a new slot or one left mid-tutorial, else the first scene.
     void run_first_scene();
-    // Replaces the shown play scene by the one named. A name without a scene is logged and the
-    // scene shown now stays, so a designer's slip never leaves the player an empty screen.
+    // Replaces the shown play scene by the one named. A name without a scene, or a place that
+    // is still closed, is logged and the scene shown now stays, so a designer's slip never
+    // leaves the player an empty screen nor lets them past a gate.
     void run_scene(std::string_view name);
     // Takes the shown play scene out of the container; it is freed once the frame's handlers
     // have returned, as the press that asked for it may still be running inside it.
@@ -50,6 +51,7 @@ protected:
     void _ready() override;
 
 private:
+    void _show_scene(std::string_view name);
     std::string _scene_file(std::string_view name) const;
     void _store_tutorial_complete(bool complete);
     void _show_map_button(bool shown);

@@ -254,6 +254,7 @@ void MissionMenu::_on_FinishButton_pressed() {
     }
     hand_over_player_.play(*this);
     ++state_.number;
+    ++state_.done;
     if (state_.number > _mission_count()) {
         const MissionData* chain = mission_data_.get();
         if (chain && chain->repeat) state_.number = 1;

@@ -15,6 +15,7 @@ constexpr const char* kNumber = "number";
 constexpr const char* kPage = "page";
 constexpr const char* kEnd = "end";
 constexpr const char* kInMission = "in_mission";
+constexpr const char* kDone = "done";
 
 void log_damaged(const Node& reader, std::string_view giver, const char* key, const Variant& value) {
     log::line(std::string(reader.class_name()) + " " + reader.name() + ": the stored \"" + key + "\" of mission \"" +
@@ -28,6 +29,14 @@ int64_t read_count(const Node& reader, std::string_view giver, const Dictionary&
     if (value.is_null()) return fallback;
     if (value.is_number() && value.as_int(0) >= 1) return value.as_int(fallback);
     log_damaged(reader, giver, key, value);
+    return fallback;
+}
+
+int64_t read_done(const Node& reader, std::string_view giver, const Dictionary& stored, int64_t fallback) {
+    const Variant& value = stored.get(kDone);
+    if (value.is_null()) return fallback;
+    if (value.is_number() && value.as_int(-1) >= 0) return value.as_int(fallback);
+    log_damaged(reader, giver, kDone, value);
     return fallback;
 }
 
@@ -50,6 +59,7 @@ MissionState MissionState::read(const Node& reader, std::string_view giver) {
     state.page = read_count(reader, giver, *stored, kPage, state.page);
     state.end = read_flag(reader, giver, *stored, kEnd);
     state.in_mission = read_flag(reader, giver, *stored, kInMission);
+    state.done = read_done(reader, giver, *stored, state.number - 1);
     return state;
 }
 
@@ -61,6 +71,7 @@ void MissionState::write(const Node& writer, std::string_view giver) const {
     stored->set(kPage, page);
     stored->set(kEnd, end);
     stored->set(kInMission, in_mission);
+    stored->set(kDone, done);
     data->add_temp_data(temp_type, giver, std::move(stored));
 }
 

@@ -16,13 +16,16 @@ struct MissionState {
     int64_t page = 1;         // the dialogue page, from 1
     bool end = false;         // the closing question is showing
     bool in_mission = false;  // the needs and rewards are showing instead of the dialogue
+    // Missions finished, over every round of a giver who repeats her chain. A save from before
+    // the count was kept counts the missions before the current one.
+    int64_t done = 0;
 
     // The stored state of `giver`, each key that is absent at its default. A stored value of the
     // wrong kind or a count below 1 (a damaged save) is logged in the name of `reader` and taken
     // as the default; numbers come back from the save file as reals and are taken as whole
     // numbers.
     static MissionState read(const Node& reader, std::string_view giver);
-    // Stores all four keys for `giver`; nothing without a data service.
+    // Stores all five keys for `giver`; nothing without a data service.
     void write(const Node& writer, std::string_view giver) const;
 
     bool operator==(const MissionState&) const = default;

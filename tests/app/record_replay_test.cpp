@@ -107,8 +107,8 @@ TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
         run.steps(90);
         run.notify(Notification::Resumed);
         run.tap("TopBar/Mapa", 2);
-        run.tap("MapMenu/Places/Village/Button", 30);
-        run.tap("Container/Village/ToForest", 600);
+        // The village is closed on a new slot; the map's forest card opens the forest anew.
+        run.tap("MapMenu/Places/Forest/Button", 600);
         run.notify(Notification::QuitRequest);
         EXPECT_TRUE(run.tree().quit_requested());
         recorded_frames = run.tree().frame();

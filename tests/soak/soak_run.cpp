@@ -16,7 +16,6 @@ namespace orvik {
 namespace {
 
 constexpr std::string_view kForest = "Container/Forest";
-constexpr std::string_view kVillage = "Container/Village";
 constexpr std::string_view kChopBar = "Container/Forest/Chopping/ChopWood/ActionBarLong";
 constexpr std::string_view kPiles[] = {"Container/Forest/Sticks/Pile1", "Container/Forest/Sticks/Pile2"};
 
@@ -85,7 +84,9 @@ void SoakRun::_play_in_forest(Node& forest) {
     bool piles_empty = true;
     for (std::string_view path : kPiles) piles_empty = piles_empty && pile(forest, path).count == 0;
     if (piles_empty && !chopping) {
-        _tap("Container/Forest/ToVillage");
+        // The map's forest card lays out a fresh forest; the village is closed on a new slot.
+        _tap("TopBar/Mapa");
+        _tap("MapMenu/Places/Forest/Button");
         return;
     }
     if (!chopping) _tap(std::string(kChopBar) + "/Button");
@@ -96,11 +97,7 @@ void SoakRun::_play_in_forest(Node& forest) {
 }
 
 void SoakRun::play_second() {
-    if (Node* forest = _scene_part(kForest)) {
-        _play_in_forest(*forest);
-    } else if (_scene_part(kVillage)) {
-        _tap("Container/Village/ToForest");
-    }
+    if (Node* forest = _scene_part(kForest)) _play_in_forest(*forest);
     for (int64_t frame = 0; frame < kFramesPerSecond; ++frame) tree().step(ScriptExecutor::kFrameSeconds);
     ++seconds_;
     console_lines_ += console_.lines().size();

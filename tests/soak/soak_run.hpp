@@ -16,8 +16,8 @@ class Timer;
 
 // The real game on its own data folder, played on slot 1 for hours as a patient player would:
 // in the forest it starts a run of chopping whenever the bar is idle and touches every pile the
-// auto-click has not started on; once both piles are empty it walks to the village and back,
-// which lays out a fresh forest. The console is captured and kept only as a count of lines, so
+// auto-click has not started on; once both piles are empty it enters the forest again from the
+// map, which lays out a fresh forest. The console is captured and kept only as a count of lines, so
 // that hours of it take no memory.
 class SoakRun {
 public:

@@ -71,6 +71,11 @@ TEST(WorldChecks, ReportEachFaultOfTheirFixtureAndNothingElse) {
         {"unreachable_scene",
          {"scenes/play/wioska.json ToMill: setting \"next_scene\": \"mlyn\" is no play scene",
           "scenes/play/targ.json: play scene \"targ\" is reached neither from the map nor from any scene the map opens"}},
+        // A gate must name a building a scene puts up and a giver the data has; a place, a play scene.
+        {"place_gates",
+         {"data/places.json Village: setting \"open_after_building\": no scene puts up building \"wioska_most\"",
+          "data/places.json Village: setting \"open_after_giver\": no data has mission giver \"soltys\"",
+          "data/places.json Castle: setting \"id\": place \"zamek\" is no play scene"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.fixture);

@@ -58,7 +58,7 @@ TEST_F(MissionMenuTest, ANewGiverOpensOnTheFirstPageAndTalksPageByPageIntoTheMis
 
     tap("TalkFrame/NextButton");
     EXPECT_EQ(dialogue(shown), "I need wood");
-    EXPECT_EQ(stored("kowal"), R"({"number":1,"page":2,"end":false,"in_mission":false})");
+    EXPECT_EQ(stored("kowal"), R"({"number":1,"page":2,"end":false,"in_mission":false,"done":0})");
     EXPECT_TRUE(part(shown, "TalkFrame/BackButton").visible());
     tap("TalkFrame/BackButton");
     EXPECT_EQ(dialogue(shown), "Hello");
@@ -70,11 +70,11 @@ TEST_F(MissionMenuTest, ANewGiverOpensOnTheFirstPageAndTalksPageByPageIntoTheMis
     tap("TalkFrame/NextButton");  // page 4 has no text: the needs come
     EXPECT_EQ(shown_parts(shown), "MissionFrame MissionFrame/ButtonRed");
     EXPECT_EQ(part<Label>(shown, "MissionFrame/NeedCaption").displayed_text(), "Bring me");
-    EXPECT_EQ(stored("kowal"), R"({"number":1,"page":3,"end":false,"in_mission":true})");
+    EXPECT_EQ(stored("kowal"), R"({"number":1,"page":3,"end":false,"in_mission":true,"done":0})");
 
     tap("MissionFrame/InMissionBackButton");  // back to the page the dialogue was left on
     EXPECT_EQ(dialogue(shown), "And stone");
-    EXPECT_EQ(stored("kowal"), R"({"number":1,"page":3,"end":false,"in_mission":false})");
+    EXPECT_EQ(stored("kowal"), R"({"number":1,"page":3,"end":false,"in_mission":false,"done":0})");
 }
 
 TEST_F(MissionMenuTest, APageWithoutATextShowsItsKeyAndTheDialogueEndsAtTheLastPageWithOne) {
@@ -136,7 +136,7 @@ TEST_F(MissionMenuTest, FinishingTakesTheNeedsAndPaysOnlyWhenEveryNeedIsHeldAsTh
         if (!c.green) tap("MissionFrame/LaterButton");
     }
     EXPECT_EQ(sounds.played, std::vector<std::string>{"sounds/chime.ogg"}) << "only the hand-over sounds";
-    EXPECT_EQ(stored("kowal"), R"({"number":2,"page":1,"end":false,"in_mission":false})");
+    EXPECT_EQ(stored("kowal"), R"({"number":2,"page":1,"end":false,"in_mission":false,"done":1})");
     EXPECT_EQ(dialogue(open("kowal")), "Once more");
 }
 
@@ -162,7 +162,7 @@ TEST_F(MissionMenuTest, TheEndOfAChainHidesTheGiverAndTellsTheDirectorsAtEveryEn
         talk_to_the_end();
         tap("MissionFrame/ButtonGreen");
     }
-    EXPECT_EQ(stored("kowal"), R"({"number":3,"page":1,"end":false,"in_mission":false})");
+    EXPECT_EQ(stored("kowal"), R"({"number":3,"page":1,"end":false,"in_mission":false,"done":2})");
     for (int entry = 1; entry <= 2; ++entry) {
         SCOPED_TRACE(entry);
         EXPECT_FALSE(part(giver("kowal"), "Button").visible());
@@ -184,7 +184,7 @@ TEST_F(MissionMenuTest, ARepeatingGiverOffersItsFirstMissionAgain) {
     tap("TalkFrame/NextButton");
     tap("MissionFrame/ButtonGreen");
     EXPECT_EQ(coin.count(), 1);
-    EXPECT_EQ(stored("rybak"), R"({"number":1,"page":1,"end":false,"in_mission":false})");
+    EXPECT_EQ(stored("rybak"), R"({"number":1,"page":1,"end":false,"in_mission":false,"done":1})");
     EXPECT_TRUE(part(giver("rybak"), "Button").visible());
     EXPECT_EQ(counting().told, 0);
     EXPECT_EQ(dialogue(open("rybak")), "Fish?");
@@ -208,7 +208,7 @@ TEST_F(MissionMenuTest, ReopeningShowsTheViewItWasClosedIn) {
               "TalkFrame TalkFrame/Question TalkFrame/RewardPreview TalkFrame/YesButton");
     EXPECT_EQ(part<Label>(shown, "TalkFrame/Question").displayed_text(), "Ready?");
     tap("TalkFrame/YesButton");
-    EXPECT_EQ(stored("kowal"), R"({"number":1,"page":2,"end":true,"in_mission":true})");
+    EXPECT_EQ(stored("kowal"), R"({"number":1,"page":2,"end":true,"in_mission":true,"done":0})");
     tap("MissionFrame/InMissionBackButton");
     EXPECT_EQ(dialogue(shown), "I need wood");
 }
