@@ -28,7 +28,7 @@ struct PlacesWorld : FlowWorld {
                  "open_after_giver": "babcia", "open_after_missions": 2}}]})");
         Catalogue& catalogue = Catalogue::of(data_manager);
         catalogue.set_paths<PlaceData>({"data/places.json"});
-        catalogue.load(loader);
+        catalogue.load(loader, {});
         write_file("item_data.save", "{}");  // past the tutorial: the slot starts in the forest
     }
 
