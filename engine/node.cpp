@@ -110,6 +110,27 @@ bool Node::is_visible_in_tree() const {
     return true;
 }
 
+Node::ShownMark Node::shown_in_tree_since() const {
+    ShownMark since = shown_since_;
+    for (const Node* at = parent_; at; at = at->parent_) {
+        if (at->shown_since_.presses > since.presses ||
+            (at->shown_since_.presses == since.presses && at->shown_since_.time > since.time)) {
+            since = at->shown_since_;
+        }
+    }
+    return since;
+}
+
+void Node::_note_hidden() {
+    if (tree_ && !hides_subtree()) hidden_in_frame_ = tree_->frame();
+}
+
+void Node::_note_shown() {
+    if (tree_ && hides_subtree() && hidden_in_frame_ != tree_->frame()) {
+        shown_since_ = {tree_->time(), tree_->press_count()};
+    }
+}
+
 bool Node::is_ancestor_of(const Node& other) const {
     for (const Node* at = other.parent_; at; at = at->parent_) {
         if (at == this) return true;
@@ -157,6 +178,7 @@ void Node::_want_hook(NodeHook hook, bool on) {
 
 void Node::_propagate_enter(SceneTree& tree) {
     tree_ = &tree;
+    shown_since_ = {tree.time(), tree.press_count()};
     for (const std::string& group : groups_) tree._join_group(*this, group);
     tree._entered(*this);
     _enter_tree();

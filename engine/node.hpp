@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,14 @@ public:
     virtual bool hides_subtree() const { return false; }
     // Shown: neither this node nor any ancestor hides its subtree.
     bool is_visible_in_tree() const;
+    // When this node came into view for the last time: the later of its entering the tree and
+    // the last moment it or an ancestor stopped hiding its subtree, as the tree's time and its
+    // count of presses then. Meaningful while it is inside the tree and visible in it.
+    struct ShownMark {
+        double time = 0.0;
+        uint64_t presses = 0;
+    };
+    ShownMark shown_in_tree_since() const;
 
     void add_to_group(std::string group);
     void remove_from_group(std::string_view group);
@@ -114,6 +123,10 @@ protected:
         _drawing_changed();
     }
     void _drawing_changed();
+    // Called by a node that starts or stops hiding its subtree, before it does. Hidden and shown
+    // again within one frame, it never left the screen, so it has not come into view anew.
+    void _note_hidden();
+    void _note_shown();
 
 private:
     friend class SceneTree;
@@ -133,6 +146,8 @@ private:
     std::vector<std::string> groups_;
     std::shared_ptr<NodeAnchor> anchor_;
     std::array<HookSlot, node_hook_count> hook_slots_{};
+    ShownMark shown_since_;
+    uint64_t hidden_in_frame_ = UINT64_MAX;
     bool ready_ = false;
     bool queued_for_deletion_ = false;
 };

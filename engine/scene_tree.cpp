@@ -47,6 +47,11 @@ void SceneTree::input(const InputEvent& event) {
     });
     if (!input_handled_) _dispatch_press(event);
     input_handled_ = false;
+    if (event.type == InputEvent::Type::PointerDown) {
+        ++press_count_;
+        last_press_time_ = time_;
+        last_press_position_ = event.position;
+    }
 }
 
 void SceneTree::_dispatch_press(const InputEvent& event) {

@@ -62,6 +62,11 @@ public:
     // Offers the event to the _input of every node that takes input, in tree order, then to the
     // topmost visible, enabled press area under the pointer.
     void input(const InputEvent& event);
+    // Pointer presses the tree has taken so far, and the time and place of the last one; a
+    // press being delivered is counted once it has been.
+    uint64_t press_count() const { return press_count_; }
+    double last_press_time() const { return last_press_time_; }
+    Vec2 last_press_position() const { return last_press_position_; }
     // Stops the current event from reaching further nodes and press areas.
     void set_input_as_handled() { input_handled_ = true; }
     // Delivers a lifecycle notification to every node in tree order.
@@ -138,6 +143,9 @@ private:
     EngineServices services_;
     double time_ = 0.0;
     uint64_t frame_ = 0;
+    uint64_t press_count_ = 0;
+    double last_press_time_ = 0.0;
+    Vec2 last_press_position_;
     uint64_t canvas_revision_ = 0;
     bool input_handled_ = false;
     bool quit_requested_ = false;

@@ -1,5 +1,6 @@
 #include "game/actions/grab_item.hpp"
 
+#include <memory>
 #include <string>
 
 #include "engine/audio_player.hpp"
@@ -9,8 +10,10 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
+#include "engine/variant.hpp"
 #include "engine/scene_part.hpp"
 #include "game/rules/auto_click.hpp"
+#include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
@@ -19,6 +22,14 @@
 #include "game/widgets/number_text.hpp"
 
 namespace orvik {
+
+namespace {
+
+constexpr std::string_view kTempType = "GrabItem";
+constexpr const char* kLeftKey = "left";  // pieces still in the heap
+constexpr const char* kSizeKey = "size";  // what it held when it was drawn
+
+}  // namespace
 
 GrabItem::GrabItem() : TextureButton("GrabItem") {}
 
@@ -30,6 +41,7 @@ void GrabItem::register_class(ClassRegistry& registry) {
         .setting("max_count", &GrabItem::max_count)
         .setting("rand_disabled", &GrabItem::rand_disabled)
         .setting("grab_sound", SettingType::Kind::Sound, &GrabItem::grab_sound)
+        .setting("save_id", &GrabItem::save_id)
         .method("inicjalizuj", &GrabItem::inicjalizuj)
         .method("restart", &GrabItem::restart)
         .method("_on_GrabWrench_pressed", &GrabItem::_on_GrabWrench_pressed)
@@ -54,10 +66,7 @@ void GrabItem::inicjalizuj() {
     }
     count_to_reset_ = count;
     item_data_handle_ = fetch_item_handle(*this, id, MissingRecordLine::by_path);
-    if (max_count > 0) {
-        rand_value_ = rand_disabled ? max_count : _draw_size();
-        count = rand_value_;
-    }
+    _start_size();
     if (ItemData* record = item_data_handle_.get(); record && image_) image_->set_texture(record->texture);
     if (!grab_sound.empty() && sound_) sound_->stream = grab_sound;
     zainicjalizowane_ = true;
@@ -67,6 +76,43 @@ void GrabItem::inicjalizuj() {
         autoklik_switch_ = fetch_item_handle(*this, item_ids::auto_click_switch, MissingRecordLine::by_path);
         _start_auto_click();
     }
+}
+
+void GrabItem::_start_size() {
+    if (_restore_size()) return;
+    if (max_count > 0) {
+        rand_value_ = rand_disabled ? max_count : _draw_size();
+        count = rand_value_;
+    }
+    _store_size();
+}
+
+// Only a heap the player left unfinished is restored; an emptied one has grown back.
+bool GrabItem::_restore_size() {
+    const DataManager* data = save_id.empty() ? nullptr : DataManager::of(*this);
+    if (!data) return false;
+    const DictionaryPtr stored = data->get_temp_data(kTempType, save_id);
+    const Variant& left = stored->get(kLeftKey);
+    const Variant& size = stored->get(kSizeKey);
+    if (left.is_null() && size.is_null()) return false;
+    const bool whole = left.is_number() && size.is_number();
+    if (!whole || left.as_int(0) < 0 || left.as_int(0) > size.as_int(0)) {
+        log::line("GrabItem: " + path() + " stored heap of \"" + save_id + "\" is not a count within its size; a new heap lies there");
+        return false;
+    }
+    if (left.as_int(0) == 0) return false;
+    count = left.as_int(0);
+    if (max_count > 0) rand_value_ = size.as_int(0);
+    return true;
+}
+
+void GrabItem::_store_size() const {
+    DataManager* data = save_id.empty() ? nullptr : DataManager::of(*this);
+    if (!data) return;
+    auto pack = std::make_shared<Dictionary>();
+    pack->set(kLeftKey, count);
+    pack->set(kSizeKey, max_count > 0 ? rand_value_ : count_to_reset_);
+    data->add_temp_data(kTempType, save_id, std::move(pack));
 }
 
 int64_t GrabItem::_draw_size() {
@@ -103,7 +149,10 @@ void GrabItem::_on_auto_click(double pace) {
 
 void GrabItem::restart() {
     // Before initialisation there is no count to go back to yet.
-    if (zainicjalizowane_) count = count_to_reset_;
+    if (zainicjalizowane_) {
+        count = count_to_reset_;
+        _store_size();
+    }
     show();
 }
 
@@ -115,6 +164,7 @@ void GrabItem::_pick(bool by_hand) {
     if (!by_hand && (rand_value_ == 0 || count == rand_value_)) return;
     record->add(1);
     --count;
+    _store_size();
     // A tap comes between frames, so the next frame is the one after; the auto-click picks
     // within a frame, which still shows the empty pile.
     if (count == 0 && tree()) hides_from_frame_ = tree()->frame() + (by_hand ? 0 : 1);

@@ -22,7 +22,9 @@ class Sprite;
 // A heap of pieces of one item lying in a play scene: each tap moves one piece into the
 // player's stock; on the frame after its last piece the heap hides and emits `ukonczone`. A
 // random heap (max_count above 0) draws its size, and once its first piece has been taken by
-// hand the auto-click empties it.
+// hand the auto-click empties it. A heap with a `save_id` is kept in the slot (temp data
+// "GrabItem"): a visit finds it as the last one left it, and only a heap emptied on an earlier
+// visit has grown back, with a new size.
 // Parts: the item's image `Image`, the pieces left on `Counter`, the owned count on
 // `Posiadane/Label` and the sound player `GrabSound`.
 class GrabItem : public TextureButton {
@@ -41,6 +43,7 @@ public:
     int64_t max_count = 0;
     bool rand_disabled = false;
     std::string grab_sound;
+    std::string save_id;  // empty: the heap starts afresh on every visit
 
     int64_t count_to_reset() const { return count_to_reset_; }
     int64_t rand_value() const { return rand_value_; }
@@ -65,6 +68,10 @@ private:
     void _pick(bool by_hand);
     void _on_auto_click(double pace);
     int64_t _draw_size();
+    // The size this visit starts from: a heap kept from the last visit, else a fresh one.
+    void _start_size();
+    bool _restore_size();
+    void _store_size() const;
     void _start_auto_click();
 
     int64_t count_to_reset_ = 0;

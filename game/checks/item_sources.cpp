@@ -18,80 +18,109 @@
 
 namespace orvik {
 
-// Energy comes back by itself with time.
-ItemSources::ItemSources() : given_{std::string(item_ids::energy)} {}
+namespace {
 
-void ItemSources::collect(const std::string& file, const Node& top) { _visit(file, top, top); }
+void take(ItemWay& way, const std::string& id, const std::string& file, const Node& node, const Node& top,
+          const char* setting) {
+    if (id.empty()) return;
+    way.takes.push_back({id, ContentError{file, path_in_scene(node, top), "setting \"" + std::string(setting) + "\""}});
+}
+
+void give(ItemWay& way, const std::string& id) {
+    if (!id.empty()) way.gives.push_back(id);
+}
+
+}  // namespace
+
+void ItemSources::collect(const std::string& file, const Node& top) {
+    _visit(file, top, top);
+    order_ways_.clear();
+}
+
+ItemWay& ItemSources::_way(ItemWay::Kind kind) {
+    ItemWay& way = ways_.emplace_back();
+    way.kind = kind;
+    return way;
+}
 
 void ItemSources::_visit(const std::string& file, const Node& node, const Node& top) {
-    auto need = [&](const std::string& id, const char* setting) { _need(id, file, node, top, setting); };
+    auto need = [&](ItemWay& way, const std::string& id, const char* setting) { take(way, id, file, node, top, setting); };
     if (const auto* use = dynamic_cast<const UseItem*>(&node)) {
-        need(use->use_id, "use_id");
-        _give(use->get_id);
+        ItemWay& way = _way();
+        way.is_work = true;
+        need(way, use->use_id, "use_id");
+        give(way, use->get_id);
         // Every run of work also earns a tool point.
-        _give(std::string(item_ids::tool_points));
+        give(way, std::string(item_ids::tool_points));
     } else if (const auto* exchange = dynamic_cast<const ExchangeItem*>(&node)) {
-        if (exchange->cost_count > 0) need(exchange->sell_id, "sell_id");
-        if (exchange->cost2_count > 0) need(exchange->sell2_id, "sell2_id");
-        _give(exchange->buy_id);
+        ItemWay& way = _way();
+        if (exchange->cost_count > 0) need(way, exchange->sell_id, "sell_id");
+        if (exchange->cost2_count > 0) need(way, exchange->sell2_id, "sell2_id");
+        give(way, exchange->buy_id);
     } else if (const auto* counter = dynamic_cast<const BuySell*>(&node)) {
+        ItemWay& way = _way();
         const std::string money(counter->use_rubins ? item_ids::rubins : item_ids::coins);
         if (counter->type == BuySell::Type::Buy) {
-            need(money, counter->use_rubins ? "use_rubins" : "type");
-            _give(counter->item_id);
+            need(way, money, counter->use_rubins ? "use_rubins" : "type");
+            give(way, counter->item_id);
         } else {
-            need(counter->item_id, "item_id");
-            _give(money);
+            need(way, counter->item_id, "item_id");
+            give(way, money);
         }
     } else if (const auto* pile = dynamic_cast<const GrabItem*>(&node)) {
-        _give(pile->id);
+        give(_way(), pile->id);
     } else if (const auto* deposit = dynamic_cast<const PutItem*>(&node)) {
-        if (deposit->need > 0) need(deposit->id, "id");
+        if (deposit->need > 0) need(_way(), deposit->id, "id");
     } else if (const auto* bed = dynamic_cast<const Grzadka*>(&node)) {
-        if (!bed->bez_kopania) need(bed->narzedzie_do_kopania, "narzedzie_do_kopania");
+        if (!bed->bez_kopania) need(_way(), bed->narzedzie_do_kopania, "narzedzie_do_kopania");
     } else if (const auto* fishing = dynamic_cast<const LowienieRyb*>(&node)) {
-        _give(fishing->otrzymana_ryba());
+        give(_way(), fishing->otrzymana_ryba());
     } else if (const auto* plant = dynamic_cast<const PlantData*>(&node)) {
-        need(plant->need_seed, "need_seed");
+        need(_way(), plant->need_seed, "need_seed");
     } else if (const auto* drop = dynamic_cast<const DropItemData*>(&node)) {
-        _give(drop->id);
+        give(_way(), drop->id);
     } else if (const auto* recipe = dynamic_cast<const CraftItemData*>(&node)) {
-        need(recipe->tool_id, "tool_id");
-        if (recipe->need_count > 0) need(recipe->need_id, "need_id");
-        if (recipe->need_count_2 > 0) need(recipe->need_id_2, "need_id_2");
-        _give(recipe->received_id);
+        ItemWay& way = _way();
+        need(way, recipe->tool_id, "tool_id");
+        if (recipe->need_count > 0) need(way, recipe->need_id, "need_id");
+        if (recipe->need_count_2 > 0) need(way, recipe->need_id_2, "need_id_2");
+        give(way, recipe->received_id);
     } else if (const auto* entry = dynamic_cast<const OrderEntryData*>(&node)) {
+        // The entries of one mission page or order set make one way: its rewards for its needs.
+        auto [at, fresh] = order_ways_.try_emplace(node.parent(), ways_.size());
+        if (fresh) _way();
+        ItemWay& way = ways_[at->second];
         if (entry->type == OrderEntryData::Type::Need) {
-            need(entry->id, "id");
+            need(way, entry->id, "id");
         } else {
-            _give(entry->id);
+            give(way, entry->id);
         }
     } else if (const auto* pack = dynamic_cast<const PurchaseItemData*>(&node)) {
-        _give(pack->item_id);
+        give(_way(ItemWay::Kind::purchase), pack->item_id);
     } else if (const auto* record = dynamic_cast<const ItemData*>(&node)) {
-        // What a new slot starts with has been given.
-        if (record->count() > 0) _give(record->id());
+        if (record->count() > 0) give(_way(ItemWay::Kind::starting_stock), record->id());
+        if (record->max_durability > 0) wearing_.insert(record->id());
     }
     for (const auto& child : node.children()) _visit(file, *child, top);
 }
 
-void ItemSources::_need(const std::string& id, const std::string& file, const Node& node, const Node& top, const char* setting) {
-    if (id.empty() || needed_.contains(id)) return;
-    needed_.emplace(id, ContentError{file, path_in_scene(node, top),
-                                     "setting \"" + std::string(setting) + "\": item \"" + id +
-                                         "\" is needed here, but nothing in the world gives it"});
-}
-
-void ItemSources::_give(const std::string& id) {
-    if (!id.empty()) given_.insert(id);
-}
-
 std::vector<ContentError> ItemSources::unsourced() const {
-    std::vector<ContentError> faults;
-    for (const auto& [id, fault] : needed_) {
-        if (!given_.contains(id)) faults.push_back(fault);
+    // Energy comes back by itself with time.
+    std::set<std::string> given{std::string(item_ids::energy)};
+    for (const ItemWay& way : ways_) given.insert(way.gives.begin(), way.gives.end());
+    // Sorted by id, so the report reads the same on every run; the first place that asks wins.
+    std::map<std::string, ContentError> faults;
+    for (const ItemWay& way : ways_) {
+        for (const ItemWay::Take& take : way.takes) {
+            if (given.contains(take.id) || faults.contains(take.id)) continue;
+            ContentError fault = take.place;
+            fault.message += ": item \"" + take.id + "\" is needed here, but nothing in the world gives it";
+            faults.emplace(take.id, std::move(fault));
+        }
     }
-    return faults;
+    std::vector<ContentError> out;
+    for (auto& [id, fault] : faults) out.push_back(std::move(fault));
+    return out;
 }
 
 }  // namespace orvik

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "game/checks/dead_ends.hpp"
+
 namespace orvik {
 
 void WorldChecks::collect(const std::string& file, const Node& top) {
@@ -13,6 +15,7 @@ void WorldChecks::collect(const std::string& file, const Node& top) {
 
 std::vector<ContentError> WorldChecks::faults(const Translation& tables) const {
     std::vector<ContentError> found = items_.unsourced();
+    for (ContentError& fault : dead_ends(items_)) found.push_back(std::move(fault));
     for (ContentError& fault : texts_.untranslated(tables)) found.push_back(std::move(fault));
     for (ContentError& fault : scenes_.faults()) found.push_back(std::move(fault));
     std::set<std::string> play_scenes;

@@ -14,9 +14,9 @@
 
 namespace orvik {
 
-// The designers' checks that need the whole world at once: items needed and never given, texts
-// on screen missing a language, play scenes the player cannot reach, places whose gates name
-// nothing. Each built scene is shown
+// The designers' checks that need the whole world at once: items needed and never given, tools
+// and coins a player who has spent them all cannot win back, texts on screen missing a language,
+// play scenes the player cannot reach, places whose gates name nothing. Each built scene is shown
 // to `collect` once (the content check's visitor); `faults` answers when all have been seen.
 class WorldChecks {
 public:

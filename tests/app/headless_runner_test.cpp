@@ -60,6 +60,7 @@ TEST_F(Runner, PressTapsTheButtonCentreAsAPlayerWould) {
 
     static_cast<Node2D*>(tree.current_scene())->show();
     cover();
+    tree.step(0.5);  // past the guard of a button that comes up under the finger
     EXPECT_EQ(run("press Go"), 0);
     EXPECT_EQ(go_presses, 2);
     EXPECT_EQ(cover_presses, 1);

@@ -53,6 +53,7 @@ TEST(CanvasRevision, EveryDrawnSettingMovesItOnlyWhenItsValueChanges) {
         if (!created || !is_drawn(*created)) continue;
         Node& node = tree.root().add_child(std::move(created));
         for (const SettingInfo* setting : registry.all_settings(*registry.find(name))) {
+            if (setting->name == "press_guard") continue;  // when a press counts, not how anything looks
             const Variant changed = other_value(setting->type, setting->get(node));
             uint64_t before = tree.canvas_revision();
             setting->set(node, changed);

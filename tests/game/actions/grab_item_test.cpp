@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio_player.hpp"
+#include "engine/json.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "game/actions/grab_item.hpp"
@@ -304,6 +305,36 @@ TEST_F(GrabItemTest, RestartRefillsToTheCountAtInitialisationAndAutoPicksResumeA
     pile.restart();
     step_seconds(1.0);
     EXPECT_EQ(pile.count, 3);
+}
+
+TEST_F(GrabItemTest, APileWithASaveIdIsFoundAsItWasLeftAndGrowsBackOnlyOnceEmptied) {
+    const std::string settings = R"({"id": "drewno", "max_count": 6, "save_id": "las_1"})";
+    // Seed 4 draws 4 of up to 6, seed 9 another size.
+    ASSERT_EQ(enter(settings, 4).count, 4);
+    tap();
+    step_seconds(1.0);
+
+    GrabItem& again = enter(settings, 9);
+    EXPECT_EQ(again.count, 3) << "what was left, not a new draw";
+    EXPECT_EQ(again.rand_value(), 4);
+    step_seconds(1.0);
+    for (int i = 0; i < 3; ++i) tap();
+    step_seconds(1.0);
+    ASSERT_FALSE(again.visible());
+    EXPECT_EQ(wood->count(), 4);
+
+    GrabItem& grown = enter(settings, 4);
+    EXPECT_TRUE(grown.visible());
+    EXPECT_EQ(grown.count, 4) << "an emptied pile has grown back with a new draw";
+}
+
+TEST_F(GrabItemTest, ADamagedStoredPileIsReportedAndANewOneLiesThere) {
+    for (const char* stored : {R"({"left": "two", "size": 4})", R"({"left": -1, "size": 4})", R"({"left": 5, "size": 4})"}) {
+        SCOPED_TRACE(stored);
+        data_manager.add_temp_data("GrabItem", "las_1", parse_json(stored)->as_dictionary());
+        EXPECT_EQ(enter(R"({"id": "drewno", "max_count": 6, "save_id": "las_1"})", 4).count, 4);
+        EXPECT_TRUE(log.contains("GrabItem: /root/Play/Bed/Pile stored heap of \"las_1\" is not a count within its size; a new heap lies there"));
+    }
 }
 
 TEST_F(GrabItemTest, InitialisationOnRequest) {

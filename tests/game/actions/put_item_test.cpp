@@ -164,7 +164,7 @@ TEST(PutItemTest, ADepositWithASaveIdIsFoundAsItWasLeftAfterLeavingAndAfterARest
     world.stages.save_game();
     world.stages.first_start();  // the next run reads the slot's stage file
     world.enter();
-    world.tree.step(1.0 / 60.0);
+    world.tree.step(0.5);  // the deposit comes up again under the last tap: past its guard
     EXPECT_EQ(world.text_of("Need/Label"), "3/5");
     EXPECT_EQ(world.bricks->count(), 4);
     world.tap();

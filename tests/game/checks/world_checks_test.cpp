@@ -59,6 +59,13 @@ TEST(WorldChecks, ReportEachFaultOfTheirFixtureAndNothingElse) {
         {"unsourced_item",
          {"scenes/play/las.json Fence: setting \"id\": item \"gwozdz\" is needed here, but nothing in the world gives it",
           "data/crafts.json Table/Table: setting \"tool_id\": item \"mlotek\" is needed here, but nothing in the world gives it"}},
+        // Without coins or an axe nothing gives either back: the order that pays coins wants
+        // wood, and the shop's coins cost real money. The pickaxe is won back with free sticks.
+        {"dead_end",
+         {"scenes/play/las.json BuyAxe: no dead end: with no coins and no tools the player can never get back coin",
+          "scenes/play/las.json Chop: no dead end: with no coins and no tools the player can never get back siekiera"}},
+        // Sticks are free and an order pays coins for them; the coins buy the axe.
+        {"no_dead_end", {}},
         // The title and the chop are whole, "12" is shown as it stands, the first talk's page 3 is
         // its end and meant to be absent.
         {"untranslated_text",

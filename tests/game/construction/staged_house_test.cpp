@@ -70,7 +70,10 @@ protected:
         house = tree.current_scene()->get_node_as<ManagerEtapow>("Budowa");
     }
 
+    // Each deposit of a stage comes up where the last one was filled, so the player waits out
+    // its guard first.
     void tap_deposit() {
+        step_seconds(0.5);
         tree.input({InputEvent::Type::PointerDown, {250.0, 0.0}});
         tree.input({InputEvent::Type::PointerUp, {250.0, 0.0}});
         step_seconds(1.0 / 60.0);

@@ -56,6 +56,7 @@ TEST_F(CraftMenuRows, PagesShowTheirRecipesCentredWithTheArrowsThatLeadOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.station);
         open(c.station, 4);
+        tree.step(0.5);  // the menu comes up again under the last tap: past its guard
         for (size_t page = 0; page < c.pages.size(); ++page) {
             SCOPED_TRACE(page);
             if (page > 0) tap(part<BaseButton>(*menu, "NextButton"));

@@ -40,6 +40,7 @@ TEST_F(DropItemMenuTest, TheRewardIsGrantedOnceAtOpeningOrOnceAtClosing) {
         EXPECT_EQ(wood.count(), c.wood_while_open);
         EXPECT_EQ(stone.count(), c.wood_while_open / 2);
 
+        tree.step(0.5);  // the menu comes up again under the last tap: past its guard
         tap(part<BaseButton>(menu, "CollectButton"));
         EXPECT_FALSE(menu.visible());
         EXPECT_TRUE(menu.tiles().empty());

@@ -160,6 +160,7 @@ TEST_F(MissionMenuTest, TheEndOfAChainHidesTheGiverAndTellsTheDirectorsAtEveryEn
         stone.set_count(3);
         open("kowal");
         talk_to_the_end();
+        tree.step(0.5);  // past the guard of a button that comes up under the finger
         tap("MissionFrame/ButtonGreen");
     }
     EXPECT_EQ(stored("kowal"), R"({"number":3,"page":1,"end":false,"in_mission":false,"done":2})");
@@ -182,6 +183,7 @@ TEST_F(MissionMenuTest, ARepeatingGiverOffersItsFirstMissionAgain) {
     wood.set_count(2);
     open("rybak");
     tap("TalkFrame/NextButton");
+    tree.step(0.5);  // past the guard of a button that comes up under the finger
     tap("MissionFrame/ButtonGreen");
     EXPECT_EQ(coin.count(), 1);
     EXPECT_EQ(stored("rybak"), R"({"number":1,"page":1,"end":false,"in_mission":false,"done":1})");

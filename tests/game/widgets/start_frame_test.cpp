@@ -103,6 +103,7 @@ TEST_F(LinkButtonTest, ReportsItsEventBeforeOpeningItsAddressAndOnlyWhenItHasOne
         auto& link = tree.root().make_child<LinkButton>();
         link.url = c.url;
         link.event_id = c.event_id;
+        tree.step(0.5);  // each link comes up where the last one was pressed, past its guard
         press(link);
         EXPECT_EQ(journal(), c.journal) << c.url;
         tree.root().remove_child(link);
