@@ -4,6 +4,7 @@
 # The script may carry directives in comment lines:
 #   # expect-exit: N        the exit status the run must end with (default 0)
 #   # expect-stderr: TEXT   a text the runner's answers must contain (may repeat)
+#   # start-from: FOLDER    a folder beside the script whose files the data folder starts with
 # When SCRIPT.check beside it exists, it runs afterwards as
 #   bash SCRIPT.check ORVIK CONTENT_DIR DATA_DIR STDOUT_FILE
 # and must exit 0.
@@ -18,6 +19,12 @@ trap 'rm -rf "$work"' EXIT
 
 expected_exit=$(sed -n 's/^# expect-exit: *\([0-9]*\) *$/\1/p' "$script" | tail -n 1)
 expected_exit=${expected_exit:-0}
+
+start_from=$(sed -n 's/^# start-from: *\(.*[^ ]\) *$/\1/p' "$script" | tail -n 1)
+mkdir -p "$work/data"
+if [[ -n "$start_from" ]]; then
+  cp "$(dirname "$script")/$start_from"/* "$work/data/"
+fi
 
 status=0
 "$orvik" --headless --content "$content" --data-dir "$work/data" --shared-dir "$work/shared" --script "$script" \
