@@ -300,8 +300,20 @@ int64_t RouteSimulation::_promised(const std::string& id) const {
 }
 
 bool RouteSimulation::_make(const std::string& id, int64_t lack, bool deferrable, std::string& fault) {
-    // The quickest source by its cost in seconds per piece.
-    const std::vector<Source> sources = costs_.sources(id);
+    if (making_.contains(id)) {
+        fault = "making " + id + " needs " + id + " again: the world gives it no other way";
+        return false;
+    }
+    making_.insert(id);
+    const bool made = _make_by_quickest(id, lack, deferrable, fault);
+    making_.erase(id);
+    return made;
+}
+
+bool RouteSimulation::_make_by_quickest(const std::string& id, int64_t lack, bool deferrable, std::string& fault) {
+    // The quickest source by its cost in seconds per piece, among those that do not need what is
+    // being made further up.
+    const std::vector<Source> sources = costs_.sources(id, making_);
     const auto quickest = std::min_element(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.cost < b.cost; });
     const Source::Kind best = quickest == sources.end() || !std::isfinite(quickest->cost) ? Source::Kind::none : quickest->kind;
     const void* chosen = best == Source::Kind::none ? nullptr : quickest->source;

@@ -82,6 +82,7 @@ private:
     // or left growing until the step's end.
     bool _have(const std::string& id, int64_t count, bool deferrable, std::string& fault);
     bool _make(const std::string& id, int64_t lack, bool deferrable, std::string& fault);
+    bool _make_by_quickest(const std::string& id, int64_t lack, bool deferrable, std::string& fault);
     bool _work_run(const std::string& scene, const std::string& label, const WorkTerms& terms, ItemData& used, ItemData& received,
                    std::string& fault);
     bool _craft(const CraftItemData& recipe, int64_t lack, std::string& fault);
@@ -114,6 +115,7 @@ private:
     std::vector<Growing> growing_;
     std::vector<Tally> tallies_;
     std::map<std::string, int64_t> stages_done_;
+    std::set<std::string> making_;  // the items _make is making, outermost first
     std::map<std::string, int64_t> missions_done_;
 };
 

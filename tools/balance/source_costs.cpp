@@ -53,21 +53,27 @@ void SourceCosts::open(const std::string& scene) {
     if (open_.insert(scene).second) estimates_.clear();
 }
 
-std::vector<Source> SourceCosts::sources(const std::string& id) {
+std::vector<Source> SourceCosts::sources(const std::string& id, const std::set<std::string>& busy) {
+    estimating_ = busy;
     estimating_.insert(id);
+    // Costs kept from earlier may run through what is busy now: work them out afresh.
+    fresh_ = !busy.empty();
     std::vector<Source> found = _all(id);
-    estimating_.erase(id);
+    fresh_ = false;
+    estimating_.clear();
     return found;
 }
 
 double SourceCosts::estimate(const std::string& id) {
-    if (const auto known = estimates_.find(id); known != estimates_.end()) return known->second;
     if (estimating_.contains(id)) return kNever;
+    if (const auto known = estimates_.find(id); !fresh_ && known != estimates_.end()) return known->second;
     estimating_.insert(id);
     double best = kNever;
     for (const Source& source : _all(id)) best = std::min(best, source.cost);
     estimating_.erase(id);
-    estimates_[id] = best;
+    // A cost worked out inside another one's may have met that one as a loop and come out
+    // endless; only an outermost cost is the item's own, fit to keep.
+    if (estimating_.empty() && !fresh_) estimates_[id] = best;
     return best;
 }
 
@@ -84,7 +90,11 @@ std::vector<Source> SourceCosts::_all(const std::string& id) {
         if (wears_out(*used)) {
             // A tool the player cannot replace yet still works while its pieces last.
             const double piece = estimate(used->id());
-            if (std::isfinite(piece)) run += piece / static_cast<double>(std::max<int64_t>(full_durability(*used), 1));
+            if (std::isfinite(piece)) {
+                run += piece / static_cast<double>(std::max<int64_t>(full_durability(*used), 1));
+            } else if (used->count() <= 0) {
+                continue;  // none held and none to be had
+            }
         } else {
             run += estimate(used->id()) * static_cast<double>(work.node->use_count);
         }

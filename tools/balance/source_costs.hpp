@@ -48,8 +48,9 @@ public:
 
     void open(const std::string& scene);
     // Every source of the item in an open place; an item asked for while its own cost is being
-    // worked out counts as endless, so no source pays for itself.
-    std::vector<Source> sources(const std::string& id);
+    // worked out counts as endless, so no source pays for itself, and so does one of `busy`, what
+    // is being made further up, so that making an item never waits on itself.
+    std::vector<Source> sources(const std::string& id, const std::set<std::string>& busy = {});
     // The cost of the quickest source; endless when nothing open gives it.
     double estimate(const std::string& id);
     // A coin counter's price for one trade; none for a rubin counter or an unpriced item.
@@ -66,6 +67,7 @@ private:
     std::set<std::string> open_;  // the scenes of the places opened so far
     std::map<std::string, double> estimates_;
     std::set<std::string> estimating_;
+    bool fresh_ = false;  // while true, no kept cost is used or kept
 };
 
 }  // namespace balance
