@@ -321,7 +321,11 @@ bool RouteSimulation::_make_by_quickest(const std::string& id, int64_t lack, boo
     const int64_t target = record.count() + lack;
     switch (best) {
     case Source::Kind::none:
-        fault = "nothing in the world gives " + id + " (" + count_text(lack) + " more needed)";
+        if (const std::string tool = costs_.missing_tool(id); !tool.empty()) {
+            fault = "nothing in the world gives " + tool + " (1 more needed)";
+        } else {
+            fault = "nothing in the world gives " + id + " (" + count_text(lack) + " more needed)";
+        }
         return false;
     case Source::Kind::work: {
         const auto& work = *static_cast<const Placed<UseItem>*>(chosen);

@@ -143,6 +143,14 @@ std::vector<Source> SourceCosts::_all(const std::string& id) {
     return sources;
 }
 
+std::string SourceCosts::missing_tool(const std::string& id) const {
+    for (const Placed<UseItem>& work : world_.works()) {
+        const ItemData* used = world_.item(work.node->use_id);
+        if (work.node->get_id == id && used && open_.contains(work.scene) && wears_out(*used) && used->count() <= 0) return used->id();
+    }
+    return {};
+}
+
 // Coins only: a counter priced in rubins is no way to the goal.
 std::optional<int64_t> SourceCosts::counter_price(const BuySell& counter) const {
     const EconomyItemData* price = world_.economy(counter.item_id);

@@ -51,6 +51,9 @@ public:
     // worked out counts as endless, so no source pays for itself, and so does one of `busy`, what
     // is being made further up, so that making an item never waits on itself.
     std::vector<Source> sources(const std::string& id, const std::set<std::string>& busy = {});
+    // The tool of an open work that would give the item but that the player neither holds nor
+    // can get; empty when there is none. Names what is really missing when nothing gives an item.
+    std::string missing_tool(const std::string& id) const;
     // The cost of the quickest source; endless when nothing open gives it.
     double estimate(const std::string& id);
     // A coin counter's price for one trade; none for a rubin counter or an unpriced item.
