@@ -11,3 +11,6 @@ add_test(NAME e2e.kill_during_saves
 # The real game killed at each step of buying a pack: the pack is granted exactly once.
 add_test(NAME e2e.shop_kill
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/shop_kill.py $<TARGET_FILE:orvik> ${CMAKE_SOURCE_DIR}/content)
+# The whole route of playthrough.orvik once more, the language chosen as Polish by taps.
+add_test(NAME e2e.playthrough_pl
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/playthrough.py $<TARGET_FILE:orvik> ${CMAKE_SOURCE_DIR}/content)
