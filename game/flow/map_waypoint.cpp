@@ -38,9 +38,9 @@ void MapWaypoint::_ready() {
     button->pressed.connect(*this, [this] { _on_Button_pressed(); });
     auto* image = get_node_as<Sprite>("Image");
     const Vec2 image_at = image ? image->position() : Vec2{};
-    // Under the card, whose button is centred on the waypoint.
-    const Vec2 reason_at{0.0, button->size().y / 2.0 + 22.0};
-    lock_.emplace(*this, image_at, reason_at, std::vector<CanvasItem*>{button, image});
+    // Under the card, whose button is centred on the waypoint, no wider than the card.
+    const PlaceLock::ReasonLayout reason{{0.0, button->size().y / 2.0 + 36.0}, button->size().x - 8.0, 15};
+    lock_.emplace(*this, image_at, reason, std::vector<CanvasItem*>{button, image});
     set_process(!lock_->update(next_scene));
 }
 

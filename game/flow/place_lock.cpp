@@ -60,8 +60,8 @@ PlaceAccess place_access_of(const Node& asker, const PlaceData* place) {
     return access;
 }
 
-PlaceLock::PlaceLock(Node& holder, Vec2 lock_at, Vec2 reason_at, std::vector<CanvasItem*> dimmed)
-    : holder_(holder.ref()), lock_at_(lock_at), reason_at_(reason_at) {
+PlaceLock::PlaceLock(Node& holder, Vec2 lock_at, ReasonLayout reason, std::vector<CanvasItem*> dimmed)
+    : holder_(holder.ref()), lock_at_(lock_at), reason_layout_(reason) {
     for (CanvasItem* item : dimmed) {
         if (item) dimmed_.push_back(item->ref<CanvasItem>());
     }
@@ -96,9 +96,9 @@ void PlaceLock::_show_closed(const std::string& reason) {
         icon.set_texture(kLockImage);
         icon.set_scale({0.6, 0.6});
         auto& label = lock->make_child<Label>("Reason");
-        label.set_position(reason_at_);
-        label.set_font_size(18);
-        label.set_wrap_width(150);
+        label.set_position(reason_layout_.at);
+        label.set_font_size(reason_layout_.font_size);
+        label.set_wrap_width(reason_layout_.wrap_width);
         label.set_font_color({1.0, 0.96, 0.84, 1.0});
         label.set_outline_size(2);
         label.set_outline_color({0.17, 0.11, 0.05, 1.0});

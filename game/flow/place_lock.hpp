@@ -24,12 +24,20 @@ PlaceAccess place_access_of(const Node& asker, std::string_view scene);
 PlaceAccess place_access_of(const Node& asker, const PlaceData* place);
 
 // How a way into a place shows that the place is closed, the same on the map and in the play
-// scenes: what leads there turns grey, a lock stands at `lock_at` and the reason at `reason_at`
-// (both under `holder`). The lock is made the first time the place is found closed; an open
+// scenes: what leads there turns grey, a lock stands at `lock_at` and the reason as `reason` lays
+// it out (both under `holder`). The lock is made the first time the place is found closed; an open
 // place's way is left as it is.
 class PlaceLock {
 public:
-    PlaceLock(Node& holder, Vec2 lock_at, Vec2 reason_at, std::vector<CanvasItem*> dimmed);
+    // Where the reason stands and how wide and big its lines are: a map card is narrower than a
+    // waypoint's caption.
+    struct ReasonLayout {
+        Vec2 at;
+        double wrap_width = 150.0;
+        int font_size = 18;
+    };
+
+    PlaceLock(Node& holder, Vec2 lock_at, ReasonLayout reason, std::vector<CanvasItem*> dimmed);
 
     // Asks the gate again and shows the answer; true when the place is open.
     bool update(std::string_view scene);
@@ -46,7 +54,7 @@ private:
     std::string scene_;
     NodeRef<PlaceData> place_;
     Vec2 lock_at_;
-    Vec2 reason_at_;
+    ReasonLayout reason_layout_;
     std::vector<NodeRef<CanvasItem>> dimmed_;
     NodeRef<Node2D> lock_;
     NodeRef<Label> reason_;

@@ -15,7 +15,8 @@ void Waypoint::register_class(ClassRegistry& registry) {
 void Waypoint::_ready() {
     pressed.connect(*this, [this] { _on_pressed(); });
     // The reason goes below the caption a waypoint carries under its button.
-    lock_.emplace(*this, Vec2{}, Vec2{0.0, size().y / 2.0 + 70.0}, std::vector<CanvasItem*>{this});
+    // Under the waypoint's caption.
+    lock_.emplace(*this, Vec2{}, PlaceLock::ReasonLayout{{0.0, size().y / 2.0 + 78.0}}, std::vector<CanvasItem*>{this});
     set_process(!lock_->update(next_scene));
 }
 
