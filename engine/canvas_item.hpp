@@ -15,14 +15,7 @@ public:
     static void register_class(ClassRegistry& registry);
 
     bool visible() const { return visible_; }
-    void set_visible(bool visible) {
-        if (visible) {
-            _note_shown();
-        } else {
-            _note_hidden();
-        }
-        _set_drawn(visible_, visible);
-    }
+    void set_visible(bool visible) { _set_visible_flag(visible_, visible); }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     bool hides_subtree() const override { return !visible_; }

@@ -121,6 +121,15 @@ Node::ShownMark Node::shown_in_tree_since() const {
     return since;
 }
 
+void Node::_set_visible_flag(bool& flag, bool visible) {
+    if (visible) {
+        _note_shown();
+    } else {
+        _note_hidden();
+    }
+    _set_drawn(flag, visible);
+}
+
 void Node::_note_hidden() {
     if (tree_ && !hides_subtree()) hidden_in_frame_ = tree_->frame();
 }

@@ -123,14 +123,17 @@ protected:
         _drawing_changed();
     }
     void _drawing_changed();
-    // Called by a node that starts or stops hiding its subtree, before it does. Hidden and shown
-    // again within one frame, it never left the screen, so it has not come into view anew.
-    void _note_hidden();
-    void _note_shown();
+    // Sets the flag by which a node hides its subtree. Coming into view is noted for the buttons'
+    // press guard; hidden and shown again within one frame, the node never left the screen, so it
+    // has not come into view anew.
+    void _set_visible_flag(bool& flag, bool visible);
 
 private:
     friend class SceneTree;
     friend class HookList;
+
+    void _note_hidden();
+    void _note_shown();
 
     HookSlot& _hook_slot(NodeHook hook) { return hook_slots_[static_cast<size_t>(hook)]; }
     const HookSlot& _hook_slot(NodeHook hook) const { return hook_slots_[static_cast<size_t>(hook)]; }
