@@ -28,10 +28,8 @@ constexpr double kBobDistance = 14.0;
 constexpr double kBobPeriod = 1.0;
 
 bool planted(const ManagerRoslin& plants, std::string_view bed) {
-    for (const auto& [id, record] : plants.dane_roslin()) {
-        if (id == bed) return !record->nasiono.empty();
-    }
-    return false;
+    const DaneRosliny* record = plants.find(bed);
+    return record && !record->nasiono.empty();
 }
 
 }  // namespace
@@ -150,8 +148,11 @@ void TutorialStep::_store_done() const {
 }
 
 void TutorialStep::_process(double delta) {
-    if (phase_ == StepPhase::done) return;
     _update_phase();
+    if (phase_ == StepPhase::done) {
+        set_process(false);  // a step done is done for good
+        return;
+    }
     if (!visible()) return;
     bob_time_ = std::fmod(bob_time_ + delta, kBobPeriod);
     _place();

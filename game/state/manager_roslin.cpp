@@ -23,6 +23,11 @@ DaneRosliny& ManagerRoslin::pobierz_dane(std::string_view id) {
     return placed;
 }
 
+const DaneRosliny* ManagerRoslin::find(std::string_view id) const {
+    const auto it = by_id_.find(id);
+    return it == by_id_.end() ? nullptr : it->second;
+}
+
 // A value that cannot be taken leaves that bed as it was and the others still load. The file
 // keeps the value for as long as the bed is unchanged, since loading it again gives the same
 // bed; a bed the player has changed since is saved as it is.

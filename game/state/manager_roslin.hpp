@@ -27,6 +27,9 @@ public:
 
     // The record of the bed id, made (and its growth tick started) when there is none yet.
     DaneRosliny& pobierz_dane(std::string_view id);
+    // The record of the bed id, or null when the bed has none yet (nothing was ever planted or
+    // saved there).
+    const DaneRosliny* find(std::string_view id) const;
     // Bed ids and records in the order the records were made.
     const std::vector<std::pair<std::string, DaneRosliny*>>& dane_roslin() const { return dane_roslin_; }
 

@@ -29,8 +29,6 @@ namespace orvik::balance {
 namespace {
 
 constexpr const char* kPlayScenes = "scenes/play";
-// The route: the places in the order a new player reaches them.
-constexpr const char* kPlaces = "data/places.json";
 
 // The play scenes in name order, so the route reads the same on every file system.
 std::vector<fs::path> play_scene_files(const fs::path& content_dir) {
@@ -72,13 +70,9 @@ bool BalanceWorld::load(const fs::path& content_dir, std::string& fault) {
             if (const auto* recipe = dynamic_cast<const CraftItemData*>(child.get())) recipes_.push_back(recipe);
         }
     }
+    // The route: the places in the order a new player reaches them, as their records were read.
+    for (const auto& [id, place] : catalogue.all<PlaceData>()) places_.push_back(place);
     SceneLoader* loader = app_->tree().services().loader;
-    if (std::unique_ptr<Node> route = loader->instantiate(kPlaces)) {
-        for (const auto& child : route->children()) {
-            if (const auto* place = dynamic_cast<const PlaceData*>(child.get())) places_.push_back(place);
-        }
-        scenes_.push_back(std::move(route));
-    }
     for (const fs::path& file : play_scene_files(content_dir)) {
         const std::string path = (fs::path(kPlayScenes) / file.filename()).generic_string();
         std::unique_ptr<Node> scene = loader->instantiate(path);
