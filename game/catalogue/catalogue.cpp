@@ -1,9 +1,9 @@
 #include "game/catalogue/catalogue.hpp"
 
-#include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "game/catalogue/item_tiers.hpp"
+#include "game/catalogue/economy_item_data.hpp"
 #include "game/state/item_data.hpp"
 
 namespace orvik {
@@ -16,23 +16,18 @@ Catalogue& Catalogue::of(DataManager& manager) {
     return catalogue;
 }
 
-void Catalogue::register_data_manager(ClassRegistry& registry) {
-    using Paths = SettingValue<std::vector<std::string>>;
-    auto builder = registry.add<DataManager>("DataManager", "Node");
-    for_each_record_kind([&]<class T>(const RecordKind<T>& kind) {
-        builder.setting(
-            std::string(kind.setting), Paths::type(),
-            [](const DataManager& manager) {
-                const auto* catalogue = dynamic_cast<const Catalogue*>(manager.records());
-                return Paths::to(catalogue ? catalogue->paths<T>() : std::vector<std::string>());
-            },
-            [](DataManager& manager, const Variant& value) { of(manager).set_paths<T>(Paths::from(value)); });
-    });
-    builder.method("load_data", &DataManager::load_data);
-}
-
 void Catalogue::load(SceneLoader& loader, const std::vector<Node*>& item_records) {
-    for_each_record_kind([&]<class T>(const RecordKind<T>&) { _load_kind<T>(loader); });
+    for (const auto& [type, shelf] : shelves_) {
+        for (const std::string& path : shelf->paths) {
+            std::unique_ptr<Node> scene = loader.instantiate(path);
+            if (!scene) {
+                log::line("DataManager: cannot load data scene " + path);
+                continue;
+            }
+            shelf->collect(*scene);
+            data_scenes_.push_back(std::move(scene));
+        }
+    }
     std::vector<ItemData*> items;
     items.reserve(item_records.size());
     for (Node* node : item_records) {
@@ -43,20 +38,6 @@ void Catalogue::load(SceneLoader& loader, const std::vector<Node*>& item_records
     std::string ids;
     for (const std::string& id : unpriced) ids += (ids.empty() ? "" : ", ") + id;
     log::line("Catalogue: no economy record prices " + ids + "; their price tiers stay as the item records set them");
-}
-
-template <class T>
-void Catalogue::_load_kind(SceneLoader& loader) {
-    Shelf<T>& kind = _shelf<T>();
-    for (const std::string& path : kind.paths) {
-        std::unique_ptr<Node> scene = loader.instantiate(path);
-        if (!scene) {
-            log::line("DataManager: cannot load data scene " + path);
-            continue;
-        }
-        collect_records(*scene, kind.records);
-        data_scenes_.push_back(std::move(scene));
-    }
 }
 
 }  // namespace orvik

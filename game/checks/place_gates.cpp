@@ -1,8 +1,8 @@
 #include "game/checks/place_gates.hpp"
 
 #include "engine/content_check.hpp"
-#include "game/catalogue/mission_data.hpp"
-#include "game/catalogue/place_data.hpp"
+#include "game/missions/mission_data.hpp"
+#include "game/places/place_data.hpp"
 #include "game/construction/manager_etapow.hpp"
 
 namespace orvik {

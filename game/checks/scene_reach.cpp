@@ -3,9 +3,9 @@
 #include <deque>
 
 #include "engine/content_check.hpp"
-#include "game/flow/map_waypoint.hpp"
-#include "game/flow/scene_manager.hpp"
-#include "game/flow/waypoint.hpp"
+#include "game/places/map_waypoint.hpp"
+#include "game/places/scene_manager.hpp"
+#include "game/places/waypoint.hpp"
 
 namespace orvik {
 

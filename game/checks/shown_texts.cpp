@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/content_check.hpp"
-#include "game/catalogue/mission_data.hpp"
-#include "game/catalogue/mission_page_data.hpp"
+#include "game/missions/mission_data.hpp"
+#include "game/missions/mission_page_data.hpp"
 #include "engine/number_text.hpp"
 
 namespace orvik {

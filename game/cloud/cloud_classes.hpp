@@ -4,7 +4,7 @@ namespace orvik {
 
 class ClassRegistry;
 
-// The cloud save's classes that scene files may name: the games service.
+// The games service's classes that scene files may name: the service and the leaderboard board.
 void register_cloud_classes(ClassRegistry& registry);
 
 }  // namespace orvik

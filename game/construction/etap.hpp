@@ -6,7 +6,7 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
-#include "game/actions/stage_completion.hpp"
+#include "game/work/stage_completion.hpp"
 #include "game/widgets/node_references.hpp"
 
 namespace orvik {

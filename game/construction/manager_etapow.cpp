@@ -7,7 +7,7 @@
 #include "engine/log.hpp"
 #include "engine/variant.hpp"
 #include "game/construction/etap.hpp"
-#include "game/services/analytics.hpp"
+#include "game/analytics/analytics.hpp"
 #include "game/state/count_math.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/stage_data.hpp"

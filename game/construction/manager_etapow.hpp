@@ -6,9 +6,9 @@
 
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
-#include "game/actions/stage_completion.hpp"
+#include "game/work/stage_completion.hpp"
 #include "game/widgets/node_references.hpp"
-#include "game/services/event_type.hpp"
+#include "game/analytics/event_type.hpp"
 
 namespace orvik {
 

@@ -6,7 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/farming/grzadka.hpp"
-#include "game/rules/seed_offer.hpp"
+#include "game/farming/seed_offer_rules.hpp"
 #include "game/state/item_data.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
 

@@ -4,7 +4,8 @@ namespace orvik {
 
 class ClassRegistry;
 
-// The farming and fishing components that scene files may name.
+// The farming classes that scene files may name: plant definitions, garden beds, the seed
+// picker and the harvest menu, and the farmers.
 void register_farming_classes(ClassRegistry& registry);
 
 }  // namespace orvik

@@ -6,7 +6,7 @@
 
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
-#include "game/services/event_type.hpp"
+#include "game/analytics/event_type.hpp"
 #include "game/widgets/part_sound.hpp"
 
 namespace orvik {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/class_registry.hpp"
-#include "game/rules/format_time.hpp"
+#include "game/widgets/format_time.hpp"
 #include "game/state/item_data_container.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"

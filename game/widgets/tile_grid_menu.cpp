@@ -7,7 +7,7 @@
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/scene_part.hpp"
-#include "game/rules/drop_tally.hpp"
+#include "game/catalogue/drop_tally_rules.hpp"
 #include "game/state/count_math.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"

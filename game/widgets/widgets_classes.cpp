@@ -4,22 +4,17 @@
 #include "game/widgets/coins_label.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
 #include "game/widgets/energy_label.hpp"
-#include "game/widgets/farmers.hpp"
 #include "game/widgets/held_items_row.hpp"
 #include "game/widgets/helper.hpp"
 #include "game/widgets/item_amount_view.hpp"
-#include "game/widgets/info_wood_board.hpp"
 #include "game/widgets/item_counter.hpp"
-#include "game/widgets/link_button.hpp"
 #include "game/widgets/play_if_visible.hpp"
 #include "game/widgets/position_manager.hpp"
-#include "game/widgets/ramka_startowa.hpp"
 #include "game/widgets/show_hide_if_have.hpp"
 #include "game/widgets/show_if_test.hpp"
 #include "game/widgets/show_item_count.hpp"
 #include "game/widgets/show_rand_item.hpp"
 #include "game/widgets/tile_grid_menu.hpp"
-#include "game/widgets/wiedza_tajemna.hpp"
 
 namespace orvik {
 
@@ -39,12 +34,6 @@ void register_widgets_classes(ClassRegistry& registry) {
     CraftMenuSelectToolItem::register_class(registry);
     TileGridMenu::register_class(registry);
     ItemAmountView::register_class(registry);
-    RamkaStartowa::register_class(registry);
-    LinkButton::register_class(registry);
-    WiedzaTajemna::register_class(registry);
-    InfoWoodBoard::register_class(registry);
-    FarmerNasion::register_class(registry);
-    FarmerSkrzyzowanie::register_class(registry);
 }
 
 }  // namespace orvik

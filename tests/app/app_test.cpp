@@ -7,8 +7,8 @@
 
 #include "engine/log.hpp"
 #include "game/cloud/google_play_games.hpp"
-#include "game/flow/main_scene.hpp"
-#include "game/services/ads.hpp"
+#include "game/places/main_scene.hpp"
+#include "game/ads/ads.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/item_data_container.hpp"

@@ -5,7 +5,7 @@
 #include "engine/base_button.hpp"
 #include "engine/log.hpp"
 #include "frontend/player_session.hpp"
-#include "game/actions/grab_item.hpp"
+#include "game/work/grab_item.hpp"
 #include "game/slots/slot_files.hpp"
 #include "game/state/item_data_container.hpp"
 #include "tests/support/temp_dir.hpp"

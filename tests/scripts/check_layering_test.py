@@ -9,19 +9,33 @@ from pathlib import Path
 
 CHECK = Path(__file__).resolve().parents[2] / "scripts" / "check-layering"
 
-# A tree that keeps every rule: each layer includes what it may, the game folders in a chain.
+# A tree that keeps every rule: each layer includes what it may, a rules file takes a record.
 SOUND_TREE = {
     "engine/node.hpp": ["engine/math.hpp", "<vector>"],
     "engine/math.hpp": [],
+    "engine/node_2d.hpp": ["engine/node.hpp"],
     "plugins/client.hpp": ["engine/node.hpp", "plugins/recorded.hpp"],
     "plugins/recorded.hpp": [],
-    "game/state/store.hpp": ["engine/node.hpp", "plugins/client.hpp", "game/state/record.hpp"],
-    "game/state/record.hpp": [],
+    "game/state/store.hpp": ["engine/node.hpp", "plugins/client.hpp", "game/state/item_data.hpp"],
+    "game/state/item_data.hpp": ["engine/node.hpp"],
     "game/widgets/label.cpp": ["game/state/store.hpp"],
-    "game/game_classes.cpp": ["game/widgets/label.cpp", "game/state/store.hpp"],
+    "game/work/button.hpp": ["engine/node_2d.hpp", "game/widgets/label.cpp", "game/work/work_rules.hpp"],
+    "game/work/work_rules.hpp": ["game/state/item_data.hpp", "engine/math.hpp"],
+    "game/work/work_rules.cpp": ["game/work/work_rules.hpp"],
+    "game/game_classes.cpp": ["game/widgets/label.cpp", "game/state/store.hpp", "game/work/button.hpp"],
     "frontend/renderer.cpp": ["engine/node.hpp", "frontend/cache.hpp", "<SDL.h>"],
     "frontend/cache.hpp": [],
     "app/app.cpp": ["engine/node.hpp", "plugins/client.hpp", "game/game_classes.cpp", "frontend/renderer.cpp"],
+    "tools/balance/route.cpp": ["game/work/work_rules.hpp", "tools/balance/route.hpp"],
+    "tools/balance/route.hpp": [],
+}
+# The class declarations the tree's headers hold, so that the check can tell node headers.
+CLASSES = {
+    "engine/node.hpp": "class Node {};",
+    "engine/node_2d.hpp": "class Node2D : public Node {};",
+    "game/state/item_data.hpp": "class ItemData final : public Node {};",
+    "game/work/button.hpp": "class Button : public Node2D, public Pressable {};",
+    "game/work/work_rules.hpp": "struct WorkTerms { int length; };",
 }
 
 
@@ -31,6 +45,7 @@ def write_tree(root, tree):
         path.parent.mkdir(parents=True, exist_ok=True)
         lines = ["#pragma once"]
         lines += [f"#include {i}" if i.startswith("<") else f'#include "{i}"' for i in includes]
+        lines += [CLASSES.get(name, "")]
         path.write_text("\n".join(lines) + "\n")
 
 
@@ -72,22 +87,29 @@ class CheckLayeringTest(unittest.TestCase):
                 self.assertIn(f'{where}: ', output)
                 self.assertIn(f'"{target}"', output)
 
-    def test_game_folders_that_include_one_another_fail_with_every_include_of_the_cycle(self):
-        for extra, folders, wheres in [
-            ({"game/state/record.hpp": ["game/widgets/label.cpp"]},
-             "game/state and game/widgets", ["game/state/record.hpp:2", "game/widgets/label.cpp:2"]),
-            ({"game/state/record.hpp": ["game/flow/scenes.hpp"], "game/flow/scenes.hpp": ["game/widgets/label.cpp"]},
-             "game/flow, game/state and game/widgets",
-             ["game/state/record.hpp:2", "game/flow/scenes.hpp:2", "game/widgets/label.cpp:2"]),
-            ({"game/state/record.hpp": ["game/game_classes.cpp"]},
-             "game, game/state and game/widgets", ["game/state/record.hpp:2", "game/game_classes.cpp:3"]),
-        ]:
-            with self.subTest(folders=folders):
-                status, output = check(with_includes(extra))
+    def test_a_feature_folder_includes_only_the_folders_below_it(self):
+        cases = [
+            ("game/state/store.hpp", "game/widgets/label.cpp", "game/state may not include"),
+            ("game/widgets/label.cpp", "game/work/button.hpp", "game/widgets may not include"),
+            ("game/work/button.hpp", "game/game_classes.cpp", "game/work may not include"),
+            ("tools/balance/route.cpp", "frontend/cache.hpp", "tools may not include"),
+            ("game/flow/scenes.hpp", "game/state/store.hpp", "game/flow is no layer of the layering table"),
+        ]
+        for file, target, fault in cases:
+            with self.subTest(file=file, target=target):
+                status, output = check(with_includes({file: [target]}))
                 self.assertEqual(status, 1, output)
-                self.assertIn(f"the game folders {folders} include one another in a cycle", output)
-                for where in wheres:
-                    self.assertIn(where, output)
+                self.assertIn(fault, output)
+
+    def test_a_rules_file_includes_no_node_header_but_records(self):
+        for rules in ["game/work/work_rules.hpp", "game/work/work_rules.cpp"]:
+            with self.subTest(rules=rules):
+                status, output = check(with_includes({rules: ["game/work/button.hpp"]}))
+                self.assertEqual(status, 1, output)
+                self.assertIn(f'a rules file includes the node header "game/work/button.hpp"', output)
+        status, output = check(with_includes({"game/work/work_rules.cpp": ["engine/node_2d.hpp"]}))
+        self.assertEqual(status, 1, output)
+        self.assertIn('node header "engine/node_2d.hpp"', output)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@
 #include "engine/image_size.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/translation.hpp"
-#include "game/services/analytics.hpp"
+#include "game/analytics/analytics.hpp"
 #include "game/widgets/helper.hpp"
 #include "plugins/recording_game_analytics.hpp"
 #include "tests/support/game_fixture.hpp"

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/class_registry.hpp"
-#include "game/catalogue/craft_data.hpp"
+#include "game/crafting/craft_data.hpp"
 #include "game/catalogue/drop_item_data.hpp"
 #include "game/catalogue/drop_item_manager.hpp"
 #include "game/catalogue/economy_item_data.hpp"
-#include "game/catalogue/mission_data.hpp"
-#include "game/catalogue/notice_board_data.hpp"
-#include "game/catalogue/purchase_data.hpp"
+#include "game/missions/mission_data.hpp"
+#include "game/notice_board/notice_board_data.hpp"
+#include "game/shop/purchase_data.hpp"
+#include "game/record_kinds.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
 #include "tests/support/game_fixture.hpp"

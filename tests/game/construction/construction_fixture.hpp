@@ -10,12 +10,12 @@
 #include "engine/json.hpp"
 #include "engine/node_2d.hpp"
 #include "engine/node_3d.hpp"
-#include "game/actions/stage_completion.hpp"
+#include "game/work/stage_completion.hpp"
 #include "game/construction/etap.hpp"
 #include "game/construction/etap_3d.hpp"
 #include "game/construction/etap_3d_handle.hpp"
 #include "game/construction/manager_etapow.hpp"
-#include "tests/game/actions/actions_fixture.hpp"
+#include "tests/game/work/actions_fixture.hpp"
 
 namespace orvik::testing {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/node_3d.hpp"
-#include "game/actions/button_bar.hpp"
-#include "game/actions/exchange_item.hpp"
-#include "game/actions/put_item.hpp"
-#include "game/actions/use_item.hpp"
+#include "game/work/button_bar.hpp"
+#include "game/trade/exchange_item.hpp"
+#include "game/work/put_item.hpp"
+#include "game/work/use_item.hpp"
 #include "game/construction/manager_etapow.hpp"
 #include "tests/game/construction/construction_fixture.hpp"
 

@@ -19,7 +19,7 @@
 #include "game/farming/grzadka.hpp"
 #include "game/farming/plant_data.hpp"
 #include "game/game_classes.hpp"
-#include "game/rules/seed_offer.hpp"
+#include "game/farming/seed_offer_rules.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
 

@@ -10,9 +10,9 @@
 
 #include "engine/base_button.hpp"
 #include "engine/node_2d.hpp"
-#include "game/actions/button_bar.hpp"
-#include "game/actions/grab_item.hpp"
-#include "game/actions/use_item.hpp"
+#include "game/work/button_bar.hpp"
+#include "game/work/grab_item.hpp"
+#include "game/work/use_item.hpp"
 #include "game/catalogue/drop_item_data.hpp"
 #include "game/catalogue/drop_item_manager.hpp"
 #include "game/farming/choose_item_menu.hpp"

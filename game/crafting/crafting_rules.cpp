@@ -1,0 +1,89 @@
+#include "game/crafting/crafting_rules.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/state/item_data.hpp"
+
+namespace orvik {
+
+namespace {
+
+// 30 % as a ratio of whole numbers, so that 10 gives 3 and 30 gives 9 without a real's error.
+constexpr int64_t kShortNumerator = 3;
+constexpr int64_t kShortDenominator = 10;
+
+int rows_of(int rows_per_page) { return std::max(rows_per_page, 1); }
+
+int to_int(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int craft_page_count(int recipe_count, int rows_per_page) {
+    if (recipe_count <= 0) return 0;
+    const int64_t rows = rows_of(rows_per_page);
+    return to_int((int64_t{recipe_count} + rows - 1) / rows);
+}
+
+CraftPage craft_page(int page, int rows_per_page, int recipe_count) {
+    const int64_t rows = rows_of(rows_per_page);
+    const int64_t count = std::max(recipe_count, 0);
+    const int64_t first = std::clamp<int64_t>(int64_t{page} * rows, 0, count);
+    const int64_t end = page < 0 ? 0 : std::min(first + rows, count);
+    return {.first = to_int(first), .end = to_int(end)};
+}
+
+bool has_previous_craft_page(int page) { return page > 0; }
+
+bool has_next_craft_page(int page, int rows_per_page, int recipe_count) {
+    return int64_t{page} + 1 < craft_page_count(recipe_count, rows_per_page);
+}
+
+int craft_row_y(int index, int rows, int rows_padding) {
+    const int64_t padding = rows_padding;
+    const int64_t half_block = (int64_t{std::max(rows, 1)} - 1) * padding / 2;
+    return to_int(int64_t{index} * padding - half_block);
+}
+
+int craft_length(int recipe_length, int64_t tool_level) {
+    const int64_t length = std::max(recipe_length, 0);
+    if (tool_level <= 1) return to_int(length);
+    return to_int(std::max<int64_t>(length * kShortNumerator / kShortDenominator, 1));
+}
+
+bool received_limit_reached(const CraftTerms& terms, int64_t received_held) {
+    return terms.received_limit > 0 && received_held >= terms.received_limit;
+}
+
+bool craft_allowed(const CraftTerms& terms, const CraftStock& stock) {
+    if (stock.need < terms.need_count) return false;
+    if (terms.has_second_need && stock.need_2 < terms.need_count_2) return false;
+    return !received_limit_reached(terms, stock.received);
+}
+
+bool bonus_charged(const ItemData* charges) { return charges && charges->count() >= 1; }
+
+int64_t finish_craft(const CraftTerms& terms, const CraftRecords& records) {
+    if (!terms.need_no_cost) records.need.remove(terms.need_count);
+    int64_t bonus_given = 0;
+    if (terms.bonus > 0 && bonus_charged(records.bonus_charges)) {
+        records.received.add(terms.bonus);
+        records.bonus_charges->remove(1);
+        bonus_given = terms.bonus;
+    }
+    if (terms.has_second_need && records.need_2) records.need_2->remove(terms.need_count_2);
+    return bonus_given;
+}
+
+Hindrance craft_hindrance(const CraftTerms& terms, const CraftStock& stock) {
+    if (const Hindrance first = shortfall_hindrance(stock.need, terms.need_count); first.blocks()) return first;
+    if (terms.has_second_need) {
+        if (const Hindrance second = shortfall_hindrance(stock.need_2, terms.need_count_2); second.blocks()) return second;
+    }
+    if (received_limit_reached(terms, stock.received)) return {.kind = HindranceKind::stock_full};
+    return {};
+}
+
+}  // namespace orvik

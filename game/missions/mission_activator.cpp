@@ -1,0 +1,98 @@
+#include "game/missions/mission_activator.hpp"
+
+#include "engine/base_button.hpp"
+#include "engine/class_registry.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_part.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sprite.hpp"
+#include "game/catalogue/catalogue.hpp"
+#include "game/missions/mission_data.hpp"
+#include "game/missions/mission_chain.hpp"
+#include "game/missions/mission_menu.hpp"
+#include "game/missions/mission_state.hpp"
+#include "game/missions/stage_director.hpp"
+#include "game/state/data_manager.hpp"
+
+namespace orvik {
+
+void MissionActivator::register_class(ClassRegistry& registry) {
+    const SettingType paths = SettingType::list_of(SettingType::of(SettingType::Kind::NodePath));
+    registry.add<MissionActivator>("MissionActivator", "Node2D")
+        .setting("id", &MissionActivator::id)
+        .setting("employer_texture", SettingType::Kind::Image, &MissionActivator::employer_texture)
+        .setting("hide_on_end", paths, &MissionActivator::hide_on_end, &MissionActivator::set_hide_on_end)
+        .setting("stage_directors", paths, &MissionActivator::stage_directors, &MissionActivator::set_stage_directors)
+        .method("_on_Button_pressed", &MissionActivator::_on_Button_pressed)
+        .method("finish_mission", &MissionActivator::finish_mission);
+}
+
+void MissionActivator::set_hide_on_end(std::vector<std::string> paths) {
+    hide_on_end_paths_ = std::move(paths);
+    if (is_ready()) _resolve();
+}
+
+void MissionActivator::set_stage_directors(std::vector<std::string> paths) {
+    stage_director_paths_ = std::move(paths);
+    if (is_ready()) _resolve();
+}
+
+void MissionActivator::_resolve() {
+    hide_on_end_.resolve(*this, hide_on_end_paths_, "hide_on_end");
+    stage_directors_.clear();
+    for (const std::string& path : stage_director_paths_) {
+        Node* node = resolve_reference(*this, path, "stage_directors");
+        if (!node) continue;
+        if (!dynamic_cast<StageDirector*>(node)) {
+            log::line("MissionActivator " + name() + ": stage_directors: " + path + " (" +
+                      std::string(node->class_name()) + ") is no stage director; left out");
+            continue;
+        }
+        stage_directors_.push_back(node->ref<Node>());
+    }
+}
+
+void MissionActivator::_ready() {
+    if (auto* button = find_part<BaseButton>(*this, "Button")) button_ = button->ref<BaseButton>();
+    // The portrait also stands in the scene as the giver, on the button, and goes with it.
+    if (auto* figure = get_node_as<Sprite>("Button/Figure")) figure->set_texture(employer_texture);
+    DataManager* data = DataManager::of(*this);
+    MissionData* chain = data ? Catalogue::of(*data).find<MissionData>(id) : nullptr;
+    if (chain) {
+        mission_data_ = chain->ref<MissionData>();
+    } else {
+        log::line("MissionActivator " + name() + ": no mission giver \"" + id + "\" in the catalogue; the giver stays away");
+    }
+    _resolve();
+    _check_status();
+}
+
+void MissionActivator::_check_status() {
+    const MissionData* chain = mission_data_.get();
+    if (!chain) {
+        if (BaseButton* button = button_.get()) button->hide();
+        return;
+    }
+    // Read as at least 1, so the button shows exactly while there is a mission to offer.
+    const int64_t number = MissionState::read(*this, id).number;
+    const auto count = static_cast<int64_t>(missions_of(*chain).size());
+    if (BaseButton* button = button_.get()) button->set_visible(number <= count);
+    if (number <= count) return;
+    hide_on_end_.set_visible(false);
+    for (const NodeRef<Node>& ref : stage_directors_) {
+        if (auto* director = dynamic_cast<StageDirector*>(ref.get())) director->next_is_first();
+    }
+}
+
+void MissionActivator::_on_Button_pressed() {
+    MissionMenu* menu = MissionMenu::first_of(tree());
+    if (!menu) {
+        log::line("MissionActivator " + name() + ": no mission menu (group \"" + MissionMenu::group + "\")");
+        return;
+    }
+    menu->show_menu(id, employer_texture, this);
+}
+
+void MissionActivator::finish_mission() { _check_status(); }
+
+}  // namespace orvik

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/work/hindrance_rules.hpp"
+#include "game/widgets/last_shown.hpp"
+
+namespace orvik {
+
+class Label;
+class Node;
+
+// The short line under a button that cannot be used, saying why ("Not enough energy",
+// "Missing: 3"); hidden while the button can be used. Every action with such a button keeps
+// one, so that all of them word the same hindrance the same way.
+class HindranceLabel {
+public:
+    // The label part may be missing: then nothing is shown.
+    void attach(Label* label) { label_ = label; }
+    void show(const Node& context, const Hindrance& hindrance);
+
+private:
+    Label* label_ = nullptr;
+    LastShown<HindranceKind, int64_t, std::string> shown_;  // the kind, the pieces missing, the locale
+};
+
+// The line in the context's language; empty for no hindrance.
+std::string hindrance_text(const Node& context, const Hindrance& hindrance);
+
+}  // namespace orvik

@@ -1,0 +1,113 @@
+#include "game/rewards/surprise_button.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/label.hpp"
+#include "tests/game/rewards/drop_menus_fixture.hpp"
+
+namespace orvik {
+namespace {
+
+class SurpriseButtonTest : public testing::DropMenusTest {
+protected:
+    SurpriseButton& place_button(const std::function<void(SurpriseButton&)>& configure = {}) {
+        auto button = instance<SurpriseButton>("scenes/components/surprise_button.json");
+        if (configure) configure(*button);
+        SurpriseButton& placed = play.add_child(std::move(button));
+        play.add_child(play.remove_child(menu));  // the menu stays on top
+        return placed;
+    }
+    // Frames until the button is enabled again, at most `limit` seconds' worth.
+    double seconds_until_enabled(const SurpriseButton& button, double limit) {
+        int frames = 0;
+        while (button.disabled() && frames < limit * 60) {
+            tree.step(1.0 / 60.0);
+            ++frames;
+        }
+        return frames / 60.0;
+    }
+
+    DropItemMenu& menu = add_menu();
+};
+
+TEST_F(SurpriseButtonTest, AnOpeningRestsTheButtonForBetween120And121Seconds) {
+    SurpriseButton& button = place_button();
+    auto& label = part<Label>(button, "TimerLabel");
+    // It enters resting: the wait shows from the start and ends on the 121st tick.
+    EXPECT_TRUE(button.disabled());
+    EXPECT_TRUE(label.visible());
+    EXPECT_EQ(label.text(), "02:00");
+    EXPECT_NEAR(seconds_until_enabled(button, 130), 121.0, 1.0 / 60.0);
+    EXPECT_FALSE(label.visible());
+    EXPECT_EQ(label.text(), "00:00");
+
+    // Pressed just after a tick and just before the next.
+    for (double into_second : {1.0 / 60.0, 58.0 / 60.0}) {
+        SCOPED_TRACE(into_second);
+        step_seconds(into_second);
+        tap(button);
+        EXPECT_TRUE(button.disabled());
+        EXPECT_TRUE(label.visible());
+        EXPECT_EQ(label.text(), "02:00");
+        EXPECT_TRUE(menu.visible());
+        EXPECT_TRUE(menu.grant_pending());
+        EXPECT_EQ(shown(menu), (std::vector<Shown>{{"images/items/rubin.png", "1"}}));
+        menu._on_CloseButton_pressed();
+
+        const double waited = seconds_until_enabled(button, 130);
+        EXPECT_GE(waited, 120.0);
+        EXPECT_LE(waited, 121.0);
+        EXPECT_FALSE(label.visible());
+        step_seconds(1.0 - into_second - 1.0 / 60.0);  // back to just after a tick
+    }
+    EXPECT_EQ(rubin.count(), 2);
+    EXPECT_EQ(design_events(), (std::vector<std::string>{"Surprise Opened", "Surprise Opened"}));
+}
+
+TEST_F(SurpriseButtonTest, TheLabelCountsTheWaitDownSecondBySecond) {
+    SurpriseButton& button = place_button([](SurpriseButton& b) { b.set_disabled(false); });
+    auto& label = part<Label>(button, "TimerLabel");
+    step_seconds(121.0);
+    tap(button);
+    step_seconds(1.0);
+    EXPECT_EQ(label.text(), "01:59");
+    step_seconds(60.0);
+    EXPECT_EQ(label.text(), "00:59");
+    step_seconds(59.0);
+    EXPECT_EQ(label.text(), "00:00");
+    EXPECT_TRUE(button.disabled());
+}
+
+TEST_F(SurpriseButtonTest, WithoutALabelTheWaitIsStillCounted) {
+    for (const char* path : {"", "NoSuchLabel"}) {
+        SCOPED_TRACE(path);
+        log.clear();
+        SurpriseButton& button = place_button([&](SurpriseButton& b) { b.timer_label_path = path; });
+        EXPECT_EQ(log.lines().empty(), std::string(path).empty());
+        EXPECT_EQ(seconds_until_enabled(button, 130), 121.0);
+        tap(button);
+        EXPECT_TRUE(button.disabled());
+        menu._on_CloseButton_pressed();
+        button.queue_free();
+        tree.step(1.0 / 60.0);
+    }
+}
+
+TEST_F(SurpriseButtonTest, APressThatOpensNothingLeavesTheButtonReady) {
+    SurpriseButton& button = place_button([](SurpriseButton& b) { b.set_disabled(false); });
+    menu.queue_free();
+    tree.step(1.0 / 60.0);
+    log.clear();
+    tap(button);
+    EXPECT_FALSE(button.disabled());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{
+                               R"(SurpriseButton SurpriseButton: no drop menu (group "drop_item_menu"); nothing opens)"});
+    EXPECT_TRUE(design_events().empty());
+}
+
+}  // namespace
+}  // namespace orvik

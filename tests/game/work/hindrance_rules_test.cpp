@@ -1,0 +1,133 @@
+#include "game/work/hindrance_rules.hpp"
+#include "game/crafting/crafting_rules.hpp"
+#include "game/trade/trade_rules.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/state/item_data.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace orvik {
+namespace {
+
+using Kind = HindranceKind;
+
+// An axe of 10 uses per piece, stone as a material, wood to receive and energy.
+class HindranceRules : public testing::GameFixture {
+protected:
+    HindranceRules()
+        : axe(add_item("siekiera", 1)), stone(add_item("kamien", 0)), wood(add_item("drewno", 0)), energy(add_item("akcja", 100)) {
+        axe.type = ItemData::ITEM_TYPE::tools;
+        axe.max_durability = 10;
+        axe.durability = 10;
+    }
+
+    ItemData& axe;
+    ItemData& stone;
+    ItemData& wood;
+    ItemData& energy;
+};
+
+TEST_F(HindranceRules, ARunIsHinderedByTheUsedItemFirstThenByEnergy) {
+    struct Case {
+        const char* name;
+        bool tool;
+        int64_t count, durability, use_count, energy;
+        Hindrance expected;
+    };
+    const Case cases[] = {
+        {"a tool in hand and energy enough", true, 1, 4, 1, 6, {}},
+        {"energy one short of twice the length", true, 1, 4, 1, 5, {Kind::no_energy}},
+        {"a tool never owned keeps its stored uses", true, 0, 10, 1, 100, {Kind::no_tool}},
+        {"the last piece worn out in hand", true, 0, 0, 1, 100, {Kind::tool_worn_out}},
+        {"no tool outranks no energy", true, 0, 10, 1, 0, {Kind::no_tool}},
+        {"a material short by two", false, 1, 0, 3, 100, {Kind::missing_items, 2}},
+        {"a material short outranks no energy", false, 0, 0, 3, 0, {Kind::missing_items, 3}},
+        {"a material in debt counts the debt", false, -2, 0, 1, 100, {Kind::missing_items, 3}},
+        {"use_count pieces exactly", false, 3, 0, 3, 100, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemData& used = c.tool ? axe : stone;
+        used.set_count(c.count);
+        used.durability = c.durability;
+        energy.set_count(c.energy);
+        const WorkTerms terms{.use_count = c.use_count, .received_count = 1, .length = 3};
+        EXPECT_EQ(work_hindrance(terms, used, &energy), c.expected);
+        // The reason and the bar's permission never disagree.
+        EXPECT_EQ(work_hindrance(terms, used, &energy).blocks(), !work_availability(terms, used, &energy).available());
+    }
+}
+
+TEST_F(HindranceRules, WithoutAnEnergyRecordOnlyARunOfNoLengthCanStart) {
+    EXPECT_EQ(work_hindrance({.length = 1}, axe, nullptr), Hindrance{Kind::no_energy});
+    EXPECT_EQ(work_hindrance({.length = 0}, axe, nullptr), Hindrance{});
+}
+
+TEST_F(HindranceRules, AnExchangeNamesTheFirstShortCost) {
+    struct Case {
+        const char* name;
+        int64_t stone, wood;
+        bool second_cost;
+        Hindrance expected;
+    };
+    const Case cases[] = {
+        {"both costs held", 5, 2, true, {}},
+        {"the first cost short", 3, 0, true, {Kind::missing_items, 2}},
+        {"only the second short", 5, 1, true, {Kind::missing_items, 1}},
+        {"a second item without a second cost", 5, 0, false, {}},
+    };
+    ItemData& coins = add_item("coin", 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stone.set_count(c.stone);
+        wood.set_count(c.wood);
+        const ExchangeTerms terms{.received_count = 1, .cost_count = 5, .cost2_count = 2};
+        const ExchangeRecords records{.received = coins, .paid = stone, .paid2 = c.second_cost ? &wood : nullptr};
+        EXPECT_EQ(exchange_hindrance(terms, records), c.expected);
+        EXPECT_EQ(exchange_hindrance(terms, records).blocks(), !can_pay(terms, records));
+    }
+}
+
+TEST_F(HindranceRules, AnOwnedOnePieceItemIsNoHindranceWhateverTheCost) {
+    ItemData& barrow = add_item("taczka", 1);
+    barrow.durability = 1;
+    EXPECT_EQ(exchange_hindrance({.cost_count = 50}, {.received = barrow, .paid = stone}), Hindrance{});
+    barrow.set_count(0);
+    EXPECT_EQ(exchange_hindrance({.cost_count = 50}, {.received = barrow, .paid = stone}), (Hindrance{Kind::missing_items, 50}));
+}
+
+TEST(CraftHindrance, ARowNamesTheFirstShortIngredientThenAFullStock) {
+    struct Case {
+        const char* name;
+        bool second_need;
+        CraftStock stock;
+        Hindrance expected;
+    };
+    const Case cases[] = {
+        {"all held, room left", true, {.need = 2, .need_2 = 4, .received = 4}, {}},
+        {"the first short", true, {.need = 0, .need_2 = 0, .received = 0}, {Kind::missing_items, 2}},
+        {"only the second short", true, {.need = 2, .need_2 = 1, .received = 0}, {Kind::missing_items, 3}},
+        {"a second stock without a second need", false, {.need = 2, .need_2 = 0, .received = 0}, {}},
+        {"the product at its limit", true, {.need = 2, .need_2 = 4, .received = 5}, {Kind::stock_full}},
+        {"short and full: the ingredient first", true, {.need = 1, .need_2 = 4, .received = 5}, {Kind::missing_items, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CraftTerms terms{.need_count = 2, .has_second_need = c.second_need, .need_count_2 = 4, .received_limit = 5};
+        EXPECT_EQ(craft_hindrance(terms, c.stock), c.expected);
+        EXPECT_EQ(craft_hindrance(terms, c.stock).blocks(), !craft_allowed(terms, c.stock));
+    }
+}
+
+TEST_F(HindranceRules, ACounterIsShortOfMoneyToBuyOrOfPiecesToSell) {
+    ItemData& coins = add_item("coin", 7);
+    stone.set_count(2);
+    EXPECT_EQ(counter_hindrance(CounterType::Buy, 5, 10, stone, coins), (Hindrance{Kind::missing_items, 3}));
+    EXPECT_EQ(counter_hindrance(CounterType::Buy, 5, 7, stone, coins), Hindrance{});
+    EXPECT_EQ(counter_hindrance(CounterType::Sell, 5, 10, stone, coins), (Hindrance{Kind::missing_items, 3}));
+    EXPECT_EQ(counter_hindrance(CounterType::Sell, 2, 10, stone, coins), Hindrance{});
+}
+
+}  // namespace
+}  // namespace orvik
