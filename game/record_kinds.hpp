@@ -11,8 +11,8 @@
 
 namespace orvik {
 
-// Every kind of the catalogue's records, in the order the kinds load. The catalogue itself
-// knows none of them; a new kind is one more line here.
+// Every kind of the catalogue's records, in the order of DataManager's settings. The
+// catalogue itself knows none of them; a new kind is one more line here.
 inline constexpr std::tuple record_kinds{
     RecordKind<EconomyItemData>{"economys_data_path"},
     RecordKind<CraftData>{"crafts_data_path"},
@@ -23,7 +23,7 @@ inline constexpr std::tuple record_kinds{
     RecordKind<PlaceData>{"places_data_path"},
 };
 
-// Calls `visit(kind)` for every record kind, in load order; `visit` takes a RecordKind<T>.
+// Calls `visit(kind)` for every record kind, in the table's order; `visit` takes a RecordKind<T>.
 template <class F>
 void for_each_record_kind(F&& visit) {
     for_each_kind(record_kinds, std::forward<F>(visit));

@@ -17,7 +17,7 @@ class Sprite;
 std::string restore_text(int64_t energy_restore);
 
 // The backpack's eating panel: the selected food's picture and energy value, and the buttons
-// that eat one or ten of it by the eating rule (game/rules/eating.hpp). Parts, by name: `Icon`,
+// that eat one or ten of it by the eating rule (game/backpack/eating_rules.hpp). Parts, by name: `Icon`,
 // `RestoreLabel`, and the buttons `EatButtonX1` and `EatButtonX10`, connected in the scene to
 // their handlers.
 class UseFoodMenu : public Node2D {

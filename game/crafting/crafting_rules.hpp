@@ -35,7 +35,7 @@ int craft_row_y(int index, int rows, int rows_padding);
 int craft_length(int recipe_length, int64_t tool_level);
 
 // What a recipe asks and gives on top of the use-item run that crafts it (the tool, the
-// energy and the `received_count` products are the run's, game/rules/work.hpp).
+// energy and the `received_count` products are the run's, game/work/work_rules.hpp).
 struct CraftTerms {
     int64_t need_count = 1;
     bool need_no_cost = false;  // the first ingredient must be held but is not spent

@@ -20,7 +20,7 @@ class Sprite;
 
 // A counter in a play scene that trades one item for money with one press, at the price of
 // the item's economy record (or a fixed price in rubins), by the rules of trade
-// (game/rules/trade.hpp). It shows what the player receives ("+ ") and gives ("- "), the
+// (game/trade/trade_rules.hpp). It shows what the player receives ("+ ") and gives ("- "), the
 // given amount green while the player holds enough and red while not.
 // Parts, by name: Button (and its Label), Buy (Image, Label), Sell (Image, Label), Reason (the line
 // saying why a trade is refused), UseSound.

@@ -24,7 +24,7 @@ class Sprite;
 class TextureButton;
 
 // An offer in a play scene: one press pays a fixed amount of one item (and optionally of a
-// second) and gives another item, or energy, by the rules of trade (game/rules/trade.hpp). A
+// second) and gives another item, or energy, by the rules of trade (game/trade/trade_rules.hpp). A
 // received item whose record carries a durability is a one-piece item: offered while none is
 // owned, marked as bought after. With an activator icon the offer starts collapsed to it, opens
 // on a tap and closes on the next press outside it.

@@ -24,7 +24,7 @@ class Sprite;
 
 // The core action: a run of the progress bar turns a tool's durability point (or `use_count`
 // pieces of a material) and energy into received items and a tool point, by the rules of work
-// (game/rules/work.hpp); this node shows them and passes the run on. Parts, by name:
+// (game/work/work_rules.hpp); this node shows them and passes the run on. Parts, by name:
 // the bars ActionBarLong and ButtonBarShort; Use (UpFrame, Label, Image,
 // DurabilityBar/Fill, Energy); Get (UpFrame, Label, Image); Reason, the line saying why a run
 // cannot start; UseSound, FinishSound and DestroyItemSound. The bars' `finish` is connected to _on_ActionBar_finish.
