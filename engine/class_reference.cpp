@@ -129,26 +129,26 @@ const ClassInfo* declaring_class(const ClassRegistry& registry, const ClassInfo&
     return nullptr;
 }
 
-// A class's own settings, then the inherited ones whose default differs from their base's (a
-// label of the game that draws bigger), which the base's table does not show.
-std::string settings_table(const ClassRegistry& registry, const ClassInfo& cls) {
+// The rows of a class's own settings, then of the inherited ones whose default differs from their
+// base's (a label of the game that draws bigger), which the base's rows do not show. The first
+// row names the class; the others leave its cell empty, so the class reads as one group.
+std::string settings_rows(const ClassRegistry& registry, const ClassInfo& cls) {
     const std::unique_ptr<Node> instance = cls.prototype ? cls.prototype() : nullptr;
     std::string rows;
-    for (const SettingInfo& setting : cls.settings) {
-        rows += "| " + code(setting.name) + " | " + cell(setting.type.name()) + " | " + cell(default_cell(setting, instance.get())) + " |\n";
+    const auto add_row = [&](const std::string& setting, const SettingInfo& info) {
+        rows += "| " + (rows.empty() ? cls.name : std::string()) + " | " + setting + " | " + cell(info.type.name()) + " | " +
+                cell(default_cell(info, instance.get())) + " |\n";
+    };
+    for (const SettingInfo& setting : cls.settings) add_row(code(setting.name), setting);
+    if (!instance) return rows;
+    for (const SettingInfo* setting : registry.all_settings(cls)) {
+        const ClassInfo* base = declaring_class(registry, cls, *setting);
+        if (!base || base == &cls) continue;
+        const std::unique_ptr<Node> base_instance = base->prototype ? base->prototype() : nullptr;
+        if (base_instance && setting->get(*base_instance) == setting->get(*instance)) continue;
+        add_row(code(setting->name) + " (of " + base->name + ")", *setting);
     }
-    if (instance) {
-        for (const SettingInfo* setting : registry.all_settings(cls)) {
-            const ClassInfo* base = declaring_class(registry, cls, *setting);
-            if (!base || base == &cls) continue;
-            const std::unique_ptr<Node> base_instance = base->prototype ? base->prototype() : nullptr;
-            if (base_instance && setting->get(*base_instance) == setting->get(*instance)) continue;
-            rows += "| " + code(setting->name) + " (of " + base->name + ") | " + cell(setting->type.name()) + " | " +
-                    cell(default_cell(*setting, instance.get())) + " |\n";
-        }
-    }
-    if (rows.empty()) return {};
-    return "**" + cls.name + "** settings:\n\n| Setting | Type | Default |\n|---|---|---|\n" + rows;
+    return rows;
 }
 
 }  // namespace
@@ -168,15 +168,14 @@ ClassReference class_reference(const ClassRegistry& registry, const std::vector<
     std::string& out = reference.markdown;
     out = "| Class | Parent | Signals | Methods |\n|---|---|---|---|\n";
     for (const ClassInfo* cls : classes) out += class_row(*cls);
+    std::string settings;
     std::vector<std::string> without_settings;
     for (const ClassInfo* cls : classes) {
-        const std::string table = settings_table(registry, *cls);
-        if (table.empty()) {
-            without_settings.push_back(cls->name);
-        } else {
-            out += "\n" + table;
-        }
+        const std::string rows = settings_rows(registry, *cls);
+        if (rows.empty()) without_settings.push_back(cls->name);
+        settings += rows;
     }
+    if (!settings.empty()) out += "\n| Class | Setting | Type | Default |\n|---|---|---|---|\n" + settings;
     if (!without_settings.empty()) {
         out += std::string("\nNo settings of ") + (without_settings.size() == 1 ? "its" : "their") +
                " own: " + joined(without_settings, ", ") + ".\n";

@@ -210,7 +210,7 @@ TEST(App, PrintsTheReferenceOfTheNamedClassesWithoutAContentFolder) {
         EXPECT_EQ(App(line).run(), App::kOk);
         EXPECT_EQ(out.text().rfind("| Class | Parent | Signals | Methods |\n", 0), 0u) << out.text();
         EXPECT_NE(out.text().find("| UseItem | Node2D |"), std::string::npos);
-        EXPECT_NE(out.text().find("**Sprite** settings:"), std::string::npos);
+        EXPECT_NE(out.text().find("| Sprite | `texture` | image path | `\"\"` |\n"), std::string::npos);
     }
     line.print_classes = std::vector<std::string>{"Sprite", "Spriet"};
     StreamCapture out(std::cout);

@@ -109,37 +109,35 @@ TEST_F(ClassReferenceTest, EachSettingShowsItsSceneTypeAndItsDefaultAsAScene) {
               "|---|---|---|---|\n"
               "| Lantern | Node | `lit_up`, `put_out` | `light`, `dim_to` (number, true or false) |\n"
               "\n"
-              "**Lantern** settings:\n"
-              "\n"
-              "| Setting | Type | Default |\n"
-              "|---|---|---|\n"
-              "| `lit` | true or false | `true` |\n"
-              "| `wicks` | integer | `2` |\n"
-              "| `height` | number | `1.5` |\n"
-              "| `caption` | text | `\"left \\| right\"` |\n"
-              "| `spot` | [x, y] | `[3, -4]` |\n"
-              "| `tint` | colour | `\"#FF800040\"` |\n"
-              "| `frame` | colour | `\"#000000\"` |\n"
-              "| `picture` | image path | `\"images/lantern.png\"` |\n"
-              "| `target` | node path | `\"\"` |\n"
-              "| `glow` | one of dim, bright | `\"bright\"` |\n"
-              "| `moods` | list of values, each one of dim, bright | `[\"dim\", \"bright\"]` |\n"
-              "| `lights` | list of node paths | `[\"../A\", \"../B\"]` |\n"
-              "| `extra` | dictionary | `{\"page\": 1}` |\n"
-              "| `notes` | dictionary | `{}` |\n");
+              "| Class | Setting | Type | Default |\n"
+              "|---|---|---|---|\n"
+              "| Lantern | `lit` | true or false | `true` |\n"
+              "|  | `wicks` | integer | `2` |\n"
+              "|  | `height` | number | `1.5` |\n"
+              "|  | `caption` | text | `\"left \\| right\"` |\n"
+              "|  | `spot` | [x, y] | `[3, -4]` |\n"
+              "|  | `tint` | colour | `\"#FF800040\"` |\n"
+              "|  | `frame` | colour | `\"#000000\"` |\n"
+              "|  | `picture` | image path | `\"images/lantern.png\"` |\n"
+              "|  | `target` | node path | `\"\"` |\n"
+              "|  | `glow` | one of dim, bright | `\"bright\"` |\n"
+              "|  | `moods` | list of values, each one of dim, bright | `[\"dim\", \"bright\"]` |\n"
+              "|  | `lights` | list of node paths | `[\"../A\", \"../B\"]` |\n"
+              "|  | `extra` | dictionary | `{\"page\": 1}` |\n"
+              "|  | `notes` | dictionary | `{}` |\n");
 }
 
 TEST_F(ClassReferenceTest, AnHeirShowsOnlyTheInheritedDefaultsItChanges) {
     const std::string tall = markdown({"TallLantern"});
     EXPECT_NE(tall.find("| TallLantern | Lantern | — | — |\n"), std::string::npos) << tall;
-    EXPECT_NE(tall.find("| `height` (of Lantern) | number | `3` |\n"), std::string::npos) << tall;
+    EXPECT_NE(tall.find("| TallLantern | `height` (of Lantern) | number | `3` |\n"), std::string::npos) << tall;
     EXPECT_EQ(tall.find("`wicks`"), std::string::npos) << tall;
 
     // A base that cannot be made says so, shows no defaults, and its heir shows them all.
     const std::string fixtures = markdown({"Fixture", "Bracket"});
     EXPECT_NE(fixtures.find("| Fixture (base: not placed itself) | Node | — | — |\n"), std::string::npos) << fixtures;
-    EXPECT_NE(fixtures.find("| `screws` | integer | — |\n"), std::string::npos) << fixtures;
-    EXPECT_NE(fixtures.find("| `screws` (of Fixture) | integer | `4` |\n"), std::string::npos) << fixtures;
+    EXPECT_NE(fixtures.find("| Fixture | `screws` | integer | — |\n"), std::string::npos) << fixtures;
+    EXPECT_NE(fixtures.find("| Bracket | `screws` (of Fixture) | integer | `4` |\n"), std::string::npos) << fixtures;
 }
 
 TEST_F(ClassReferenceTest, ClassesWithoutSettingsAreNamedInOneLine) {
