@@ -20,7 +20,7 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
 }
 
 // A pipe inside a table cell would split it, even inside a code span.
-std::string cell(const std::string& text) {
+std::string table_cell(const std::string& text) {
     std::string out;
     for (const char c : text) {
         if (c == '|') out += '\\';
@@ -29,7 +29,7 @@ std::string cell(const std::string& text) {
     return out;
 }
 
-std::string code(const std::string& text) { return "`" + text + "`"; }
+std::string code_span(const std::string& text) { return "`" + text + "`"; }
 
 std::string colour_text(const Array& channels) {
     std::string out = "#";
@@ -94,10 +94,10 @@ const char* argument_kind(MethodInfo::Arg arg) {
 }
 
 std::string method_text(const MethodInfo& method) {
-    if (method.args.empty()) return code(method.name);
+    if (method.args.empty()) return code_span(method.name);
     std::vector<std::string> kinds;
     for (const MethodInfo::Arg arg : method.args) kinds.push_back(argument_kind(arg));
-    return code(method.name) + " (" + joined(kinds, ", ") + ")";
+    return code_span(method.name) + " (" + joined(kinds, ", ") + ")";
 }
 
 template <class Entry, class Text>
@@ -105,18 +105,18 @@ std::string list_cell(const std::vector<Entry>& entries, Text text) {
     if (entries.empty()) return "—";
     std::vector<std::string> parts;
     for (const Entry& entry : entries) parts.push_back(text(entry));
-    return cell(joined(parts, ", "));
+    return table_cell(joined(parts, ", "));
 }
 
 std::string class_row(const ClassInfo& cls) {
     const std::string name = cls.create ? cls.name : cls.name + " (base: not placed itself)";
-    const std::string signals = list_cell(cls.signals, [](const SignalInfo& s) { return code(s.name); });
+    const std::string signals = list_cell(cls.signals, [](const SignalInfo& s) { return code_span(s.name); });
     const std::string methods = list_cell(cls.methods, method_text);
     return "| " + name + " | " + (cls.parent.empty() ? "—" : cls.parent) + " | " + signals + " | " + methods + " |\n";
 }
 
 std::string default_cell(const SettingInfo& setting, const Node* instance) {
-    return instance ? code(spaced_json(scene_form(setting.type, setting.get(*instance)))) : "—";
+    return instance ? code_span(spaced_json(scene_form(setting.type, setting.get(*instance)))) : "—";
 }
 
 // The class of the chain that registers the setting (the class itself or a base).
@@ -136,17 +136,17 @@ std::string settings_rows(const ClassRegistry& registry, const ClassInfo& cls) {
     const std::unique_ptr<Node> instance = cls.prototype ? cls.prototype() : nullptr;
     std::string rows;
     const auto add_row = [&](const std::string& setting, const SettingInfo& info) {
-        rows += "| " + (rows.empty() ? cls.name : std::string()) + " | " + setting + " | " + cell(info.type.name()) + " | " +
-                cell(default_cell(info, instance.get())) + " |\n";
+        rows += "| " + (rows.empty() ? cls.name : std::string()) + " | " + setting + " | " + table_cell(info.type.name()) + " | " +
+                table_cell(default_cell(info, instance.get())) + " |\n";
     };
-    for (const SettingInfo& setting : cls.settings) add_row(code(setting.name), setting);
+    for (const SettingInfo& setting : cls.settings) add_row(code_span(setting.name), setting);
     if (!instance) return rows;
     for (const SettingInfo* setting : registry.all_settings(cls)) {
         const ClassInfo* base = declaring_class(registry, cls, *setting);
         if (!base || base == &cls) continue;
         const std::unique_ptr<Node> base_instance = base->prototype ? base->prototype() : nullptr;
         if (base_instance && setting->get(*base_instance) == setting->get(*instance)) continue;
-        add_row(code(setting->name) + " (of " + base->name + ")", *setting);
+        add_row(code_span(setting->name) + " (of " + base->name + ")", *setting);
     }
     return rows;
 }
