@@ -74,7 +74,7 @@ private:
 ReferencePage rewrite_reference_blocks(const ClassRegistry& registry, std::string_view page) {
     BlockWriter writer(registry);
     std::string out;
-    std::optional<size_t> open_block;  // the line of the start marker of the block being read
+    size_t open_block = 0;  // the line of the start marker of the block being read; 0 outside one
     size_t number = 0;
     for (size_t at = 0; at < page.size();) {
         const size_t end = page.find('\n', at);
@@ -83,18 +83,18 @@ ReferencePage rewrite_reference_blocks(const ClassRegistry& registry, std::strin
         ++number;
         const std::optional<std::vector<std::string>> names = block_start(line);
         if (names) {
-            if (open_block) writer.fault(*open_block, "a block of classes without its end marker");
+            if (open_block) writer.fault(open_block, "a block of classes without its end marker");
             out += std::string(line) + "\n\n" + writer.write(number, *names) + "\n";
             open_block = number;
         } else if (trimmed(line) == kBlockEnd) {
             if (!open_block) writer.fault(number, "an end marker without a block");
-            open_block.reset();
+            open_block = 0;
             out += std::string(line) + "\n";
         } else if (!open_block) {
             out += std::string(line) + (end == std::string_view::npos ? "" : "\n");
         }
     }
-    if (open_block) writer.fault(*open_block, "a block of classes without its end marker");
+    if (open_block) writer.fault(open_block, "a block of classes without its end marker");
     ReferencePage result;
     result.faults = writer.faults();
     if (result.faults.empty()) {

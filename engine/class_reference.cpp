@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "engine/json.hpp"
 
@@ -71,15 +72,14 @@ Variant scene_form(const SettingType& type, const Variant& value) {
 
 // One line, spaced as the page's examples are: [100, 100], {"page": 1}.
 std::string spaced_json(const Variant& value) {
+    std::vector<std::string> parts;
     if (const ArrayPtr& array = value.as_array()) {
-        std::vector<std::string> parts;
         for (const Variant& element : *array) parts.push_back(spaced_json(element));
-        return "[" + joined(parts, ", ") + "]";
+        return std::string("[").append(joined(parts, ", ")).append("]");
     }
     if (const DictionaryPtr& dictionary = value.as_dictionary()) {
-        std::vector<std::string> parts;
         for (const auto& [key, member] : *dictionary) parts.push_back(to_json(Variant(key)) + ": " + spaced_json(member));
-        return "{" + joined(parts, ", ") + "}";
+        return std::string("{").append(joined(parts, ", ")).append("}");
     }
     return to_json(value);
 }
@@ -141,11 +141,13 @@ std::string settings_rows(const ClassRegistry& registry, const ClassInfo& cls) {
     };
     for (const SettingInfo& setting : cls.settings) add_row(code_span(setting.name), setting);
     if (!instance) return rows;
+    std::map<const ClassInfo*, std::unique_ptr<Node>> bases;  // null for a base that cannot be made
     for (const SettingInfo* setting : registry.all_settings(cls)) {
         const ClassInfo* base = declaring_class(registry, cls, *setting);
         if (!base || base == &cls) continue;
-        const std::unique_ptr<Node> base_instance = base->prototype ? base->prototype() : nullptr;
-        if (base_instance && setting->get(*base_instance) == setting->get(*instance)) continue;
+        auto [at, made] = bases.try_emplace(base);
+        if (made && base->prototype) at->second = base->prototype();
+        if (at->second && setting->get(*at->second) == setting->get(*instance)) continue;
         add_row(code_span(setting->name) + " (of " + base->name + ")", *setting);
     }
     return rows;
