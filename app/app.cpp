@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/headless_runner.hpp"
+#include "app/reference_page.hpp"
 #include "app/session_recorder.hpp"
+#include "engine/class_reference.hpp"
 #include "engine/content_check.hpp"
 #include "engine/engine_classes.hpp"
 #include "engine/log.hpp"
@@ -53,8 +56,11 @@ App::App(const CommandLine& line)
       registry_(make_registry()),
       loader_(registry_, line.content_dir),
       images_(line.content_dir) {
-    settings_.load_file(line.content_dir / kProjectFile);
-    _load_translations();
+    // The reference modes need nothing of the content folder, so none of its complaints either.
+    if (!line.prints_reference()) {
+        settings_.load_file(line.content_dir / kProjectFile);
+        _load_translations();
+    }
     tree_.set_services(EngineServices{&files_, &translation_, &os_, nullptr, &loader_, &settings_, &images_});
 }
 
@@ -125,6 +131,8 @@ bool App::_has_item_records() {
 }
 
 int App::run() {
+    if (line_.print_classes) return _run_print_classes();
+    if (line_.update_reference) return _run_update_reference();
     if (line_.check_content) return _run_check_content();
     if (line_.update_economy) return _run_update_economy();
     if (line_.headless) return _run_headless();
@@ -157,6 +165,55 @@ int App::_run_update_economy() {
     // A loader of its own: the pass must read the files as they are on disk now.
     SceneLoader loader(registry_, line_.content_dir);
     return update_economy(loader, line_.content_dir, Catalogue::of(*data).paths<EconomyItemData>());
+}
+
+int App::_run_print_classes() {
+    const std::vector<std::string> names = line_.print_classes->empty() ? registry_.class_names() : *line_.print_classes;
+    const ClassReference reference = class_reference(registry_, names);
+    for (const std::string& name : reference.unknown) std::cerr << "orvik: no registered class " << name << '\n';
+    if (!reference.unknown.empty()) return kUsage;
+    std::cout << reference.markdown;
+    return kOk;
+}
+
+int App::_run_update_reference() {
+    const fs::path& page = *line_.update_reference;
+    std::ifstream in(page, std::ios::binary);
+    if (!in) {
+        std::cerr << "orvik: cannot read the page " << page.string() << '\n';
+        return kContentFaults;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const ReferencePage written = rewrite_reference_blocks(registry_, text.str());
+    for (const std::string& fault : written.faults) std::cerr << page.string() << ": " << fault << '\n';
+    if (!written.faults.empty()) {
+        std::cerr << "orvik: " << written.faults.size() << " faults in the class blocks; " << page.string() << " is left as it was\n";
+        return kContentFaults;
+    }
+    const std::string counted = " (" + std::to_string(written.classes) + " classes)";
+    if (written.text == text.str()) {
+        std::cout << "Reference: " << page.string() << " unchanged" << counted << '\n';
+        return kOk;
+    }
+    // Whole or not at all: a page cut short by a full disk would lose the designers' prose.
+    fs::path temporary = page;
+    temporary += ".tmp";
+    std::error_code error;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << written.text;
+        out.close();
+        if (!out) error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error) fs::rename(temporary, page, error);
+    if (error) {
+        fs::remove(temporary, error);
+        std::cerr << "orvik: cannot write the page " << page.string() << '\n';
+        return kContentFaults;
+    }
+    std::cout << "Reference: " << page.string() << " updated" << counted << '\n';
+    return kOk;
 }
 
 bool App::start_play() {

@@ -76,6 +76,10 @@ public:
     static constexpr const char* kSandboxProducts = "store/sandbox_products.json";
 
 private:
+    // --print-classes: the Markdown reference of the named classes (or all) on standard output.
+    int _run_print_classes();
+    // --update-reference: the page's class blocks written anew; a faulty page is left untouched.
+    int _run_update_reference();
     int _run_check_content();
     int _run_update_economy();
     int _run_headless();

@@ -7,22 +7,30 @@ namespace orvik {
 
 namespace {
 
-enum class Option { Headless, CheckContent, UpdateEconomy, Help, Content, DataDir, SharedDir, CloudDir, Os, Script, Record };
+enum class Option {
+    Headless, CheckContent, UpdateEconomy, Help, Content, DataDir, SharedDir, CloudDir, Os, Script, Record,
+    PrintClasses, UpdateReference
+};
+
+// What follows an option: nothing, one value, or any number of words up to the next option.
+enum class Takes { Nothing, Value, Words };
 
 struct OptionInfo {
     std::string_view name;
     Option option;
-    bool takes_value;
+    Takes takes;
 };
 
 constexpr OptionInfo kOptions[] = {
-    {"--headless", Option::Headless, false},   {"--check-content", Option::CheckContent, false},
-    {"--update-economy", Option::UpdateEconomy, false},
-    {"--help", Option::Help, false},           {"--content", Option::Content, true},
-    {"--data-dir", Option::DataDir, true},     {"--shared-dir", Option::SharedDir, true},
-    {"--cloud-dir", Option::CloudDir, true},
-    {"--os", Option::Os, true},                {"--script", Option::Script, true},
-    {"--record", Option::Record, true},
+    {"--headless", Option::Headless, Takes::Nothing},   {"--check-content", Option::CheckContent, Takes::Nothing},
+    {"--update-economy", Option::UpdateEconomy, Takes::Nothing},
+    {"--help", Option::Help, Takes::Nothing},           {"--content", Option::Content, Takes::Value},
+    {"--data-dir", Option::DataDir, Takes::Value},     {"--shared-dir", Option::SharedDir, Takes::Value},
+    {"--cloud-dir", Option::CloudDir, Takes::Value},
+    {"--os", Option::Os, Takes::Value},                {"--script", Option::Script, Takes::Value},
+    {"--record", Option::Record, Takes::Value},
+    {"--print-classes", Option::PrintClasses, Takes::Words},
+    {"--update-reference", Option::UpdateReference, Takes::Value},
 };
 
 const OptionInfo* find_option(std::string_view name) {
@@ -32,7 +40,7 @@ const OptionInfo* find_option(std::string_view name) {
     return nullptr;
 }
 
-void apply(CommandLine& line, Option option, std::string value) {
+void apply(CommandLine& line, Option option, std::string value, std::vector<std::string> words) {
     switch (option) {
     case Option::Headless: line.headless = true; break;
     case Option::CheckContent: line.check_content = true; break;
@@ -45,6 +53,8 @@ void apply(CommandLine& line, Option option, std::string value) {
     case Option::Os: line.os_name = std::move(value); break;
     case Option::Script: line.script = std::move(value); break;
     case Option::Record: line.record = value; break;
+    case Option::PrintClasses: line.print_classes = std::move(words); break;
+    case Option::UpdateReference: line.update_reference = value; break;
     }
 }
 
@@ -54,6 +64,22 @@ std::optional<std::string> record_conflict(const CommandLine& line) {
     if (line.headless) return "--headless";
     if (line.check_content) return "--check-content";
     if (line.update_economy) return "--update-economy";
+    if (line.print_classes) return "--print-classes";
+    if (line.update_reference) return "--update-reference";
+    return std::nullopt;
+}
+
+// The reference modes print what the code registers and run nothing of the game.
+std::optional<std::string> reference_conflict(const CommandLine& line) {
+    const char* mode = line.print_classes ? "--print-classes" : line.update_reference ? "--update-reference" : nullptr;
+    if (!mode) return std::nullopt;
+    const std::pair<bool, const char*> others[] = {
+        {line.headless, "--headless"},          {line.check_content, "--check-content"},
+        {line.update_economy, "--update-economy"}, {line.print_classes && line.update_reference, "--update-reference"},
+    };
+    for (const auto& [given, other] : others) {
+        if (given) return std::string(mode) + " cannot go with " + other;
+    }
     return std::nullopt;
 }
 
@@ -76,7 +102,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
         std::string value;
-        if (entry->takes_value) {
+        std::vector<std::string> words;
+        if (entry->takes == Takes::Value) {
             if (equals != std::string::npos) {
                 value = arg.substr(equals + 1);
             } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
@@ -90,10 +117,15 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             error = name + " takes no value";
             return std::nullopt;
         }
-        apply(line, entry->option, std::move(value));
+        while (entry->takes == Takes::Words && i + 1 < args.size() && !args[i + 1].starts_with("--")) words.push_back(args[++i]);
+        apply(line, entry->option, std::move(value), std::move(words));
     }
     if (const std::optional<std::string> other = record_conflict(line)) {
         error = "--record records a window run and cannot go with " + *other;
+        return std::nullopt;
+    }
+    if (std::optional<std::string> conflict = reference_conflict(line)) {
+        error = std::move(*conflict);
         return std::nullopt;
     }
     return line;
@@ -110,6 +142,7 @@ std::filesystem::path CommandLine::default_cloud_dir(const std::filesystem::path
 const char* CommandLine::usage() {
     return "usage: orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--cloud-dir DIR]\n"
            "             [--os NAME] [--script FILE|-] [--record FILE] [--check-content] [--update-economy] [--help]\n"
+           "       orvik --print-classes [CLASS...] | --update-reference PAGE\n"
            "  --headless        run without a window, on a manual clock, driven by --script\n"
            "  --script FILE|-   the commands to run (docs/SCRIPTING.md); - reads standard input\n"
            "  --record FILE     write what the player does in the window as a script for --headless\n"
@@ -119,7 +152,9 @@ const char* CommandLine::usage() {
            "  --cloud-dir DIR   where the desktop games service keeps cloud saves (default: DATA-DIR-cloud)\n"
            "  --os NAME         the system the game believes it runs on (default: Linux)\n"
            "  --check-content   check every scene of the content folder and report the faults\n"
-           "  --update-economy  derive the price tiers of the economy data scenes once and write them back\n";
+           "  --update-economy  derive the price tiers of the economy data scenes once and write them back\n"
+           "  --print-classes [CLASS...]  print the reference of the registered classes (all when none is named) as Markdown\n"
+           "  --update-reference PAGE     rewrite the class blocks of PAGE (docs/CONTENT.md) from the registry\n";
 }
 
 }  // namespace orvik

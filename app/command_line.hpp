@@ -10,7 +10,10 @@ namespace orvik {
 // What `orvik` was asked to do, read from its arguments:
 //   orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--cloud-dir DIR]
 //         [--os NAME] [--script FILE|-] [--record FILE] [--check-content] [--update-economy] [--help]
-// Every option with a value also takes the form --option=VALUE.
+//   orvik --print-classes [CLASS...]
+//   orvik --update-reference PAGE
+// Every option with a value also takes the form --option=VALUE; the class names of
+// --print-classes are the words after it.
 struct CommandLine {
     bool headless = false;
     bool check_content = false;
@@ -23,10 +26,15 @@ struct CommandLine {
     std::string os_name = "Linux";
     std::optional<std::string> script;  // "-" reads standard input
     std::optional<std::filesystem::path> record;  // a window run only
+    std::optional<std::vector<std::string>> print_classes;  // empty: every registered class
+    std::optional<std::filesystem::path> update_reference;  // the page whose class blocks are rewritten
+
+    // The modes that read only the class registry, not the content folder.
+    bool prints_reference() const { return print_classes || update_reference; }
 
     // The arguments after the program name. Nullopt with `error` set when they make no sense
     // (an unknown option, a missing or empty value, an option given twice, --record with
-    // anything but a window run).
+    // anything but a window run, a reference mode with another mode).
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
     static const char* usage();
     // Where the desktop games service keeps its snapshots: beside the data folder, named after

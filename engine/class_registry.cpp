@@ -24,7 +24,7 @@ std::string plural(const SettingType& type) {
         case Kind::Sound: return "sound paths";
         case Kind::NodePath: return "node paths";
         case Kind::Scene: return "scene paths";
-        case Kind::Enum: return "values, each " + type.describe();
+        case Kind::Enum: return "values, each " + type.name();
         case Kind::List: return "lists of " + (type.element ? plural(*type.element) : std::string("values"));
         case Kind::Dictionary: return "dictionaries";
     }
@@ -34,13 +34,17 @@ std::string plural(const SettingType& type) {
 }  // namespace
 
 std::string SettingType::describe() const {
+    return kind == Kind::Color ? name() + " \"#RRGGBB\" or \"#RRGGBBAA\"" : name();
+}
+
+std::string SettingType::name() const {
     switch (kind) {
         case Kind::Bool: return "true or false";
         case Kind::Int: return "integer";
         case Kind::Real: return "number";
         case Kind::Text: return "text";
         case Kind::Vec2: return "[x, y]";
-        case Kind::Color: return "colour \"#RRGGBB\" or \"#RRGGBBAA\"";
+        case Kind::Color: return "colour";
         case Kind::Image: return "image path";
         case Kind::Sound: return "sound path";
         case Kind::NodePath: return "node path";

@@ -36,7 +36,10 @@ struct SettingType {
     static SettingType list_of(SettingType element) {
         return {Kind::List, {}, std::make_shared<const SettingType>(std::move(element))};
     }
-    std::string describe() const;  // "integer", "list of node paths", "one of none, tools, ..."
+    // As the scene format names it: "integer", "colour", "list of node paths", "one of none, tools, ...".
+    std::string name() const;
+    // The name with the form a colour is written in, for messages about a wrong value.
+    std::string describe() const;
 };
 
 struct SettingInfo {
@@ -64,6 +67,9 @@ struct ClassInfo {
     std::string name;
     std::string parent;  // empty for Node
     std::function<std::unique_ptr<Node>()> create;  // empty for abstract bases
+    // A default-constructed instance to read the settings' defaults from, also of a base that
+    // scenes cannot place; empty when the C++ class cannot be made on its own.
+    std::function<std::unique_ptr<Node>()> prototype;
     std::vector<SettingInfo> settings;
     std::vector<MethodInfo> methods;
     std::vector<SignalInfo> signals;
@@ -177,6 +183,7 @@ public:
         ClassInfo& info = _add(std::move(name), std::move(parent));
         if constexpr (std::is_default_constructible_v<T>) {
             if (creatable) info.create = [n = info.name] { auto node = std::make_unique<T>(); node->set_name(n); return node; };
+            info.prototype = [] { return std::make_unique<T>(); };
         }
         return ClassBuilder<T>(info);
     }

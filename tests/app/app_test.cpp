@@ -201,6 +201,57 @@ TEST(App, WithoutItemRecordsTheGameDoesNotStartAndTheCheckSaysWhy) {
     }
 }
 
+TEST(App, PrintsTheReferenceOfTheNamedClassesWithoutAContentFolder) {
+    testing::TempDir temp;
+    CommandLine line = testing::app_line(temp, temp / "no content");
+    line.print_classes = std::vector<std::string>{"Sprite", "UseItem"};
+    {
+        StreamCapture out(std::cout);
+        EXPECT_EQ(App(line).run(), App::kOk);
+        EXPECT_EQ(out.text().rfind("| Class | Parent | Signals | Methods |\n", 0), 0u) << out.text();
+        EXPECT_NE(out.text().find("| UseItem | Node2D |"), std::string::npos);
+        EXPECT_NE(out.text().find("| Sprite | `texture` | image path | `\"\"` |\n"), std::string::npos);
+    }
+    line.print_classes = std::vector<std::string>{"Sprite", "Spriet"};
+    StreamCapture out(std::cout);
+    StreamCapture errors(std::cerr);
+    EXPECT_EQ(App(line).run(), App::kUsage);
+    EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(errors.text(), "orvik: no registered class Spriet\n");
+}
+
+TEST(App, RewritesTheClassBlocksOfAPageAndLeavesAFaultyPageAsItWas) {
+    testing::TempDir temp;
+    CommandLine line = testing::app_line(temp);
+    line.update_reference = temp / "page.md";
+    std::string every;
+    for (const std::string& name : App(line).registry().class_names()) every += " " + name;
+    const std::string good = "Prose.\n<!-- classes:" + every + " -->\nstale\n<!-- end classes -->\n";
+    const std::string faulty = good + "<!-- classes: Spriet -->\n<!-- end classes -->\n";
+    const auto run = [&](const std::string& page, int code) {
+        temp.write("page.md", page);
+        StreamCapture out(std::cout);
+        StreamCapture errors(std::cerr);
+        EXPECT_EQ(App(line).run(), code) << errors.text();
+        return out.text() + errors.text();
+    };
+
+    EXPECT_NE(run(faulty, App::kContentFaults).find("page.md: line 5: no registered class Spriet"), std::string::npos);
+    EXPECT_EQ(temp.read("page.md"), faulty);
+
+    EXPECT_NE(run(good, App::kOk).find(" updated ("), std::string::npos);
+    const std::string written = temp.read("page.md");
+    EXPECT_EQ(written.rfind("Prose.\n<!-- classes:", 0), 0u);
+    EXPECT_EQ(written.find("stale"), std::string::npos);
+    EXPECT_NE(run(written, App::kOk).find(" unchanged ("), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(temp / "page.md.tmp"));
+
+    std::filesystem::remove(temp / "page.md");
+    StreamCapture errors(std::cerr);
+    EXPECT_EQ(App(line).run(), App::kContentFaults);
+    EXPECT_NE(errors.text().find("cannot read the page"), std::string::npos);
+}
+
 TEST(App, LoadsTheTranslationTablesInNameOrder) {
     testing::TempDir temp;
     temp.write("content/translations/b_menus.csv", "keys,en,pl\nSTART,Play,Graj\n");

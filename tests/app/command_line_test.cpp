@@ -40,6 +40,25 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(window->record, std::filesystem::path("/tmp/session.orvik"));
 }
 
+TEST(CommandLine, TheClassNamesOfTheReferenceAreTheWordsAfterIt) {
+    std::string error;
+    const std::optional<CommandLine> named = CommandLine::parse({"--print-classes", "UseItem", "Sprite", "--content", "/c"}, error);
+    ASSERT_TRUE(named) << error;
+    EXPECT_EQ(named->print_classes, (std::vector<std::string>{"UseItem", "Sprite"}));
+    EXPECT_EQ(named->content_dir, "/c");
+    EXPECT_TRUE(named->prints_reference());
+
+    const std::optional<CommandLine> all = CommandLine::parse({"--print-classes"}, error);
+    ASSERT_TRUE(all) << error;
+    EXPECT_EQ(all->print_classes, std::vector<std::string>{});
+
+    const std::optional<CommandLine> page = CommandLine::parse({"--update-reference=docs/CONTENT.md"}, error);
+    ASSERT_TRUE(page) << error;
+    EXPECT_EQ(page->update_reference, std::filesystem::path("docs/CONTENT.md"));
+    EXPECT_TRUE(page->prints_reference());
+    EXPECT_FALSE(CommandLine::parse({"--headless"}, error)->prints_reference());
+}
+
 TEST(CommandLine, TheCloudFolderLiesBesideTheDataFolderNamedAfterIt) {
     EXPECT_EQ(CommandLine::default_cloud_dir("/home/p/.local/share/orvik"), "/home/p/.local/share/orvik-cloud");
     EXPECT_EQ(CommandLine::default_cloud_dir("/tmp/run/data/"), "/tmp/run/data-cloud");
@@ -63,6 +82,12 @@ TEST(CommandLine, RefusesArgumentsThatMakeNoSense) {
         {{"--record", "r.orvik", "--headless", "--script", "-"}, "--record records a window run and cannot go with --headless"},
         {{"--check-content", "--record=r.orvik"}, "--record records a window run and cannot go with --check-content"},
         {{"--record=r.orvik", "--update-economy"}, "--record records a window run and cannot go with --update-economy"},
+        {{"--print-classes=UseItem"}, "--print-classes takes no value"},
+        {{"--update-reference"}, "--update-reference needs a value"},
+        {{"--print-classes", "UseItem", "--headless"}, "--print-classes cannot go with --headless"},
+        {{"--check-content", "--update-reference", "p.md"}, "--update-reference cannot go with --check-content"},
+        {{"--print-classes", "--update-reference", "p.md"}, "--print-classes cannot go with --update-reference"},
+        {{"--update-reference", "p.md", "--record", "r.orvik"}, "--record records a window run and cannot go with --update-reference"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -87,6 +87,10 @@ TEST_F(ClassRegistryTest, DescribesTypesForDesigners) {
     EXPECT_EQ(SettingType::list_of(SettingType::of(Kind::NodePath)).describe(), "list of node paths");
     EXPECT_EQ(SettingType::enumeration({"none", "tools"}).describe(), "one of none, tools");
     EXPECT_EQ(SettingType::list_of(SettingType::list_of(SettingType::of(Kind::Int))).describe(), "list of lists of integers");
+    // A message about a wrong colour says how to write one; the reference names the type only.
+    EXPECT_EQ(SettingType::of(Kind::Color).describe(), "colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    EXPECT_EQ(SettingType::of(Kind::Color).name(), "colour");
+    EXPECT_EQ(SettingType::list_of(SettingType::of(Kind::Color)).name(), "list of colours");
 }
 
 TEST_F(ClassRegistryTest, ASecondRegistrationReplacesTheFirstAndIsLogged) {
