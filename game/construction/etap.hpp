@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/node_2d.hpp"
+#include "engine/node_path_list.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
 #include "game/work/stage_completion.hpp"
-#include "engine/node_path_list.hpp"
 
 namespace orvik {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/node_2d.hpp"
+#include "engine/node_path_list.hpp"
 #include "engine/node_ref.hpp"
 #include "game/work/stage_completion.hpp"
-#include "engine/node_path_list.hpp"
 #include "game/analytics/event_type.hpp"
 
 namespace orvik {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/node_2d.hpp"
-#include "engine/node_ref.hpp"
 #include "engine/node_path_list.hpp"
+#include "engine/node_ref.hpp"
 
 namespace orvik {
 
