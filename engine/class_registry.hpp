@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -13,6 +14,7 @@
 
 #include "engine/math.hpp"
 #include "engine/node.hpp"
+#include "engine/node_path_list.hpp"
 #include "engine/signal.hpp"
 #include "engine/variant.hpp"
 
@@ -85,11 +87,13 @@ struct SettingValue;
 //       .setting("use_id", &UseItem::use_id)                             // a plain member
 //       .setting("use_sound", Kind::Sound, &UseItem::use_sound)          // a text that is a sound path
 //       .setting("enable", &UseItem::enable, &UseItem::set_enable)       // setting it does work
+//       .setting("show_group", &CompleteGroup::show_group, &CompleteGroup::_resolve)  // a NodePathList
 //       .method("inicjalizuj", &UseItem::inicjalizuj)
 //       .signal("ukonczone", &UseItem::ukonczone);
 // The type follows from the member's C++ type (bool, int, int64_t, double, std::string, Vec2,
-// Color, Variant for dictionaries, std::vector of those for lists); texts that are images,
-// sounds, scenes or node paths, enumerations and lists of such texts name their type.
+// Color, Variant for dictionaries, std::vector of those for lists, NodePathList for a list of
+// node paths); texts that are images, sounds, scenes or node paths, enumerations and lists of
+// such texts name their type.
 template <class T>
 class ClassBuilder {
 public:
@@ -135,6 +139,20 @@ public:
             [getter](const Node& node) { return SettingValue<V>::to((static_cast<const T&>(node).*getter)()); }});
         return *this;
     }
+    // A list of node paths the holder reads when it is ready.
+    template <class L, class C>
+        requires std::same_as<L, NodePathList>
+    ClassBuilder& setting(std::string name, L C::*member) {
+        return _node_paths(std::move(name), member, [](T&) {});
+    }
+    // A list of node paths the holder resolves with `resolve`, which runs again when the list is
+    // set after it was resolved.
+    template <class L, class C, class R>
+        requires std::same_as<L, NodePathList>
+    ClassBuilder& setting(std::string name, L C::*member, void (R::*resolve)()) {
+        static_assert(std::is_base_of_v<R, T>, "the resolving method must belong to the class");
+        return _node_paths(std::move(name), member, [resolve](T& holder) { (holder.*resolve)(); });
+    }
     // A setting read and written through Variants directly (lists of references and the like).
     ClassBuilder& setting(std::string name, SettingType type, std::function<Variant(const T&)> get,
                           std::function<void(T&, const Variant&)> set) {
@@ -169,6 +187,23 @@ public:
     }
 
 private:
+    // The list's type is a parameter (always NodePathList) so that its SettingValue, defined
+    // below with the others, is looked up when the class registers.
+    template <class L, class C, class Resolve>
+    ClassBuilder& _node_paths(std::string name, L C::*member, Resolve resolve) {
+        static_assert(std::is_base_of_v<C, T>, "the member must belong to the class");
+        info_.settings.push_back(SettingInfo{
+            std::move(name), SettingValue<L>::type(),
+            [member, resolve](Node& node, const Variant& value) {
+                T& holder = static_cast<T&>(node);
+                L& list = holder.*member;
+                list.set_paths(SettingValue<L>::from(value));
+                if (list.resolved()) resolve(holder);
+            },
+            [member](const Node& node) { return SettingValue<L>::to(static_cast<const T&>(node).*member); }});
+        return *this;
+    }
+
     ClassInfo& info_;
 };
 
@@ -276,6 +311,13 @@ struct SettingValue<std::vector<E>> {
         for (const E& value : values) out.push_back(SettingValue<E>::to(value));
         return Variant::new_array(std::move(out));
     }
+};
+// A list of node paths travels as its paths; its handles are the holder's to resolve.
+template <>
+struct SettingValue<NodePathList> {
+    static SettingType type() { return SettingType::list_of(SettingType::of(SettingType::Kind::NodePath)); }
+    static std::vector<std::string> from(const Variant& v) { return SettingValue<std::vector<std::string>>::from(v); }
+    static Variant to(const NodePathList& list) { return SettingValue<std::vector<std::string>>::to(list.paths()); }
 };
 // Enumerations travel as their integer value.
 template <class E>

@@ -9,6 +9,7 @@
 
 #include "engine/files.hpp"
 #include "engine/json.hpp"
+#include "engine/json_file.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
@@ -224,10 +225,9 @@ const SandboxBillingStore::Product* SandboxBillingStore::_product(std::string_vi
 
 bool SandboxBillingStore::_read_owned(Array& owned) const {
     owned.clear();
-    if (!files_.exists(owned_file)) return true;
-    const std::optional<std::string> text = files_.read_text(owned_file);
-    const std::optional<Variant> parsed = text ? parse_json_file(*text) : std::nullopt;
-    const DictionaryPtr top = parsed ? parsed->as_dictionary() : nullptr;
+    const JsonFileRead read = read_json_line(files_, owned_file);
+    if (read.status == JsonFileRead::Status::Missing) return true;
+    const DictionaryPtr& top = read.value.as_dictionary();
     const ArrayPtr purchases = top ? top->get("purchases").as_array() : nullptr;
     if (!purchases) {
         log::line(std::string("SandboxStore: ") + owned_file + " cannot be read; it is kept as it is");

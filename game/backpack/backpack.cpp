@@ -5,7 +5,6 @@
 #include "engine/canvas_item.hpp"
 #include "engine/class_registry.hpp"
 #include "engine/log.hpp"
-#include "engine/scene_loader.hpp"
 #include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/backpack/backpack_item.hpp"
@@ -122,15 +121,10 @@ void Backpack::_build_page() {
 }
 
 BackpackItem* Backpack::_add_slot(ItemData& record, int index) {
-    SceneLoader* loader = tree()->services().loader;
-    std::unique_ptr<Node> built = loader ? loader->instantiate(slot_scene) : nullptr;
-    if (!dynamic_cast<BackpackItem*>(built.get())) {
-        if (!slot_fault_logged_) log::line("Backpack " + name() + ": slot_scene \"" + slot_scene + "\" builds no BackpackItem");
-        slot_fault_logged_ = true;
-        return nullptr;
-    }
+    std::unique_ptr<BackpackItem> built = slot_instancer_.instantiate(*this, slot_scene);
+    if (!built) return nullptr;
     if (!record.id().empty()) built->set_name(record.id());  // scripts reach a slot by its item's id
-    auto& slot = static_cast<BackpackItem&>(container_->add_child(std::move(built)));
+    BackpackItem& slot = container_->add_child(std::move(built));
     slot.set_data(record);
     // Rows from the top down; every slot moves left by half a full row whatever the number of
     // slots, so a short page keeps the columns of a full one.

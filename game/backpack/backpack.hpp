@@ -7,6 +7,7 @@
 #include "engine/math.hpp"
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
+#include "engine/scene_of.hpp"
 #include "game/state/item_data.hpp"
 
 namespace orvik {
@@ -91,7 +92,7 @@ private:
                               {ItemData::ITEM_TYPE::items, "Inventory/ItemsButton/Open"},
                               {ItemData::ITEM_TYPE::seeds, "Inventory/SeedsButton/Open"},
                               {ItemData::ITEM_TYPE::foods, "Inventory/FoodsButton/Open"}}};
-    bool slot_fault_logged_ = false;
+    SceneOf<BackpackItem> slot_instancer_{"slot_scene", "BackpackItem"};
 };
 
 }  // namespace orvik

@@ -6,18 +6,18 @@
 #include "engine/log.hpp"
 #include "game/construction/etap_3d_handle.hpp"
 #include "game/state/manager.hpp"
+#include "game/widgets/node_references.hpp"
 
 namespace orvik {
 
 Etap::Etap() : Node2D("Etap") {}
 
 void Etap::register_class(ClassRegistry& registry) {
-    const SettingType paths = SettingType::list_of(SettingType::of(SettingType::Kind::NodePath));
     registry.add<Etap>("Etap", "Node2D")
         .setting("nastepny_etap", &Etap::nastepny_etap)
-        .setting("ukryj_pokaz_obiekty", paths, &Etap::ukryj_pokaz_obiekty, &Etap::set_ukryj_pokaz_obiekty)
-        .setting("pokaz_obiekty", paths, &Etap::pokaz_obiekty, &Etap::set_pokaz_obiekty)
-        .setting("ukryj_obiekty", paths, &Etap::ukryj_obiekty, &Etap::set_ukryj_obiekty)
+        .setting("ukryj_pokaz_obiekty", &Etap::ukryj_pokaz_obiekty, &Etap::_resolve)
+        .setting("pokaz_obiekty", &Etap::pokaz_obiekty, &Etap::_resolve)
+        .setting("ukryj_obiekty", &Etap::ukryj_obiekty, &Etap::_resolve)
         .method("budowanie_ukonczone", &Etap::budowanie_ukonczone)
         .method("pokaz_obiekt", &Etap::pokaz_obiekt)
         .method("widocznosc_obiektow", {MethodInfo::Arg::Bool}, [](Etap& stage, const std::vector<Variant>& args) {
@@ -28,32 +28,17 @@ void Etap::register_class(ClassRegistry& registry) {
         .signal("finish", &Etap::finish);
 }
 
-void Etap::set_ukryj_pokaz_obiekty(std::vector<std::string> paths) {
-    ukryj_pokaz_obiekty_ = std::move(paths);
-    if (is_ready()) _resolve();
-}
-
-void Etap::set_pokaz_obiekty(std::vector<std::string> paths) {
-    pokaz_obiekty_ = std::move(paths);
-    if (is_ready()) _resolve();
-}
-
-void Etap::set_ukryj_obiekty(std::vector<std::string> paths) {
-    ukryj_obiekty_ = std::move(paths);
-    if (is_ready()) _resolve();
-}
-
 void Etap::_ready() {
     if (!dynamic_cast<StageSequencer*>(parent())) log::line("Etap: " + path() + " is not under a ManagerEtapow");
     _resolve();
 }
 
 void Etap::_resolve() {
-    shown_while_current_.resolve(*this, ukryj_pokaz_obiekty_, "ukryj_pokaz_obiekty");
-    shown_on_enable_.resolve(*this, pokaz_obiekty_, "pokaz_obiekty");
-    hidden_on_enable_.resolve(*this, ukryj_obiekty_, "ukryj_obiekty");
+    resolve_shown(ukryj_pokaz_obiekty, *this, "ukryj_pokaz_obiekty");
+    resolve_shown(pokaz_obiekty, *this, "pokaz_obiekty");
+    resolve_shown(ukryj_obiekty, *this, "ukryj_obiekty");
     sounds_.clear();
-    shown_while_current_.for_each([this](Node& node) {
+    ukryj_pokaz_obiekty.for_each([this](Node& node) {
         if (auto* sound = dynamic_cast<AudioPlayer*>(&node)) sounds_.push_back(sound->ref<AudioPlayer>());
     });
     // Only a stage with sounds has frame work.
@@ -77,13 +62,13 @@ void Etap::widocznosc_obiektow(bool widocznosc) {
     }
     if (widocznosc) {
         on_enable.emit();
-        shown_on_enable_.for_each([](Node& node) {
+        pokaz_obiekty.for_each([](Node& node) {
             set_node_visible(node, true);
             log::line(node.name() + ", visible: true");
         });
-        hidden_on_enable_.set_visible(false);
+        set_nodes_visible(ukryj_obiekty, false);
     }
-    shown_while_current_.set_visible(widocznosc);
+    set_nodes_visible(ukryj_pokaz_obiekty, widocznosc);
     const bool sounds_on = Manager::sounds_on(*this);
     for (const NodeRef<AudioPlayer>& ref : sounds_) {
         AudioPlayer* sound = ref.get();

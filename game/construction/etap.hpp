@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/node_2d.hpp"
+#include "engine/node_path_list.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
 #include "game/work/stage_completion.hpp"
-#include "game/widgets/node_references.hpp"
 
 namespace orvik {
 
@@ -42,12 +42,9 @@ public:
 
     // Designer settings. The lists are node paths seen from the stage, resolved when it is ready.
     bool nastepny_etap = false;  // pass this stage at once whenever it becomes current
-    const std::vector<std::string>& ukryj_pokaz_obiekty() const { return ukryj_pokaz_obiekty_; }
-    void set_ukryj_pokaz_obiekty(std::vector<std::string> paths);
-    const std::vector<std::string>& pokaz_obiekty() const { return pokaz_obiekty_; }
-    void set_pokaz_obiekty(std::vector<std::string> paths);
-    const std::vector<std::string>& ukryj_obiekty() const { return ukryj_obiekty_; }
-    void set_ukryj_obiekty(std::vector<std::string> paths);
+    NodePathList ukryj_pokaz_obiekty;  // shown while the stage is current, hidden otherwise
+    NodePathList pokaz_obiekty;        // shown when it becomes current
+    NodePathList ukryj_obiekty;        // hidden when it becomes current
 
 protected:
     void _ready() override;
@@ -57,13 +54,6 @@ protected:
 private:
     void _resolve();
 
-    std::vector<std::string> ukryj_pokaz_obiekty_;
-    std::vector<std::string> pokaz_obiekty_;
-    std::vector<std::string> ukryj_obiekty_;
-
-    ShownNodes shown_while_current_;
-    ShownNodes shown_on_enable_;
-    ShownNodes hidden_on_enable_;
     std::vector<NodeRef<AudioPlayer>> sounds_;
     bool current_ = false;
 };

@@ -12,6 +12,7 @@
 #include "game/state/manager.hpp"
 #include "game/state/stage_data.hpp"
 #include "game/widgets/number_text.hpp"
+#include "game/widgets/node_references.hpp"
 
 namespace orvik {
 
@@ -24,32 +25,21 @@ StageData* stage_store_of(const Node& node) { return child_of<StageData>(Manager
 ManagerEtapow::ManagerEtapow() : Node2D("ManagerEtapow") {}
 
 void ManagerEtapow::register_class(ClassRegistry& registry) {
-    const SettingType paths = SettingType::list_of(SettingType::of(SettingType::Kind::NodePath));
     registry.add<ManagerEtapow>("ManagerEtapow", "Node2D")
         .setting("id", &ManagerEtapow::id)
         .setting("petla", &ManagerEtapow::petla)
         .setting("event_id", &ManagerEtapow::event_id)
         .setting("event_type", SettingType::enumeration(event_type_names()), &ManagerEtapow::event_type)
-        .setting("pokaz_na_ostatnim", paths, &ManagerEtapow::pokaz_na_ostatnim, &ManagerEtapow::set_pokaz_na_ostatnim)
-        .setting("ukryj_na_ostatnim", paths, &ManagerEtapow::ukryj_na_ostatnim, &ManagerEtapow::set_ukryj_na_ostatnim)
+        .setting("pokaz_na_ostatnim", &ManagerEtapow::pokaz_na_ostatnim, &ManagerEtapow::_resolve)
+        .setting("ukryj_na_ostatnim", &ManagerEtapow::ukryj_na_ostatnim, &ManagerEtapow::_resolve)
         .method("nastepny_etap", &ManagerEtapow::nastepny_etap)
         .method("_budowanie_ukonczone", &ManagerEtapow::_budowanie_ukonczone)
         .method("first_start", &ManagerEtapow::first_start);
 }
 
-void ManagerEtapow::set_pokaz_na_ostatnim(std::vector<std::string> paths) {
-    pokaz_na_ostatnim_ = std::move(paths);
-    if (is_ready()) _resolve();
-}
-
-void ManagerEtapow::set_ukryj_na_ostatnim(std::vector<std::string> paths) {
-    ukryj_na_ostatnim_ = std::move(paths);
-    if (is_ready()) _resolve();
-}
-
 void ManagerEtapow::_resolve() {
-    shown_on_last_.resolve(*this, pokaz_na_ostatnim_, "pokaz_na_ostatnim");
-    hidden_on_last_.resolve(*this, ukryj_na_ostatnim_, "ukryj_na_ostatnim");
+    resolve_shown(pokaz_na_ostatnim, *this, "pokaz_na_ostatnim");
+    resolve_shown(ukryj_na_ostatnim, *this, "ukryj_na_ostatnim");
 }
 
 // The stages are ready by now (children first), and every node of the scene that entered with
@@ -168,8 +158,8 @@ void ManagerEtapow::_step() {
     ++aktualny_etap_;
     const int64_t count = liczba_etapow();
     if (aktualny_etap_ >= count - 1) {
-        shown_on_last_.set_visible(true);
-        hidden_on_last_.set_visible(false);
+        set_nodes_visible(pokaz_na_ostatnim, true);
+        set_nodes_visible(ukryj_na_ostatnim, false);
     }
     if (!petla && aktualny_etap_ > count) aktualny_etap_ = count;
     if (petla && aktualny_etap_ >= count) aktualny_etap_ = 0;

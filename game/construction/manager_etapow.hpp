@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/node_2d.hpp"
+#include "engine/node_path_list.hpp"
 #include "engine/node_ref.hpp"
 #include "game/work/stage_completion.hpp"
-#include "game/widgets/node_references.hpp"
 #include "game/analytics/event_type.hpp"
 
 namespace orvik {
@@ -45,11 +45,10 @@ public:
     bool petla = false;  // after the last stage, start again at the first
     std::string event_id;
     EventType event_type = EventType::normal;
-    // Node paths seen from the sequencer, resolved when it is ready.
-    const std::vector<std::string>& pokaz_na_ostatnim() const { return pokaz_na_ostatnim_; }
-    void set_pokaz_na_ostatnim(std::vector<std::string> paths);
-    const std::vector<std::string>& ukryj_na_ostatnim() const { return ukryj_na_ostatnim_; }
-    void set_ukryj_na_ostatnim(std::vector<std::string> paths);
+    // Node paths seen from the sequencer, resolved when it is ready: shown and hidden once the
+    // last stage is built.
+    NodePathList pokaz_na_ostatnim;
+    NodePathList ukryj_na_ostatnim;
 
 protected:
     void _ready() override;
@@ -70,11 +69,6 @@ private:
     void _refuse();
     void _store() const;
     Etap* _stage(int64_t index) const;
-
-    std::vector<std::string> pokaz_na_ostatnim_;
-    std::vector<std::string> ukryj_na_ostatnim_;
-    ShownNodes shown_on_last_;
-    ShownNodes hidden_on_last_;
 
     int64_t aktualny_etap_ = 0;
     std::vector<NodeRef<Etap>> stages_;

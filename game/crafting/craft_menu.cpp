@@ -7,7 +7,6 @@
 #include "engine/class_registry.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
-#include "engine/scene_loader.hpp"
 #include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/catalogue/catalogue.hpp"
@@ -153,18 +152,11 @@ void CraftMenu::_build_page() {
 }
 
 CraftMenuItem* CraftMenu::_add_row(const std::string& row_name) {
-    SceneLoader* loader = tree() ? tree()->services().loader : nullptr;
-    std::unique_ptr<Node> built = loader ? loader->instantiate(row_scene) : nullptr;
-    auto* row = dynamic_cast<CraftMenuItem*>(built.get());
-    if (!row) {
-        if (!row_fault_logged_) log::line("CraftMenu " + name() + ": row_scene \"" + row_scene + "\" builds no CraftMenuItem");
-        row_fault_logged_ = true;
-        return nullptr;
-    }
-    built.release();
+    std::unique_ptr<CraftMenuItem> row = row_instancer_.instantiate(*this, row_scene);
+    if (!row) return nullptr;
     row->set_name(row_name);  // scripts reach a row by its recipe's name
     // In the container first: the row's action reads its records only once it is in the game.
-    return &item_view_->add_child(std::unique_ptr<CraftMenuItem>(row));
+    return &item_view_->add_child(std::move(row));
 }
 
 ItemData* CraftMenu::_record(const CraftItemData& recipe, const std::string& id) const {

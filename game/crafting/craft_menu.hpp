@@ -5,6 +5,7 @@
 
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
+#include "engine/scene_of.hpp"
 
 namespace orvik {
 
@@ -85,7 +86,7 @@ private:
     std::string craft_id_;
     NodeRef<CraftData> craft_data_;
     NodeRef<CraftMenuItem> selected_tool_item_;
-    bool row_fault_logged_ = false;
+    SceneOf<CraftMenuItem> row_instancer_{"row_scene", "CraftMenuItem"};
 
     Label* page_label_ = nullptr;
     BaseButton* previous_button_ = nullptr;

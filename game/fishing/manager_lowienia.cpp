@@ -33,8 +33,7 @@ ManagerLowienia::ManagerLowienia() : Node2D("ManagerLowienia") {}
 
 void ManagerLowienia::register_class(ClassRegistry& registry) {
     registry.add<ManagerLowienia>("ManagerLowienia", "Node2D")
-        .setting("poziom1", SettingType::list_of(SettingType::of(SettingType::Kind::NodePath)),
-                 &ManagerLowienia::poziom1, &ManagerLowienia::set_poziom1)
+        .setting("poziom1", &ManagerLowienia::poziom1, &ManagerLowienia::_resolve_fish)
         .setting("catch_sound", SettingType::Kind::Sound, &ManagerLowienia::catch_sound)
         .method("_on_Wedka1_ukonczone", &ManagerLowienia::_on_Wedka1_ukonczone)
         .method("_on_Zamknij_pressed", &ManagerLowienia::_on_Zamknij_pressed)
@@ -44,11 +43,6 @@ void ManagerLowienia::register_class(ClassRegistry& registry) {
         .method("_on_Power4_pressed", &ManagerLowienia::_on_Power4_pressed)
         .method("start", &ManagerLowienia::start)
         .method("exit", &ManagerLowienia::exit);
-}
-
-void ManagerLowienia::set_poziom1(std::vector<std::string> paths) {
-    poziom1_ = std::move(paths);
-    if (is_ready()) _resolve_fish();
 }
 
 void ManagerLowienia::_ready() {
@@ -67,10 +61,11 @@ void ManagerLowienia::_ready() {
 }
 
 void ManagerLowienia::_resolve_fish() {
+    poziom1.resolve_quietly(*this);
     fish_.clear();
-    for (const std::string& path : poziom1_) {
-        auto* fish = get_node_as<LowienieRyb>(path);
-        if (!fish) log::line("ManagerLowienia " + name() + ": poziom1: no fish (LowienieRyb) at \"" + path + "\"");
+    for (size_t i = 0; i < poziom1.paths().size(); ++i) {
+        auto* fish = dynamic_cast<LowienieRyb*>(poziom1.nodes()[i].get());
+        if (!fish) log::line("ManagerLowienia " + name() + ": poziom1: no fish (LowienieRyb) at \"" + poziom1.paths()[i] + "\"");
         fish_.push_back(fish ? fish->ref<LowienieRyb>() : NodeRef<LowienieRyb>());
     }
     if (fish_.size() != fishing_fish_count) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/node_2d.hpp"
+#include "engine/node_path_list.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/random.hpp"
 #include "game/fishing/lowienie_ryb.hpp"
@@ -52,8 +53,7 @@ public:
 
     // Designer settings.
     // The five fish, from the commonest to the rarest; paths given during play are resolved at once.
-    const std::vector<std::string>& poziom1() const { return poziom1_; }
-    void set_poziom1(std::vector<std::string> paths);
+    NodePathList poziom1;
     std::string catch_sound;  // empty: the stream the component scene gives `CatchSound`
 
     LowienieRyb* aktualna_ryba() const { return aktualna_ryba_.get(); }
@@ -74,7 +74,6 @@ private:
     void _show_run(const LowienieRyb& fish);
     void _turn_spiral();
 
-    std::vector<std::string> poziom1_;
     std::vector<NodeRef<LowienieRyb>> fish_;
     NodeRef<LowienieRyb> aktualna_ryba_;
     std::array<NodeRef<ItemData>, power_up_count> power_up_items_;

@@ -13,42 +13,29 @@
 #include "game/missions/mission_state.hpp"
 #include "game/missions/stage_director.hpp"
 #include "game/state/data_manager.hpp"
+#include "game/widgets/node_references.hpp"
 
 namespace orvik {
 
 void MissionActivator::register_class(ClassRegistry& registry) {
-    const SettingType paths = SettingType::list_of(SettingType::of(SettingType::Kind::NodePath));
     registry.add<MissionActivator>("MissionActivator", "Node2D")
         .setting("id", &MissionActivator::id)
         .setting("employer_texture", SettingType::Kind::Image, &MissionActivator::employer_texture)
-        .setting("hide_on_end", paths, &MissionActivator::hide_on_end, &MissionActivator::set_hide_on_end)
-        .setting("stage_directors", paths, &MissionActivator::stage_directors, &MissionActivator::set_stage_directors)
+        .setting("hide_on_end", &MissionActivator::hide_on_end, &MissionActivator::_resolve)
+        .setting("stage_directors", &MissionActivator::stage_directors, &MissionActivator::_resolve)
         .method("_on_Button_pressed", &MissionActivator::_on_Button_pressed)
         .method("finish_mission", &MissionActivator::finish_mission);
 }
 
-void MissionActivator::set_hide_on_end(std::vector<std::string> paths) {
-    hide_on_end_paths_ = std::move(paths);
-    if (is_ready()) _resolve();
-}
-
-void MissionActivator::set_stage_directors(std::vector<std::string> paths) {
-    stage_director_paths_ = std::move(paths);
-    if (is_ready()) _resolve();
-}
-
 void MissionActivator::_resolve() {
-    hide_on_end_.resolve(*this, hide_on_end_paths_, "hide_on_end");
-    stage_directors_.clear();
-    for (const std::string& path : stage_director_paths_) {
-        Node* node = resolve_reference(*this, path, "stage_directors");
-        if (!node) continue;
-        if (!dynamic_cast<StageDirector*>(node)) {
-            log::line("MissionActivator " + name() + ": stage_directors: " + path + " (" +
+    resolve_shown(hide_on_end, *this, "hide_on_end");
+    stage_directors.resolve(*this, "stage_directors");
+    for (size_t i = 0; i < stage_directors.paths().size(); ++i) {
+        const Node* node = stage_directors.nodes()[i].get();
+        if (node && !dynamic_cast<const StageDirector*>(node)) {
+            log::line("MissionActivator " + name() + ": stage_directors: " + stage_directors.paths()[i] + " (" +
                       std::string(node->class_name()) + ") is no stage director; left out");
-            continue;
         }
-        stage_directors_.push_back(node->ref<Node>());
     }
 }
 
@@ -78,10 +65,10 @@ void MissionActivator::_check_status() {
     const auto count = static_cast<int64_t>(missions_of(*chain).size());
     if (BaseButton* button = button_.get()) button->set_visible(number <= count);
     if (number <= count) return;
-    hide_on_end_.set_visible(false);
-    for (const NodeRef<Node>& ref : stage_directors_) {
-        if (auto* director = dynamic_cast<StageDirector*>(ref.get())) director->next_is_first();
-    }
+    set_nodes_visible(hide_on_end, false);
+    stage_directors.for_each([](Node& node) {
+        if (auto* director = dynamic_cast<StageDirector*>(&node)) director->next_is_first();
+    });
 }
 
 void MissionActivator::_on_Button_pressed() {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/node_2d.hpp"
+#include "engine/node_path_list.hpp"
 #include "engine/node_ref.hpp"
-#include "game/widgets/node_references.hpp"
 
 namespace orvik {
 
@@ -35,10 +35,8 @@ public:
     std::string id;
     std::string employer_texture;
     // Node paths seen from the activator, resolved when it is ready.
-    const std::vector<std::string>& hide_on_end() const { return hide_on_end_paths_; }
-    void set_hide_on_end(std::vector<std::string> paths);
-    const std::vector<std::string>& stage_directors() const { return stage_director_paths_; }
-    void set_stage_directors(std::vector<std::string> paths);
+    NodePathList hide_on_end;
+    NodePathList stage_directors;
 
 protected:
     void _ready() override;
@@ -47,10 +45,6 @@ private:
     void _resolve();
     void _check_status();
 
-    std::vector<std::string> hide_on_end_paths_;
-    std::vector<std::string> stage_director_paths_;
-    ShownNodes hide_on_end_;
-    std::vector<NodeRef<Node>> stage_directors_;
     NodeRef<MissionData> mission_data_;
     NodeRef<BaseButton> button_;
 };

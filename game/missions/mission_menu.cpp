@@ -6,7 +6,6 @@
 #include "engine/class_registry.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
-#include "engine/scene_loader.hpp"
 #include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
@@ -153,15 +152,9 @@ void MissionMenu::_build_lists() {
 }
 
 void MissionMenu::_add_view(Node& list, const std::string& scene, const Entry& entry) {
-    SceneLoader* loader = tree() ? tree()->services().loader : nullptr;
-    std::unique_ptr<Node> built = loader ? loader->instantiate(scene) : nullptr;
-    auto* view = dynamic_cast<ItemAmountView*>(built.get());
-    if (!view) {
-        log::line("MissionMenu " + name() + ": \"" + scene + "\" builds no mission item view");
-        return;
-    }
-    built.release();
-    auto& added = list.add_child(std::unique_ptr<ItemAmountView>(view));
+    std::unique_ptr<ItemAmountView> view = view_instancer_.instantiate(*this, scene);
+    if (!view) return;
+    ItemAmountView& added = list.add_child(std::move(view));
     added.show_record(entry.record.get());
     added.set_need(entry.amount);
 }

@@ -7,12 +7,14 @@
 
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
+#include "engine/scene_of.hpp"
 #include "game/missions/mission_state.hpp"
 #include "game/widgets/part_sound.hpp"
 
 namespace orvik {
 
 class ClassRegistry;
+class ItemAmountView;
 class ItemData;
 class MissionActivator;
 class MissionData;
@@ -97,6 +99,7 @@ private:
     MissionState state_;
     std::vector<Entry> entries_;
     bool can_finish_ = false;
+    SceneOf<ItemAmountView> view_instancer_{"", "mission item view"};
 };
 
 }  // namespace orvik

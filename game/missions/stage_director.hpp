@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/node_2d.hpp"
-#include "game/widgets/node_references.hpp"
+#include "engine/node_path_list.hpp"
 
 namespace orvik {
 
@@ -32,10 +32,8 @@ public:
     void next_is_first() override;
 
     // Designer settings.
-    const std::vector<std::string>& show_nodes() const { return show_paths_; }
-    void set_show_nodes(std::vector<std::string> paths);
-    const std::vector<std::string>& hide_nodes() const { return hide_paths_; }
-    void set_hide_nodes(std::vector<std::string> paths);
+    NodePathList show_nodes;
+    NodePathList hide_nodes;
 
 protected:
     void _ready() override;
@@ -43,11 +41,6 @@ protected:
 private:
     void _resolve();
 
-    std::vector<std::string> show_paths_;
-    std::vector<std::string> hide_paths_;
-    ShownNodes shown_;
-    ShownNodes hidden_;
-    bool resolved_ = false;
 };
 
 }  // namespace orvik

@@ -4,7 +4,6 @@
 #include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/notice_board/notice_board_page.hpp"
-#include "game/notice_board/notice_board_scene.hpp"
 #include "game/widgets/helper.hpp"
 #include "game/widgets/tile_grid_menu.hpp"
 
@@ -31,9 +30,9 @@ void NoticeBoard::show_menu(const std::string& board_id, const std::vector<std::
     if (!container_) return;
     release_children(*container_);
     for (size_t i = 0; i < pools.size(); ++i) {
-        auto* page = add_notice_board_part<NoticeBoardPage>(*this, *container_, page_scene, "NoticeBoardPage",
-                                                            page_fault_logged_);
-        if (!page) break;
+        std::unique_ptr<NoticeBoardPage> built = page_instancer_.instantiate(*this, page_scene);
+        if (!built) break;
+        NoticeBoardPage* page = &container_->add_child(std::move(built));
         page->set_name("Page" + std::to_string(i));  // scripts reach a page by its place
         page->init(board_id + "_" + std::to_string(i), pools[i]);
         page->finish.connect(*this, [this, page] { _page_finish(*page); });

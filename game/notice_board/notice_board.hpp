@@ -5,6 +5,7 @@
 
 #include "engine/math.hpp"
 #include "engine/node_2d.hpp"
+#include "engine/scene_of.hpp"
 
 namespace orvik {
 
@@ -49,7 +50,7 @@ protected:
 
 private:
     std::string id_;
-    bool page_fault_logged_ = false;
+    SceneOf<NoticeBoardPage> page_instancer_{"scene", "NoticeBoardPage"};
     Node2D* container_ = nullptr;
 };
 

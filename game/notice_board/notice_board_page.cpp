@@ -13,7 +13,6 @@
 #include "game/notice_board/notice_board_item_data.hpp"
 #include "game/notice_board/notice_board_need_item.hpp"
 #include "game/notice_board/notice_board_reward_item.hpp"
-#include "game/notice_board/notice_board_scene.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/widgets/helper.hpp"
 #include "game/widgets/number_text.hpp"
@@ -115,21 +114,21 @@ void NoticeBoardPage::_build_views() {
     Helper* helper = Helper::of(*this);
     if (need_container_) {
         for (const auto& [id, need] : need_items_) {
-            auto* view = add_notice_board_part<NoticeBoardNeedItem>(*this, *need_container_, need_item_scene,
-                                                                    "NoticeBoardNeedItem", view_fault_logged_);
-            if (!view) break;
-            view->set_name(id);  // scripts reach a view by its item
-            view->set_item(*need);
+            std::unique_ptr<NoticeBoardNeedItem> built = need_instancer_.instantiate(*this, need_item_scene);
+            if (!built) break;
+            NoticeBoardNeedItem& view = need_container_->add_child(std::move(built));
+            view.set_name(id);  // scripts reach a view by its item
+            view.set_item(*need);
         }
         if (helper) helper->arrange_items(*need_container_, item_padding, items_in_row);
     }
     if (reward_container_) {
         for (const auto& [id, reward] : reward_items_) {
-            auto* view = add_notice_board_part<NoticeBoardRewardItem>(*this, *reward_container_, reward_item_scene,
-                                                                      "NoticeBoardRewardItem", view_fault_logged_);
-            if (!view) break;
-            view->set_name(id);
-            view->set_item(*reward, need_items_);
+            std::unique_ptr<NoticeBoardRewardItem> built = reward_instancer_.instantiate(*this, reward_item_scene);
+            if (!built) break;
+            NoticeBoardRewardItem& view = reward_container_->add_child(std::move(built));
+            view.set_name(id);
+            view.set_item(*reward, need_items_);
         }
         if (helper) helper->arrange_items(*reward_container_, item_padding, items_in_row);
     }

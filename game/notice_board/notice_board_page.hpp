@@ -6,6 +6,7 @@
 #include "engine/math.hpp"
 #include "engine/node_2d.hpp"
 #include "engine/random.hpp"
+#include "engine/scene_of.hpp"
 #include "engine/signal.hpp"
 #include "game/catalogue/ordered_record_map.hpp"
 #include "game/widgets/part_sound.hpp"
@@ -81,7 +82,8 @@ private:
     OrderedRecordMap<NoticeBoardItemData> need_items_;
     OrderedRecordMap<NoticeBoardItemData> reward_items_;
     Random rng_;
-    bool view_fault_logged_ = false;
+    SceneOf<NoticeBoardNeedItem> need_instancer_{"scene", "NoticeBoardNeedItem"};
+    SceneOf<NoticeBoardRewardItem> reward_instancer_{"scene", "NoticeBoardRewardItem"};
 
     Node2D* need_container_ = nullptr;
     Node2D* reward_container_ = nullptr;

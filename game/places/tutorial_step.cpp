@@ -41,8 +41,7 @@ void TutorialStep::register_class(ClassRegistry& registry) {
         .setting("step_id", &TutorialStep::step_id)
         .setting("after_step", &TutorialStep::after_step)
         .setting("point_at", SettingType::Kind::NodePath, &TutorialStep::point_at)
-        .setting("hidden_while", SettingType::list_of(SettingType::of(SettingType::Kind::NodePath)),
-                 &TutorialStep::hidden_while)
+        .setting("hidden_while", &TutorialStep::hidden_while)
         .setting("text", &TutorialStep::text)
         .setting("condition", SettingType::enumeration({"item_count", "stages_built", "beds_planted"}),
                  &TutorialStep::condition)
@@ -77,11 +76,10 @@ void TutorialStep::_ready() {
 }
 
 void TutorialStep::_resolve_covers() {
-    for (const std::string& cover_path : hidden_while) {
-        if (Node* cover = get_node(cover_path)) {
-            covers_.push_back(cover->ref<Node>());
-        } else {
-            log::line("TutorialStep: " + path() + " hidden_while: no node at \"" + cover_path + "\"");
+    hidden_while.resolve_quietly(*this);
+    for (size_t i = 0; i < hidden_while.paths().size(); ++i) {
+        if (!hidden_while.nodes()[i]) {
+            log::line("TutorialStep: " + path() + " hidden_while: no node at \"" + hidden_while.paths()[i] + "\"");
         }
     }
 }
@@ -89,7 +87,8 @@ void TutorialStep::_resolve_covers() {
 bool TutorialStep::_covered() const {
     const Node2D* target = target_.get();
     if (target && !target->is_visible_in_tree()) return true;
-    return std::any_of(covers_.begin(), covers_.end(), [](const NodeRef<Node>& cover) {
+    const std::vector<NodeRef<Node>>& covers = hidden_while.nodes();
+    return std::any_of(covers.begin(), covers.end(), [](const NodeRef<Node>& cover) {
         const Node* node = cover.get();
         return node && node->is_visible_in_tree();
     });

@@ -7,6 +7,7 @@
 
 #include "engine/math.hpp"
 #include "engine/node_2d.hpp"
+#include "engine/node_path_list.hpp"
 #include "engine/node_ref.hpp"
 #include "game/places/tutorial_step_rules.hpp"
 #include "game/state/item_data.hpp"
@@ -41,7 +42,7 @@ public:
     std::string step_id;
     std::string after_step;
     std::string point_at;                  // seen from the step
-    std::vector<std::string> hidden_while;  // paths seen from the step: it hides while one is shown
+    NodePathList hidden_while;  // paths seen from the step: it hides while one is shown
     std::string text;
     Condition condition = Condition::item_count;
     std::vector<std::string> ids;
@@ -70,7 +71,6 @@ private:
     Node2D* hand_ = nullptr;
     Node2D* note_ = nullptr;
     NodeRef<Node2D> target_;
-    std::vector<NodeRef<Node>> covers_;
     std::vector<NodeRef<ItemData>> items_;
     StepPhase phase_ = StepPhase::waiting;
     double bob_time_ = 0.0;

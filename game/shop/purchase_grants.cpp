@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/files.hpp"
 #include "engine/json.hpp"
+#include "engine/json_file.hpp"
 #include "engine/log.hpp"
 #include "game/shop/purchase_data.hpp"
 #include "game/shop/purchase_item_data.hpp"
@@ -28,11 +28,9 @@ void PurchaseGrants::load(const Files& files) {
     granted_ = Dictionary();
     unsaved_.clear();
     readable_ = true;
-    if (!files.exists(file_name)) return;
-    const std::optional<std::string> text = files.read_text(file_name);
-    JsonError error;
-    const std::optional<Variant> parsed = text ? parse_json_file(*text, &error) : std::nullopt;
-    const DictionaryPtr top = parsed ? parsed->as_dictionary() : nullptr;
+    const JsonFileRead read = read_json_line(files, file_name);
+    if (read.status == JsonFileRead::Status::Missing) return;
+    const DictionaryPtr& top = read.value.as_dictionary();
     const DictionaryPtr granted = top ? top->get("granted").as_dictionary() : nullptr;
     if (!granted) {
         readable_ = false;

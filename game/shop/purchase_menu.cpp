@@ -9,7 +9,6 @@
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/real_text.hpp"
-#include "engine/scene_loader.hpp"
 #include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/catalogue/catalogue.hpp"
@@ -69,7 +68,7 @@ void PurchaseMenu::_build_list() {
     DataManager* data = DataManager::of(*this);
     if (!data) return;
     for (const auto& [id, pack] : Catalogue::of(*data).all<PurchaseData>()) {
-        PurchasePack* tile = _add_tile<PurchasePack>(*list_container_, pack_tile_scene);
+        PurchasePack* tile = _add_tile(*list_container_, pack_instancer_, pack_tile_scene);
         if (!tile) break;
         tile->set_data(*pack);
         tile->pack_selected.connect(*this, [this](PurchaseData* selected) { _pack_selected(selected); });
@@ -99,8 +98,8 @@ void PurchaseMenu::_build_pack_view(PurchaseData& pack) {
         const auto* entry = dynamic_cast<const PurchaseItemData*>(child.get());
         if (!entry) continue;
         if (!entry->big_image.empty()) {
-            if (PurchasePack* tile = _add_tile<PurchasePack>(*pack_container_, pack_tile_scene)) tile->set_data(*entry);
-        } else if (PurchasePackItem* tile = _add_tile<PurchasePackItem>(*pack_container_, pack_item_tile_scene)) {
+            if (PurchasePack* tile = _add_tile(*pack_container_, pack_instancer_, pack_tile_scene)) tile->set_data(*entry);
+        } else if (PurchasePackItem* tile = _add_tile(*pack_container_, pack_item_instancer_, pack_item_tile_scene)) {
             tile->set_data(*entry);
         }
     }
@@ -124,18 +123,9 @@ double PurchaseMenu::_sell_value(const PurchaseData& pack) const {
 }
 
 template <class T>
-T* PurchaseMenu::_add_tile(Node2D& container, const std::string& scene) {
-    SceneLoader* loader = tree() ? tree()->services().loader : nullptr;
-    std::unique_ptr<Node> built = loader ? loader->instantiate(scene) : nullptr;
-    auto* tile = dynamic_cast<T*>(built.get());
-    if (!tile) {
-        if (!tile_fault_logged_) log::line("PurchaseMenu " + name() + ": \"" + scene + "\" builds no tile of the shop");
-        tile_fault_logged_ = true;
-        return nullptr;
-    }
-    built.release();
-    container.add_child(std::unique_ptr<T>(tile));
-    return tile;
+T* PurchaseMenu::_add_tile(Node2D& container, SceneOf<T>& instancer, const std::string& scene) {
+    std::unique_ptr<T> tile = instancer.instantiate(*this, scene);
+    return tile ? &container.add_child(std::move(tile)) : nullptr;
 }
 
 void PurchaseMenu::_arrange(Node2D& container, Vec2 padding, int columns) {

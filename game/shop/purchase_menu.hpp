@@ -5,6 +5,7 @@
 #include "engine/math.hpp"
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
+#include "engine/scene_of.hpp"
 
 namespace orvik {
 
@@ -13,6 +14,8 @@ class ClassRegistry;
 class GooglePlayBilling;
 class Label;
 class PurchaseData;
+class PurchasePack;
+class PurchasePackItem;
 
 // The shop: the list of the catalogue's packs (`PackListView`), one pack's contents with its
 // price and what its items would sell for (`PackView`), and the store link `GooglePlayBilling`
@@ -49,10 +52,9 @@ private:
     void _build_pack_view(PurchaseData& pack);
     // The sell value of the pack's entries, from their economy records.
     double _sell_value(const PurchaseData& pack) const;
-    // A tile made from its scene and put in the container; null (logged once) when the scene
-    // does not build a T.
+    // A tile made from its scene and put in the container; null when the scene does not build a T.
     template <class T>
-    T* _add_tile(Node2D& container, const std::string& scene);
+    T* _add_tile(Node2D& container, SceneOf<T>& instancer, const std::string& scene);
     void _arrange(Node2D& container, Vec2 padding, int columns);
     void _report(const PurchaseData& pack);
     void _close();
@@ -66,7 +68,8 @@ private:
     Label* sell_value_ = nullptr;
     GooglePlayBilling* billing_ = nullptr;
     NodeRef<PurchaseData> selected_;
-    bool tile_fault_logged_ = false;
+    SceneOf<PurchasePack> pack_instancer_{"", "tile of the shop"};
+    SceneOf<PurchasePackItem> pack_item_instancer_{"", "tile of the shop"};
 };
 
 }  // namespace orvik

@@ -79,11 +79,11 @@ void SaveLoadScene::save_options(const DictionaryPtr& options) const {
 DictionaryPtr SaveLoadScene::load_options() const {
     const Files* files = files_of(*this);
     if (!files) return std::make_shared<Dictionary>();
-    SaveFileRead read = read_save_object(*files, options_file);
+    const JsonFileRead read = read_save_object(*files, options_file);
     switch (read.status) {
-    case SaveFileRead::Status::Missing: return std::make_shared<Dictionary>();
-    case SaveFileRead::Status::Loaded: return read.object;
-    case SaveFileRead::Status::Damaged: break;
+    case JsonFileRead::Status::Missing: return std::make_shared<Dictionary>();
+    case JsonFileRead::Status::Loaded: return read.value.as_dictionary();
+    case JsonFileRead::Status::Damaged: break;
     }
     log::line("SaveLoadScene: options.save is damaged: " + read.reason);
     return nullptr;

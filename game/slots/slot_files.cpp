@@ -5,6 +5,7 @@
 
 #include "engine/files.hpp"
 #include "engine/json.hpp"
+#include "engine/json_file.hpp"
 #include "engine/log.hpp"
 #include "game/state/save_file.hpp"
 
@@ -21,20 +22,17 @@ std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_vie
     auto object = std::make_shared<Dictionary>();
     for (const ExportedFile& file : kExportedFiles) {
         const std::string name = slot_file_name(file.base, slot);
-        if (!files.exists(name)) {
+        // Any JSON value goes as it is: the export carries the files, it does not judge them.
+        JsonFileRead read = read_json_line(files, name);
+        switch (read.status) {
+        case JsonFileRead::Status::Missing:
             log::line("file not exists: " + files.resolve(name).string());
             object->set(std::string(file.member), Variant::new_dictionary());
             continue;
+        case JsonFileRead::Status::Damaged: log::line("file is damaged: " + name + ": " + read.reason); return std::nullopt;
+        case JsonFileRead::Status::Loaded: break;
         }
-        // Any JSON value goes as it is: the export carries the files, it does not judge them.
-        const std::optional<std::string> text = files.read_text(name);
-        JsonError error{"the file cannot be read"};
-        std::optional<Variant> value = text ? parse_json_file(*text, &error) : std::nullopt;
-        if (!value) {
-            log::line("file is damaged: " + name + ": " + error.message);
-            return std::nullopt;
-        }
-        object->set(std::string(file.member), std::move(*value));
+        object->set(std::string(file.member), std::move(read.value));
     }
     return object;
 }

@@ -4,33 +4,35 @@
 
 #include "engine/files.hpp"
 #include "engine/json.hpp"
+#include "engine/json_file.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/translation.hpp"
 
 namespace orvik {
 
-LanguageFileRead read_language_file(const Files& files) {
-    if (!files.exists(language_file)) return {};
-    const std::optional<std::string> text = files.read_text(language_file);
-    JsonError error{"the file cannot be read"};
-    const std::optional<Variant> value = text ? parse_json_file(*text, &error) : std::nullopt;
-    if (!value) return {LanguageFileRead::Status::Damaged, {}, error.message};
-    if (!value->is_text() || value->as_text().empty()) return {LanguageFileRead::Status::Damaged, {}, "not a language code"};
-    return {LanguageFileRead::Status::Loaded, value->as_text(), {}};
+namespace {
+
+// The file's code, which must be a text that is not empty.
+JsonFileRead read_language_file(const Files& files) {
+    JsonFileRead read = read_json_line(files, language_file);
+    if (read.loaded() && read.value.as_text().empty()) return JsonFileRead::damaged("not a language code");
+    return read;
 }
 
+}  // namespace
+
 std::optional<std::string> load_language_code(const Files& files, std::string_view reader, std::string_view what_stays) {
-    LanguageFileRead read = read_language_file(files);
+    const JsonFileRead read = read_language_file(files);
     switch (read.status) {
-    case LanguageFileRead::Status::Missing: return std::nullopt;
-    case LanguageFileRead::Status::Damaged:
-        log::line(std::string(reader) + ": " + std::string(language_file) + " is damaged: " + read.problem + "; " +
+    case JsonFileRead::Status::Missing: return std::nullopt;
+    case JsonFileRead::Status::Damaged:
+        log::line(std::string(reader) + ": " + std::string(language_file) + " is damaged: " + read.reason + "; " +
                   std::string(what_stays));
         return std::nullopt;
-    case LanguageFileRead::Status::Loaded: break;
+    case JsonFileRead::Status::Loaded: break;
     }
-    return std::move(read.code);
+    return read.value.as_text();
 }
 
 void write_language_file(const Files& files, std::string_view code) {

@@ -13,15 +13,6 @@ class Node;
 // (for example "pl" within its quotes). The save-slot screen and the main scene both choose it.
 inline constexpr std::string_view language_file = "language.save";
 
-struct LanguageFileRead {
-    enum class Status { Missing, Damaged, Loaded };
-
-    Status status = Status::Missing;
-    std::string code;     // when Loaded: never empty
-    std::string problem;  // when Damaged
-};
-
-LanguageFileRead read_language_file(const Files& files);
 // The code the file holds; nullopt without a file, and for a damaged one, which `reader` logs
 // with what stays in force instead ("<reader>: language.save is damaged: <why>; <what_stays>").
 std::optional<std::string> load_language_code(const Files& files, std::string_view reader, std::string_view what_stays);

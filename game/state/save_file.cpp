@@ -1,7 +1,5 @@
 #include "game/state/save_file.hpp"
 
-#include "engine/files.hpp"
-#include "engine/json.hpp"
 #include "engine/node.hpp"
 #include "engine/replace_record.hpp"
 #include "engine/scene_tree.hpp"
@@ -20,15 +18,10 @@ std::string slot_record_name(std::string_view slot) {
 
 Files* files_of(const Node& node) { return node.tree() ? node.tree()->services().files : nullptr; }
 
-SaveFileRead read_save_object(const Files& files, std::string_view path) {
-    if (!files.exists(path)) return {};
-    const std::optional<std::string> text = files.read_text(path);
-    if (!text) return {SaveFileRead::Status::Damaged, nullptr, "the file cannot be read"};
-    JsonError error;
-    const std::optional<Variant> value = parse_json_file(*text, &error);
-    if (!value) return {SaveFileRead::Status::Damaged, nullptr, error.message};
-    if (!value->is_dictionary()) return {SaveFileRead::Status::Damaged, nullptr, "not a JSON object"};
-    return {SaveFileRead::Status::Loaded, value->as_dictionary(), {}};
+JsonFileRead read_save_object(const Files& files, std::string_view path) {
+    JsonFileRead read = read_json_line(files, path);
+    if (read.loaded() && !read.value.is_dictionary()) return JsonFileRead::damaged("not a JSON object");
+    return read;
 }
 
 }  // namespace orvik

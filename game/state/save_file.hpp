@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/variant.hpp"
+#include "engine/json_file.hpp"
 
 namespace orvik {
 
@@ -28,16 +28,7 @@ std::string slot_record_name(std::string_view slot);
 // The file access of the tree the node is in; null outside a tree or without files.
 Files* files_of(const Node& node);
 
-// What reading a store's file found. A damaged file is one that exists but is not one line
-// holding a JSON object (parse_json_file); `reason` says why.
-struct SaveFileRead {
-    enum class Status { Missing, Damaged, Loaded };
-
-    Status status = Status::Missing;
-    DictionaryPtr object;  // when Loaded
-    std::string reason;    // when Damaged
-};
-
-SaveFileRead read_save_object(const Files& files, std::string_view path);
+// A store's file read as one JSON line that must hold an object: another value is damaged too.
+JsonFileRead read_save_object(const Files& files, std::string_view path);
 
 }  // namespace orvik

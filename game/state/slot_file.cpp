@@ -19,15 +19,15 @@ void SlotFile::bind(const Node& store) {
 void SlotFile::load(const Node& store, const Take& take) {
     const Files* files = files_of(store);
     if (!files) return;
-    SaveFileRead found = read_save_object(*files, path_);
-    if (found.status == SaveFileRead::Status::Damaged) {
+    const JsonFileRead found = read_save_object(*files, path_);
+    if (found.status == JsonFileRead::Status::Damaged) {
         _reject(found.reason);
         return;
     }
     if (state_ == State::unread) state_ = State::read;
-    if (!found.object) return;
+    if (!found.loaded()) return;
     std::string fault;
-    if (take(found.object, fault)) {
+    if (take(found.value.as_dictionary(), fault)) {
         log::line(tag_ + ": load");
     } else {
         _reject(fault);

@@ -1,7 +1,6 @@
 #include "game/widgets/node_references.hpp"
 
 #include "engine/canvas_item.hpp"
-#include "engine/log.hpp"
 #include "engine/node_3d.hpp"
 
 namespace orvik {
@@ -18,36 +17,16 @@ bool set_node_visible(Node& node, bool visible) {
     return false;
 }
 
-namespace {
-
-std::string holder_text(const Node& holder, std::string_view setting) {
-    return std::string(holder.class_name()) + ": " + holder.path() + " " + std::string(setting) + ": ";
+void resolve_shown(NodePathList& list, const Node& holder, std::string_view setting) {
+    list.resolve(holder, setting);
+    list.keep_only(
+        holder, setting,
+        [](const Node& node) { return dynamic_cast<const CanvasItem*>(&node) || dynamic_cast<const Node3D*>(&node); },
+        "cannot be shown or hidden");
 }
 
-}  // namespace
-
-Node* resolve_reference(const Node& holder, const std::string& path, std::string_view setting) {
-    if (path.empty()) return nullptr;
-    Node* node = holder.get_node(path);
-    if (!node) log::line(holder_text(holder, setting) + "no node at " + path);
-    return node;
-}
-
-void ShownNodes::resolve(const Node& holder, const std::vector<std::string>& paths, std::string_view setting) {
-    nodes_.clear();
-    for (const std::string& path : paths) {
-        Node* node = resolve_reference(holder, path, setting);
-        if (!node) continue;
-        if (!dynamic_cast<CanvasItem*>(node) && !dynamic_cast<Node3D*>(node)) {
-            log::line(holder_text(holder, setting) + path + " cannot be shown or hidden");
-            continue;
-        }
-        nodes_.push_back(node->ref());
-    }
-}
-
-void ShownNodes::set_visible(bool visible) const {
-    for_each([visible](Node& node) { set_node_visible(node, visible); });
+void set_nodes_visible(const NodePathList& list, bool visible) {
+    list.for_each([visible](Node& node) { set_node_visible(node, visible); });
 }
 
 }  // namespace orvik

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/node.hpp"
-#include "engine/node_ref.hpp"
+#include "engine/node_path_list.hpp"
 
 namespace orvik {
 
@@ -13,28 +11,10 @@ namespace orvik {
 // that is neither.
 bool set_node_visible(Node& node, bool visible);
 
-// The node a designer's node path names, seen from the node that holds the setting. An empty
-// path names nothing and says nothing; a path that reaches no node is logged with the holder's
-// class, its path and the setting's name.
-Node* resolve_reference(const Node& holder, const std::string& path, std::string_view setting);
-
-// Nodes a designer lists to be shown or hidden, resolved once from their paths. Paths that reach
-// no node, or a node that cannot be shown or hidden, are logged and left out; a listed node
-// freed later is passed by.
-class ShownNodes {
-public:
-    void resolve(const Node& holder, const std::vector<std::string>& paths, std::string_view setting);
-    void set_visible(bool visible) const;
-
-    template <class F>
-    void for_each(F&& visit) const {
-        for (const NodeRef<Node>& ref : nodes_) {
-            if (Node* node = ref.get()) visit(*node);
-        }
-    }
-
-private:
-    std::vector<NodeRef<Node>> nodes_;
-};
+// Resolves a designer's list of nodes to be shown or hidden. Paths that reach no node, or a node
+// that cannot be shown or hidden, are logged and left out.
+void resolve_shown(NodePathList& list, const Node& holder, std::string_view setting);
+// Shows or hides every node of the list still there.
+void set_nodes_visible(const NodePathList& list, bool visible);
 
 }  // namespace orvik

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/node.hpp"
+#include "engine/node_path_list.hpp"
 #include "engine/random.hpp"
 
 namespace orvik {
@@ -22,7 +23,7 @@ public:
     static void register_class(ClassRegistry& registry);
 
     // Designer settings.
-    std::vector<std::string> items;  // node paths, resolved from this node when it enters
+    NodePathList items;  // read from this node when it enters
     bool nothing_possible = false;
     int64_t nothing_chance = 100;  // kept as given; limited to 0..100 when drawn
 

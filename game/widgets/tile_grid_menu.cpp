@@ -4,7 +4,6 @@
 
 #include "engine/class_registry.hpp"
 #include "engine/log.hpp"
-#include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/scene_part.hpp"
 #include "game/catalogue/drop_tally_rules.hpp"
@@ -67,21 +66,11 @@ void TileGridMenu::_clear_tiles() {
 
 CraftMenuSelectToolItem* TileGridMenu::_add_tile() {
     Node2D* container = _container();
-    SceneLoader* loader = tree() ? tree()->services().loader : nullptr;
-    std::unique_ptr<Node> built = loader ? loader->instantiate(tile_scene) : nullptr;
-    auto* tile = dynamic_cast<CraftMenuSelectToolItem*>(built.get());
-    if (!container || !tile) {
-        if (container && !tile_fault_logged_) {
-            log::line(std::string(class_name()) + " " + name() + ": tile_scene \"" + tile_scene +
-                      "\" builds no CraftMenuSelectToolItem");
-        }
-        tile_fault_logged_ = true;
-        return nullptr;
-    }
-    built.release();
-    container->add_child(std::unique_ptr<CraftMenuSelectToolItem>(tile));
-    tile->set_menu_parent(*this);
-    return tile;
+    std::unique_ptr<CraftMenuSelectToolItem> built = container ? tile_instancer_.instantiate(*this, tile_scene) : nullptr;
+    if (!built) return nullptr;
+    CraftMenuSelectToolItem& tile = container->add_child(std::move(built));
+    tile.set_menu_parent(*this);
+    return &tile;
 }
 
 void TileGridMenu::_arrange_tiles() {

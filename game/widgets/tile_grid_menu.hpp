@@ -8,6 +8,7 @@
 
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
+#include "engine/scene_of.hpp"
 #include "game/widgets/tool_selection_menu.hpp"
 
 namespace orvik {
@@ -73,7 +74,7 @@ private:
 
     int count_in_row_ = 5;
     NodeRef<Node2D> container_;
-    bool tile_fault_logged_ = false;
+    SceneOf<CraftMenuSelectToolItem> tile_instancer_{"tile_scene", "CraftMenuSelectToolItem"};
 };
 
 }  // namespace orvik

@@ -1,7 +1,6 @@
 #include "game/work/complete_group.hpp"
 
 #include "engine/class_registry.hpp"
-#include "engine/log.hpp"
 #include "game/work/put_item.hpp"
 #include "game/widgets/node_references.hpp"
 
@@ -10,40 +9,25 @@ namespace orvik {
 CompleteGroup::CompleteGroup() : Node2D("CompleteGroup") {}
 
 void CompleteGroup::register_class(ClassRegistry& registry) {
-    const SettingType paths = SettingType::list_of(SettingType::of(SettingType::Kind::NodePath));
     registry.add<CompleteGroup>("CompleteGroup", "Node2D")
-        .setting("complete_group", paths, &CompleteGroup::complete_group, &CompleteGroup::set_complete_group)
-        .setting("show_group", paths, &CompleteGroup::show_group, &CompleteGroup::set_show_group)
-        .setting("hide_group", paths, &CompleteGroup::hide_group, &CompleteGroup::set_hide_group);
-}
-
-void CompleteGroup::set_complete_group(std::vector<std::string> paths) {
-    complete_group_ = std::move(paths);
-    if (is_ready()) _resolve();
-}
-
-void CompleteGroup::set_show_group(std::vector<std::string> paths) {
-    show_group_ = std::move(paths);
-    if (is_ready()) _resolve();
-}
-
-void CompleteGroup::set_hide_group(std::vector<std::string> paths) {
-    hide_group_ = std::move(paths);
-    if (is_ready()) _resolve();
+        .setting("complete_group", &CompleteGroup::complete_group, &CompleteGroup::_resolve)
+        .setting("show_group", &CompleteGroup::show_group, &CompleteGroup::_resolve)
+        .setting("hide_group", &CompleteGroup::hide_group, &CompleteGroup::_resolve);
 }
 
 void CompleteGroup::_ready() { _resolve(); }
 
 void CompleteGroup::_resolve() {
+    complete_group.resolve(*this, "complete_group");
+    complete_group.keep_only(*this, "complete_group", [](const Node& node) { return dynamic_cast<const PutItem*>(&node); },
+                             "is not a PutItem");
     watched_.clear();
-    for (const std::string& path : complete_group_) {
-        Node* node = resolve_reference(*this, path, "complete_group");
-        auto* deposit = dynamic_cast<PutItem*>(node);
-        if (node && !deposit) log::line("CompleteGroup: " + this->path() + " complete_group: " + path + " is not a PutItem");
+    for (const NodeRef<Node>& node : complete_group.nodes()) {
+        auto* deposit = dynamic_cast<PutItem*>(node.get());
         watched_.push_back(deposit ? deposit->ref<PutItem>() : NodeRef<PutItem>());
     }
-    shown_.resolve(*this, show_group_, "show_group");
-    hidden_.resolve(*this, hide_group_, "hide_group");
+    resolve_shown(show_group, *this, "show_group");
+    resolve_shown(hide_group, *this, "hide_group");
 }
 
 void CompleteGroup::_process(double /*delta*/) {
@@ -54,8 +38,8 @@ void CompleteGroup::_process(double /*delta*/) {
             break;
         }
     }
-    shown_.set_visible(all_complete_);
-    hidden_.set_visible(!all_complete_);
+    set_nodes_visible(show_group, all_complete_);
+    set_nodes_visible(hide_group, !all_complete_);
 }
 
 }  // namespace orvik

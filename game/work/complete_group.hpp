@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/node_2d.hpp"
-#include "game/widgets/node_references.hpp"
+#include "engine/node_path_list.hpp"
 
 namespace orvik {
 
@@ -21,13 +21,9 @@ public:
     static void register_class(ClassRegistry& registry);
 
     // Designer settings; a change during play resolves the paths again.
-
-    const std::vector<std::string>& complete_group() const { return complete_group_; }
-    void set_complete_group(std::vector<std::string> paths);
-    const std::vector<std::string>& show_group() const { return show_group_; }
-    void set_show_group(std::vector<std::string> paths);
-    const std::vector<std::string>& hide_group() const { return hide_group_; }
-    void set_hide_group(std::vector<std::string> paths);
+    NodePathList complete_group;  // deposits
+    NodePathList show_group;      // drawn items or parts of a staged model
+    NodePathList hide_group;
 
     // The result of the last frame.
     bool all_complete() const { return all_complete_; }
@@ -40,14 +36,8 @@ private:
     // Resolves the paths once, so a frame walks no paths and casts nothing.
     void _resolve();
 
-    std::vector<std::string> complete_group_;
-    std::vector<std::string> show_group_;
-    std::vector<std::string> hide_group_;
-
     // A watched path that names no deposit stays as an empty reference: never complete.
     std::vector<NodeRef<PutItem>> watched_;
-    ShownNodes shown_;  // drawn items or parts of a staged model
-    ShownNodes hidden_;
     bool all_complete_ = false;
 };
 

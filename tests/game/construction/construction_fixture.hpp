@@ -68,8 +68,8 @@ protected:
         sequencer.id = "dom";
         sequencer.event_id = "dom";
         sequencer.petla = plan.petla;
-        sequencer.set_pokaz_na_ostatnim({"../Gotowe"});
-        sequencer.set_ukryj_na_ostatnim({"../Rusztowanie"});
+        sequencer.pokaz_na_ostatnim = {"../Gotowe"};
+        sequencer.ukryj_na_ostatnim = {"../Rusztowanie"};
         building.sequencer = &sequencer;
         for (int i = 0; i < plan.stages; ++i) {
             auto& stage = sequencer.make_child<Etap>();

@@ -21,9 +21,9 @@ protected:
         return {.configure_stage =
                     [](Etap& stage, int index) {
                         if (index != 1) return;
-                        stage.set_pokaz_obiekty({"../../Lampa"});
-                        stage.set_ukryj_obiekty({"../../Szkic"});
-                        stage.set_ukryj_pokaz_obiekty({"../../Dzwig", "../../Halas", "../../Nic"});
+                        stage.pokaz_obiekty = {"../../Lampa"};
+                        stage.ukryj_obiekty = {"../../Szkic"};
+                        stage.ukryj_pokaz_obiekty = {"../../Dzwig", "../../Halas", "../../Nic"};
                     },
                 .furnish =
                     [](Node2D& scene) {

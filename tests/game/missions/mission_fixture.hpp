@@ -91,8 +91,8 @@ public:
             activator->id = giver;
             activator->employer_texture = "images/ui/star.png";
             if (std::string(giver) == "kowal") {
-                activator->set_hide_on_end({"../Gate"});
-                activator->set_stage_directors({"../Director", "../Counting"});
+                activator->hide_on_end = {"../Gate"};
+                activator->stage_directors = {"../Director", "../Counting"};
             }
             scene->add_child(std::move(activator));
         }
@@ -100,7 +100,7 @@ public:
         scene->make_child<Sprite>("NextGiver").hide();
         auto& director = scene->make_child<StageDirectorToggle>();
         director.set_name("Director");
-        director.set_show_nodes({"../NextGiver"});
+        director.show_nodes = {"../NextGiver"};
         scene->make_child<CountingDirector>();
         scene->add_child(instance<MissionMenu>("scenes/components/mission_menu.json"));
         play = &tree.root().add_child(std::move(scene));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,19 @@ TEST_F(MissionMenuTest, TheMissionViewListsNeedsAndTierPricedRewardsInCentredRow
     open("kowal");
     tree.step(1.0 / 60.0);
     EXPECT_EQ(views(shown, "MissionFrame/Rewards"), rewards);
+}
+
+TEST_F(MissionMenuTest, AnItemSceneThatBuildsNoViewIsToldOnceAndItsListStaysEmpty) {
+    menu().need_item_scene = "scenes/components/backpack_item.json";
+    for (int opening = 0; opening < 2; ++opening) {
+        MissionMenu& shown = open("kowal");
+        EXPECT_TRUE(views(shown, "MissionFrame/Needs").empty());
+        EXPECT_EQ(views(shown, "MissionFrame/Rewards").size(), 2u);
+        tap("CloseButton");
+    }
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(),
+                         "MissionMenu MissionMenu: \"scenes/components/backpack_item.json\" builds no mission item view"),
+              1);
 }
 
 TEST_F(MissionMenuTest, FinishingTakesTheNeedsAndPaysOnlyWhenEveryNeedIsHeldAsTheMenuOpened) {

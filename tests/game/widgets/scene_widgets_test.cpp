@@ -31,7 +31,7 @@ protected:
             std::array<Sprite*, 3> candidates{&scene->make_child<Sprite>("A"), &scene->make_child<Sprite>("B"),
                                               &scene->make_child<Sprite>("C")};
             auto& chooser = scene->make_child<ShowRandItem>();
-            chooser.items = paths;
+            chooser.items.set_paths(paths);
             chooser.nothing_possible = nothing_possible;
             chooser.nothing_chance = nothing_chance;
             chooser.set_fixed_seed(static_cast<uint64_t>(seed));

@@ -54,7 +54,7 @@ TEST_F(WidgetsClasses, ScenesSetEveryDesignerSetting) {
     EXPECT_EQ(gate->max_count, 5);
     const auto* random = scene->get_node_as<ShowRandItem>("Random");
     ASSERT_TRUE(random);
-    EXPECT_EQ(random->items, (std::vector<std::string>{"../Pile", "../Gate"}));
+    EXPECT_EQ(random->items.paths(), (std::vector<std::string>{"../Pile", "../Gate"}));
     EXPECT_EQ(random->nothing_chance, 90);
     EXPECT_DOUBLE_EQ(scene->get_node_as<PlayIfVisible>("Birds")->repeat_interval(), 3.5);
     EXPECT_EQ(scene->get_node_as<ArrangeItems>("Grid")->collumns(), 4);

@@ -1,0 +1,20 @@
+#include "engine/json_file.hpp"
+
+#include <optional>
+
+#include "engine/files.hpp"
+#include "engine/json.hpp"
+
+namespace orvik {
+
+JsonFileRead read_json_line(const Files& files, std::string_view name) {
+    if (!files.exists(name)) return {};
+    const std::optional<std::string> text = files.read_text(name);
+    if (!text) return JsonFileRead::damaged("the file cannot be read");
+    JsonError error;
+    std::optional<Variant> value = parse_json_file(*text, &error);
+    if (!value) return JsonFileRead::damaged(std::move(error.message));
+    return {JsonFileRead::Status::Loaded, std::move(*value), {}};
+}
+
+}  // namespace orvik
