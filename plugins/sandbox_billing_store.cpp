@@ -225,7 +225,8 @@ const SandboxBillingStore::Product* SandboxBillingStore::_product(std::string_vi
 bool SandboxBillingStore::_read_owned(Array& owned) const {
     owned.clear();
     if (!files_.exists(owned_file)) return true;
-    const std::optional<std::string> text = files_.read_text(owned_file);
+    const FileResult<std::string> text = files_.read_text(owned_file);
+    if (!text) log::line(text.fault());
     const std::optional<Variant> parsed = text ? parse_json_file(*text) : std::nullopt;
     const DictionaryPtr top = parsed ? parsed->as_dictionary() : nullptr;
     const ArrayPtr purchases = top ? top->get("purchases").as_array() : nullptr;
@@ -242,7 +243,9 @@ bool SandboxBillingStore::_read_owned(Array& owned) const {
 bool SandboxBillingStore::_write_owned(const Array& owned) const {
     Dictionary top;
     top.set("purchases", Variant::new_array(owned));
-    return files_.write_line(owned_file, to_json(Variant::new_dictionary(std::move(top))));
+    const FileResult<Files::Notes> written = files_.write_line(owned_file, to_json(Variant::new_dictionary(std::move(top))));
+    for (const std::string& line : Files::lines_of(written)) log::line(line);
+    return written.ok();
 }
 
 void SandboxBillingStore::_later(std::function<void()> notice) {

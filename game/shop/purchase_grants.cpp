@@ -29,7 +29,8 @@ void PurchaseGrants::load(const Files& files) {
     unsaved_.clear();
     readable_ = true;
     if (!files.exists(file_name)) return;
-    const std::optional<std::string> text = files.read_text(file_name);
+    const FileResult<std::string> text = files.read_text(file_name);
+    if (!text) log::line(text.fault());
     JsonError error;
     const std::optional<Variant> parsed = text ? parse_json_file(*text, &error) : std::nullopt;
     const DictionaryPtr top = parsed ? parsed->as_dictionary() : nullptr;

@@ -73,7 +73,8 @@ void SaveLoadScene::_count_start() const {
 void SaveLoadScene::save_options(const DictionaryPtr& options) const {
     const Files* files = files_of(*this);
     if (!files) return;
-    files->write_line(options_file, to_json(Variant(options ? options : std::make_shared<Dictionary>())));
+    const std::string text = to_json(Variant(options ? options : std::make_shared<Dictionary>()));
+    for (const std::string& line : Files::lines_of(files->write_line(options_file, text))) log::line(line);
 }
 
 DictionaryPtr SaveLoadScene::load_options() const {

@@ -104,7 +104,9 @@ void SaveSlot::_on_ExportButton_pressed() {
     std::error_code error;
     const fs::path shared = fs::absolute(files->shared_dir(), error);
     if (error || !files->exists(shared.string())) return;
-    log::line(files->make_dirs((shared / "ORVIK").string()) ? "exists" : "not exists");
+    const FileResult<> folder = files->make_dirs((shared / "ORVIK").string());
+    if (!folder) log::line(folder.fault());
+    log::line(folder ? "exists" : "not exists");
     const std::string target = (shared / ("orvik" + id + ".save")).string();
     if (!holds_save() && files->exists(target)) {
         log::line("export: slot " + id + " holds no save; the earlier export is kept");
@@ -116,7 +118,7 @@ void SaveSlot::_on_ExportButton_pressed() {
         log::line("export: slot " + id + " not exported");
         return;
     }
-    files->write_line(target, to_json(Variant(*object)));
+    for (const std::string& line : Files::lines_of(files->write_line(target, to_json(Variant(*object))))) log::line(line);
 }
 
 void SaveSlot::_on_CloudSendButton_pressed() {

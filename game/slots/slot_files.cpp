@@ -27,7 +27,8 @@ std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_vie
             continue;
         }
         // Any JSON value goes as it is: the export carries the files, it does not judge them.
-        const std::optional<std::string> text = files.read_text(name);
+        const FileResult<std::string> text = files.read_text(name);
+        if (!text) log::line(text.fault());
         JsonError error{"the file cannot be read"};
         std::optional<Variant> value = text ? parse_json_file(*text, &error) : std::nullopt;
         if (!value) {
@@ -78,14 +79,11 @@ bool write_slot_files(const Files& files, std::string_view slot, const Dictionar
     std::vector<Files::LineToWrite> lines;
     for (size_t i = 0; i < names.size(); ++i) lines.push_back({names[i], texts[i]});
     const Files::LinesWritten written = files.write_as_one(slot_record_name(slot), lines);
-    bool whole = true;
-    for (const std::string& fault : written.file_faults) {
-        if (fault.empty()) continue;
-        log::line(fault);
-        whole = false;
+    for (const FileResult<>& file : written.files) {
+        if (!file) log::line(file.fault());
     }
     for (const std::string& note : written.notes) log::line(note);
-    return whole;
+    return written.all_written();
 }
 
 bool is_slot_number(std::string_view slot) { return slot == "1" || slot == "2" || slot == "3"; }
@@ -93,7 +91,9 @@ bool is_slot_number(std::string_view slot) { return slot == "1" || slot == "2" |
 bool slot_is_deletable(std::string_view slot) { return slot == "2" || slot == "3"; }
 
 void remove_slot_files(const Files& files, std::string_view slot) {
-    for (const ExportedFile& file : kExportedFiles) files.remove(slot_file_name(file.base, slot));
+    for (const ExportedFile& file : kExportedFiles) {
+        if (const FileResult<> removed = files.remove(slot_file_name(file.base, slot)); !removed) log::line(removed.fault());
+    }
 }
 
 }  // namespace orvik

@@ -12,7 +12,8 @@ namespace orvik {
 
 LanguageFileRead read_language_file(const Files& files) {
     if (!files.exists(language_file)) return {};
-    const std::optional<std::string> text = files.read_text(language_file);
+    const FileResult<std::string> text = files.read_text(language_file);
+    if (!text) log::line(text.fault());
     JsonError error{"the file cannot be read"};
     const std::optional<Variant> value = text ? parse_json_file(*text, &error) : std::nullopt;
     if (!value) return {LanguageFileRead::Status::Damaged, {}, error.message};
@@ -34,7 +35,8 @@ std::optional<std::string> load_language_code(const Files& files, std::string_vi
 }
 
 void write_language_file(const Files& files, std::string_view code) {
-    files.write_line(language_file, to_json(Variant(std::string(code))));
+    for (const std::string& line : Files::lines_of(files.write_line(language_file, to_json(Variant(std::string(code))))))
+        log::line(line);
 }
 
 void set_translation_locale(const Node& node, const std::string& code) {

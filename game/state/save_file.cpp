@@ -2,6 +2,7 @@
 
 #include "engine/files.hpp"
 #include "engine/json.hpp"
+#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/replace_record.hpp"
 #include "engine/scene_tree.hpp"
@@ -22,8 +23,11 @@ Files* files_of(const Node& node) { return node.tree() ? node.tree()->services()
 
 SaveFileRead read_save_object(const Files& files, std::string_view path) {
     if (!files.exists(path)) return {};
-    const std::optional<std::string> text = files.read_text(path);
-    if (!text) return {SaveFileRead::Status::Damaged, nullptr, "the file cannot be read"};
+    const FileResult<std::string> text = files.read_text(path);
+    if (!text) {
+        log::line(text.fault());
+        return {SaveFileRead::Status::Damaged, nullptr, "the file cannot be read"};
+    }
     JsonError error;
     const std::optional<Variant> value = parse_json_file(*text, &error);
     if (!value) return {SaveFileRead::Status::Damaged, nullptr, error.message};

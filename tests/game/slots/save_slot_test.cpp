@@ -60,7 +60,9 @@ TEST_F(SlotView, ASlotHoldsASaveByItsPlantItemOrUseDataFileOnly) {
             EXPECT_EQ(part<Sprite>("Slot2/Sprite").texture(), "") << c.file;
         }
         EXPECT_EQ(part("Slot2/TrashButton").visible(), c.saved) << c.file;
-        if (!c.file.empty()) files.remove(c.file);
+        if (!c.file.empty()) {
+            ASSERT_TRUE(files.remove(c.file));
+        }
     }
     write_slot("");
     open_screen();
