@@ -24,7 +24,7 @@ namespace {
 
 std::string reason(int error) { return std::generic_category().message(error); }
 
-FileFault failure(std::string_view what, const fs::path& path, const std::string& why) {
+FileFault file_fault(std::string_view what, const fs::path& path, const std::string& why) {
     return {"Files: cannot " + std::string(what) + " " + path.string() + ": " + why};
 }
 
@@ -134,7 +134,7 @@ FileResult<std::string> Files::read_text(std::string_view name) const {
     const fs::path path = resolve(name);
     int error = 0;
     std::optional<std::string> text = read_whole(path, error);
-    if (!text) return failure("read", path, reason(error));
+    if (!text) return file_fault("read", path, reason(error));
     return std::move(*text);
 }
 
@@ -188,22 +188,22 @@ FileResult<std::string> Files::_write_temp(const fs::path& target, std::string_v
     std::string temp;
     const int fd = open_temp_beside(target, temp);
     if (fd >= 0 && _write_synced(fd, text)) return temp;
-    FileFault fault = failure("write", target, reason(errno));
+    FileFault fault = file_fault("write", target, reason(errno));
     if (fd >= 0) ::unlink(temp.c_str());
     return fault;
 }
 
 FileResult<> Files::_replace(const fs::path& path, std::string_view line) const {
-    if (!path.has_filename()) return failure("write", path, "not a file name");
+    if (!path.has_filename()) return file_fault("write", path, "not a file name");
     const fs::path folder = path.parent_path();
     std::error_code error;
     if (!folder.empty()) fs::create_directories(folder, error);
-    if (error) return failure("write", path, error.message());
+    if (error) return file_fault("write", path, error.message());
 
     const FileResult<std::string> temp = _write_temp(path, std::string(line) + '\n');
     if (!temp) return FileFault{temp.fault()};
     if (_rename_step(*temp, path)) return {};
-    FileFault fault = failure("write", path, reason(errno));
+    FileFault fault = file_fault("write", path, reason(errno));
     ::unlink(temp->c_str());
     return fault;
 }
@@ -226,8 +226,9 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
         }
         for (const std::string& temp : temps) ::unlink(temp.c_str());
         for (size_t i = 0; i < files.size(); ++i) {
-            written.files[i] =
-                i == failed ? fault : failure("write", resolve(files[i].name), "kept with the others, as: " + fault.line);
+            written.files[i] = i == failed ? fault
+                                           : file_fault("write", resolve(files[i].name),
+                                                        "kept with the others, as: " + fault.line);
         }
         return written;
     };
@@ -236,9 +237,10 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
     for (size_t i = 0; i < files.size(); ++i) {
         const fs::path target = resolve(files[i].name);
         if (!ReplaceRecord::is_plain_name(files[i].name) || ReplaceRecord::is_temp_name(files[i].name))
-            return give_up(i, failure("write", target, "not a file name of the data folder"), false);
+            return give_up(i, file_fault("write", target, "not a file name of the data folder"), false);
         // The one rename failure that can be seen coming, found before the replace is decided.
-        if (fs::is_directory(target, error)) return give_up(i, failure("write", target, "a folder is in its place"), false);
+        if (fs::is_directory(target, error))
+            return give_up(i, file_fault("write", target, "a folder is in its place"), false);
         FileResult<std::string> temp = _write_temp(target, std::string(files[i].line) + '\n');
         if (!temp) return give_up(i, FileFault{temp.fault()}, false);
         targets.push_back(target);
@@ -251,8 +253,8 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
     for (const std::string& temp : temps) temp_names.push_back(fs::path(temp).filename().string());
     const std::string text = ReplaceRecord(std::move(temp_names)).text();
     const int fd = ::open(record_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return give_up(none, failure("write", record_path, reason(errno)), false);
-    if (!_write_synced(fd, text)) return give_up(none, failure("write", record_path, reason(errno)), true);
+    if (fd < 0) return give_up(none, file_fault("write", record_path, reason(errno)), false);
+    if (!_write_synced(fd, text)) return give_up(none, file_fault("write", record_path, reason(errno)), true);
     // Once the record is on disk the replace is decided: from here it is only ever finished.
     if (const FileResult<> synced = _sync_folder(data_dir_); !synced) return give_up(none, {synced.fault()}, true);
 
@@ -260,7 +262,7 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
     for (size_t i = 0; i < temps.size(); ++i) {
         if (_rename_step(temps[i], targets[i])) continue;
         renamed_all = false;
-        written.files[i] = failure("write", targets[i], reason(errno) + "; the next start finishes it");
+        written.files[i] = file_fault("write", targets[i], reason(errno) + "; the next start finishes it");
     }
     if (!renamed_all) return written;
     if (const FileResult<> synced = _sync_folder(data_dir_); !synced) {
@@ -276,7 +278,7 @@ Files::Notes Files::_finish_record(const fs::path& record) const {
     const std::optional<std::string> text = read_whole(record, error);
     if (!text) {
         if (error == ENOENT) return {};
-        return {failure("read", record, reason(error)).line};
+        return {file_fault("read", record, reason(error)).line};
     }
     Notes lines;
     const std::optional<ReplaceRecord> replace = ReplaceRecord::parse(*text);
@@ -291,7 +293,7 @@ Files::Notes Files::_finish_record(const fs::path& record) const {
             std::error_code missing;
             if (!fs::exists(from, missing)) continue;  // renamed before the process died
             if (!_rename_step(from, folder / ReplaceRecord::target_of(temp))) {
-                lines.push_back(failure("finish", from, reason(errno)).line);
+                lines.push_back(file_fault("finish", from, reason(errno)).line);
                 return lines;
             }
         }
@@ -301,7 +303,7 @@ Files::Notes Files::_finish_record(const fs::path& record) const {
         }
         lines.push_back("Files: finished the interrupted save " + record.string());
     }
-    if (::unlink(record.c_str()) != 0) lines.push_back(failure("remove", record, reason(errno)).line);
+    if (::unlink(record.c_str()) != 0) lines.push_back(file_fault("remove", record, reason(errno)).line);
     return lines;
 }
 
@@ -322,7 +324,7 @@ Files::Notes Files::finish_interrupted_writes() const {
     for (const fs::path& temp : temps) {
         if (!fs::exists(temp, error)) continue;  // renamed into place by a record above
         if (::unlink(temp.c_str()) == 0) lines.push_back("Files: removed the left-over temp file " + temp.string());
-        else lines.push_back(failure("remove", temp, reason(errno)).line);
+        else lines.push_back(file_fault("remove", temp, reason(errno)).line);
     }
     return lines;
 }
@@ -351,12 +353,12 @@ bool Files::_rename_step(const fs::path& from, const fs::path& to) const {
 
 FileResult<> Files::_sync_folder(const fs::path& folder) const {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return failure("sync folder", folder, reason(errno));
+    if (fd < 0) return file_fault("sync folder", folder, reason(errno));
     ++folder_syncs_;
     const bool synced = _sync_step(fd);
     const int error = errno;
     ::close(fd);
-    if (!synced) return failure("sync folder", folder, reason(error));
+    if (!synced) return file_fault("sync folder", folder, reason(error));
     return {};
 }
 
@@ -364,7 +366,7 @@ FileResult<> Files::remove(std::string_view name) const {
     const fs::path path = resolve(name);
     std::error_code error;
     fs::remove(path, error);
-    if (error) return failure("remove", path, error.message());
+    if (error) return file_fault("remove", path, error.message());
     return {};
 }
 
@@ -372,7 +374,7 @@ FileResult<> Files::make_dirs(std::string_view name) const {
     const fs::path path = resolve(name);
     std::error_code error;
     fs::create_directories(path, error);
-    if (error) return failure("create folder", path, error.message());
+    if (error) return file_fault("create folder", path, error.message());
     return {};
 }
 
