@@ -42,8 +42,8 @@ void Backpack::register_class(ClassRegistry& registry) {
 
 void Backpack::set_inventory_page(ItemData::ITEM_TYPE page) {
     if (page < ItemData::ITEM_TYPE::tools || page > ItemData::ITEM_TYPE::foods) {
-        log::line("Backpack " + name() + ": inventory_page " + std::to_string(static_cast<int>(page)) +
-                  " is no page; tools are shown");
+        log::node_line(*this, "inventory_page " + std::to_string(static_cast<int>(page)) +
+                       " is no page; tools are shown");
         page = ItemData::ITEM_TYPE::tools;
     }
     inventory_page_ = page;
@@ -51,7 +51,7 @@ void Backpack::set_inventory_page(ItemData::ITEM_TYPE page) {
 
 void Backpack::set_horizontal_count(int count) {
     if (count < 1) {
-        log::line("Backpack " + name() + ": horizontal_count " + std::to_string(count) + " is taken as 1");
+        log::node_line(*this, "horizontal_count " + std::to_string(count) + " is taken as 1");
         count = 1;
     }
     horizontal_count_ = count;
@@ -125,7 +125,7 @@ BackpackItem* Backpack::_add_slot(ItemData& record, int index) {
     SceneLoader* loader = tree()->services().loader;
     std::unique_ptr<Node> built = loader ? loader->instantiate(slot_scene) : nullptr;
     if (!dynamic_cast<BackpackItem*>(built.get())) {
-        if (!slot_fault_logged_) log::line("Backpack " + name() + ": slot_scene \"" + slot_scene + "\" builds no BackpackItem");
+        if (!slot_fault_logged_) log::node_line(*this, "slot_scene \"" + slot_scene + "\" builds no BackpackItem");
         slot_fault_logged_ = true;
         return nullptr;
     }

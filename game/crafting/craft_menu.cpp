@@ -52,7 +52,7 @@ CraftMenu* CraftMenu::of(const Node& node) {
 
 void CraftMenu::set_rows_count(int count) {
     if (count < 1) {
-        log::line("CraftMenu " + name() + ": rows_count " + std::to_string(count) + " is taken as 1");
+        log::node_line(*this, "rows_count " + std::to_string(count) + " is taken as 1");
         count = 1;
     }
     rows_count_ = count;
@@ -76,7 +76,7 @@ void CraftMenu::show_craft(const std::string& station_id) {
     DataManager* data = DataManager::of(*this);
     CraftData* station = data ? Catalogue::of(*data).find<CraftData>(station_id) : nullptr;
     if (!station) {
-        log::line("CraftMenu " + name() + ": no craft record \"" + station_id + "\"");
+        log::node_line(*this, "no craft record \"" + station_id + "\"");
         return;
     }
     craft_id_ = station_id;
@@ -86,7 +86,7 @@ void CraftMenu::show_craft(const std::string& station_id) {
 
 void CraftMenu::show_menu() {
     if (!craft_data_) {
-        log::line("CraftMenu " + name() + ": no station to show");
+        log::node_line(*this, "no station to show");
         return;
     }
     _close_chooser();
@@ -157,7 +157,7 @@ CraftMenuItem* CraftMenu::_add_row(const std::string& row_name) {
     std::unique_ptr<Node> built = loader ? loader->instantiate(row_scene) : nullptr;
     auto* row = dynamic_cast<CraftMenuItem*>(built.get());
     if (!row) {
-        if (!row_fault_logged_) log::line("CraftMenu " + name() + ": row_scene \"" + row_scene + "\" builds no CraftMenuItem");
+        if (!row_fault_logged_) log::node_line(*this, "row_scene \"" + row_scene + "\" builds no CraftMenuItem");
         row_fault_logged_ = true;
         return nullptr;
     }
@@ -170,7 +170,7 @@ CraftMenuItem* CraftMenu::_add_row(const std::string& row_name) {
 ItemData* CraftMenu::_record(const CraftItemData& recipe, const std::string& id) const {
     const ItemDataContainer* store = ItemDataContainer::of(*this);
     ItemData* record = store ? store->get_item_data(id) : nullptr;
-    if (!record) log::line("CraftMenu " + name() + ": recipe " + recipe.name() + ": no item record \"" + id + "\"");
+    if (!record) log::node_line(*this, "recipe " + recipe.name() + ": no item record \"" + id + "\"");
     return record;
 }
 

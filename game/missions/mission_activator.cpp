@@ -44,8 +44,8 @@ void MissionActivator::_resolve() {
         Node* node = resolve_reference(*this, path, "stage_directors");
         if (!node) continue;
         if (!dynamic_cast<StageDirector*>(node)) {
-            log::line("MissionActivator " + name() + ": stage_directors: " + path + " (" +
-                      std::string(node->class_name()) + ") is no stage director; left out");
+            log::node_line(*this, "stage_directors: " + path + " (" +
+                           std::string(node->class_name()) + ") is no stage director; left out");
             continue;
         }
         stage_directors_.push_back(node->ref<Node>());
@@ -61,7 +61,7 @@ void MissionActivator::_ready() {
     if (chain) {
         mission_data_ = chain->ref<MissionData>();
     } else {
-        log::line("MissionActivator " + name() + ": no mission giver \"" + id + "\" in the catalogue; the giver stays away");
+        log::node_line(*this, "no mission giver \"" + id + "\" in the catalogue; the giver stays away");
     }
     _resolve();
     _check_status();
@@ -87,7 +87,7 @@ void MissionActivator::_check_status() {
 void MissionActivator::_on_Button_pressed() {
     MissionMenu* menu = MissionMenu::first_of(tree());
     if (!menu) {
-        log::line("MissionActivator " + name() + ": no mission menu (group \"" + MissionMenu::group + "\")");
+        log::node_line(*this, std::string("no mission menu (group \"") + MissionMenu::group + "\")");
         return;
     }
     menu->show_menu(id, employer_texture, this);

@@ -21,7 +21,7 @@ T* add_notice_board_part(const Node& owner, Node& container, const std::string& 
     std::unique_ptr<Node> built = loader ? loader->instantiate(scene) : nullptr;
     if (!dynamic_cast<T*>(built.get())) {
         if (!fault_logged) {
-            log::line(std::string(owner.class_name()) + " " + owner.name() + ": scene \"" + scene + "\" builds no " + std::string(what));
+            log::node_line(owner, "scene \"" + scene + "\" builds no " + std::string(what));
         }
         fault_logged = true;
         return nullptr;

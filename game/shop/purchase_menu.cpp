@@ -115,8 +115,8 @@ double PurchaseMenu::_sell_value(const PurchaseData& pack) const {
         if (!entry) continue;
         const EconomyItemData* economy = data ? Catalogue::of(*data).find<EconomyItemData>(entry->item_id) : nullptr;
         if (!economy) {
-            log::line("PurchaseMenu " + name() + ": " + pack.id + ": no price record \"" + entry->item_id +
-                      "\"; it adds nothing to the sell value");
+            log::node_line(*this, pack.id + ": no price record \"" + entry->item_id +
+                           "\"; it adds nothing to the sell value");
         }
         entries.push_back({economy ? std::span<const double>(economy->price_tier) : std::span<const double>(), entry->count});
     }
@@ -129,7 +129,7 @@ T* PurchaseMenu::_add_tile(Node2D& container, const std::string& scene) {
     std::unique_ptr<Node> built = loader ? loader->instantiate(scene) : nullptr;
     auto* tile = dynamic_cast<T*>(built.get());
     if (!tile) {
-        if (!tile_fault_logged_) log::line("PurchaseMenu " + name() + ": \"" + scene + "\" builds no tile of the shop");
+        if (!tile_fault_logged_) log::node_line(*this, "\"" + scene + "\" builds no tile of the shop");
         tile_fault_logged_ = true;
         return nullptr;
     }

@@ -86,7 +86,7 @@ DictionaryPtr SaveLoadScene::load_options() const {
     case SaveFileRead::Status::Loaded: return read.object;
     case SaveFileRead::Status::Damaged: break;
     }
-    log::line("SaveLoadScene: options.save is damaged: " + read.reason);
+    log::node_line(*this, "options.save is damaged: " + read.reason);
     return nullptr;
 }
 
@@ -98,7 +98,7 @@ bool SaveLoadScene::load_language() {
     const Files* files = files_of(*this);
     if (!files) return false;
     std::optional<std::string> code =
-        load_language_code(*files, "SaveLoadScene", "using " + std::string(default_language));
+        load_language_code(*files, *this, "using " + std::string(default_language));
     if (!code) return false;
     language = std::move(*code);
     _set_locale(language);
@@ -107,7 +107,7 @@ bool SaveLoadScene::load_language() {
 
 void SaveLoadScene::choose_language(std::string_view code) {
     if (code.empty()) {
-        log::line("SaveLoadScene: no language code");
+        log::node_line(*this, "no language code");
         return;
     }
     language = std::string(code);

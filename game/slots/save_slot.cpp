@@ -69,7 +69,7 @@ void SaveSlot::reload_slot(std::string_view slot_id) {
 void SaveSlot::delete_save() {
     if (!_has_id()) return;
     if (!slot_is_deletable(id)) {
-        log::line("SaveSlot: slot " + id + " cannot be deleted");
+        log::node_line(*this, "slot " + id + " cannot be deleted");
         return;
     }
     log::line("delete: " + id);
@@ -87,7 +87,7 @@ void SaveSlot::_on_LoadButton_pressed() {
     if (Manager* manager = Manager::of(*this)) {
         manager->start_game(id);
     } else {
-        log::line("SaveSlot: no Manager to start slot " + id);
+        log::node_line(*this, "no Manager to start slot " + id);
     }
 }
 
@@ -142,7 +142,7 @@ void SaveSlot::_update_cloud_buttons() const {
 
 bool SaveSlot::_has_id() const {
     // An empty id would name slot 1's files, which this view does not stand for.
-    if (id.empty()) log::line("SaveSlot: " + name() + " has no slot id");
+    if (id.empty()) log::node_line(*this, "has no slot id");
     return !id.empty();
 }
 

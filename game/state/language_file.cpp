@@ -21,13 +21,13 @@ LanguageFileRead read_language_file(const Files& files) {
     return {LanguageFileRead::Status::Loaded, value->as_text(), {}};
 }
 
-std::optional<std::string> load_language_code(const Files& files, std::string_view reader, std::string_view what_stays) {
+std::optional<std::string> load_language_code(const Files& files, const Node& reader, std::string_view what_stays) {
     LanguageFileRead read = read_language_file(files);
     switch (read.status) {
     case LanguageFileRead::Status::Missing: return std::nullopt;
     case LanguageFileRead::Status::Damaged:
-        log::line(std::string(reader) + ": " + std::string(language_file) + " is damaged: " + read.problem + "; " +
-                  std::string(what_stays));
+        log::node_line(reader, std::string(language_file) + " is damaged: " + read.problem + "; " +
+                       std::string(what_stays));
         return std::nullopt;
     case LanguageFileRead::Status::Loaded: break;
     }

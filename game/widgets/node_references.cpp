@@ -20,8 +20,8 @@ bool set_node_visible(Node& node, bool visible) {
 
 namespace {
 
-std::string holder_text(const Node& holder, std::string_view setting) {
-    return std::string(holder.class_name()) + ": " + holder.path() + " " + std::string(setting) + ": ";
+void log_setting(const Node& holder, std::string_view setting, const std::string& text) {
+    log::node_line(holder, std::string(setting) + ": " + text);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ std::string holder_text(const Node& holder, std::string_view setting) {
 Node* resolve_reference(const Node& holder, const std::string& path, std::string_view setting) {
     if (path.empty()) return nullptr;
     Node* node = holder.get_node(path);
-    if (!node) log::line(holder_text(holder, setting) + "no node at " + path);
+    if (!node) log_setting(holder, setting, "no node at " + path);
     return node;
 }
 
@@ -39,7 +39,7 @@ void ShownNodes::resolve(const Node& holder, const std::vector<std::string>& pat
         Node* node = resolve_reference(holder, path, setting);
         if (!node) continue;
         if (!dynamic_cast<CanvasItem*>(node) && !dynamic_cast<Node3D*>(node)) {
-            log::line(holder_text(holder, setting) + path + " cannot be shown or hidden");
+            log_setting(holder, setting, path + " cannot be shown or hidden");
             continue;
         }
         nodes_.push_back(node->ref());

@@ -26,7 +26,7 @@ void TileGridMenu::register_class(ClassRegistry& registry) {
 
 void TileGridMenu::set_count_in_row(int count) {
     if (count < 1) {
-        log::line(std::string(class_name()) + " " + name() + ": count_in_row " + std::to_string(count) + " is taken as 1");
+        log::node_line(*this, "count_in_row " + std::to_string(count) + " is taken as 1");
         count = 1;
     }
     count_in_row_ = count;
@@ -72,8 +72,8 @@ CraftMenuSelectToolItem* TileGridMenu::_add_tile() {
     auto* tile = dynamic_cast<CraftMenuSelectToolItem*>(built.get());
     if (!container || !tile) {
         if (container && !tile_fault_logged_) {
-            log::line(std::string(class_name()) + " " + name() + ": tile_scene \"" + tile_scene +
-                      "\" builds no CraftMenuSelectToolItem");
+            log::node_line(*this, "tile_scene \"" + tile_scene +
+                           "\" builds no CraftMenuSelectToolItem");
         }
         tile_fault_logged_ = true;
         return nullptr;
@@ -96,8 +96,8 @@ std::vector<TileGridMenu::DrawnAmount> TileGridMenu::_drawn_amounts(std::span<co
         const std::string_view id = ids[tally.first];
         ItemData* record = store ? store->get_item_data(id) : nullptr;
         if (!record) {
-            log::line(std::string(class_name()) + " " + name() + ": no item record \"" + std::string(id) + "\"; " +
-                      std::string(consequence));
+            log::node_line(*this, "no item record \"" + std::string(id) + "\"; " +
+                           std::string(consequence));
             continue;
         }
         amounts.push_back({.record = record->ref<ItemData>(), .units = tally.count});

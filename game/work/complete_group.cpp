@@ -39,7 +39,7 @@ void CompleteGroup::_resolve() {
     for (const std::string& path : complete_group_) {
         Node* node = resolve_reference(*this, path, "complete_group");
         auto* deposit = dynamic_cast<PutItem*>(node);
-        if (node && !deposit) log::line("CompleteGroup: " + this->path() + " complete_group: " + path + " is not a PutItem");
+        if (node && !deposit) log::node_line(*this, "complete_group: " + path + " is not a PutItem");
         watched_.push_back(deposit ? deposit->ref<PutItem>() : NodeRef<PutItem>());
     }
     shown_.resolve(*this, show_group_, "show_group");

@@ -128,7 +128,7 @@ TEST_F(SlotView, OnlySlotsTwoAndThreeCanBeAskedAboutAndDeleted) {
     part<SaveSlot>("Slot1").delete_save();
     EXPECT_TRUE(file_exists("item_data.save"));
     EXPECT_EQ(part<Label>("Slot1/Label").text(), "1");
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"SaveSlot: slot 1 cannot be deleted"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"SaveSlot /root/SaveLoadScene/Slot1: slot 1 cannot be deleted"});
 }
 
 TEST_F(SlotView, ExportWritesTheFourFilesBesideTheOrvikFolder) {
@@ -216,7 +216,7 @@ TEST_F(SlotView, AViewWithoutAnIdLeavesSlotOnesFilesAlone) {
     view._on_ExportButton_pressed();
     EXPECT_TRUE(file_exists("item_data.save"));
     EXPECT_FALSE(std::filesystem::exists(temp / "shared" / "orvik.save"));
-    EXPECT_EQ(log.lines(), std::vector<std::string>(2, "SaveSlot: Stray has no slot id"));
+    EXPECT_EQ(log.lines(), std::vector<std::string>(2, "SaveSlot /root/Stray: has no slot id"));
 }
 
 TEST_F(SlotView, LoadingASlotReadsTheCatalogueAndStartsTheGameOnIt) {
