@@ -219,7 +219,7 @@ int App::_run_update_reference() {
 bool App::start_play() {
     if (!_has_content_folder() || !_has_item_records()) return false;
     // Before anything reads a slot, so a save the last run did not finish is whole or not there.
-    files_.finish_interrupted_writes();
+    for (const std::string& line : files_.finish_interrupted_writes()) log::line(line);
     if (!build_globals()) return false;
     _connect_outside_services();
     tree_.set_restart_handler([this] { restart_play(); });

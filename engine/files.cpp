@@ -10,10 +10,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <vector>
 
-#include "engine/log.hpp"
 #include "engine/replace_record.hpp"
 
 namespace orvik {
@@ -24,12 +24,8 @@ namespace {
 
 std::string reason(int error) { return std::generic_category().message(error); }
 
-std::string failure_line(std::string_view what, const fs::path& path, const std::string& why) {
-    return "Files: cannot " + std::string(what) + " " + path.string() + ": " + why;
-}
-
-void log_failure(std::string_view what, const fs::path& path, const std::string& why) {
-    log::line(failure_line(what, path, why));
+FileFault file_fault(std::string_view what, const fs::path& path, const std::string& why) {
+    return {"Files: cannot " + std::string(what) + " " + path.string() + ": " + why};
 }
 
 // Relative values are ignored, as the XDG rules ask.
@@ -134,23 +130,28 @@ bool Files::exists(std::string_view name) const {
     return fs::exists(resolve(name), error);
 }
 
-std::optional<std::string> Files::read_text(std::string_view name) const {
+FileResult<std::string> Files::read_text(std::string_view name) const {
     const fs::path path = resolve(name);
     int error = 0;
     std::optional<std::string> text = read_whole(path, error);
-    // A missing file is an ordinary case (a new slot) and is not worth a log line.
-    if (!text && error != ENOENT) log_failure("read", path, reason(error));
-    return text;
+    if (!text) return file_fault("read", path, reason(error));
+    return std::move(*text);
 }
 
-bool Files::write_line(std::string_view name, std::string_view line) const {
+FileResult<Files::Notes> Files::write_line(std::string_view name, std::string_view line) const {
     const LineToWrite file{name, line};
-    const LinesWritten written = write_lines({&file, 1});
-    for (const std::string& fault : written.file_faults) {
-        if (!fault.empty()) log::line(fault);
-    }
-    for (const std::string& fault : written.notes) log::line(fault);
-    return written.file_faults.front().empty();
+    LinesWritten written = write_lines({&file, 1});
+    if (!written.files.front()) return FileFault{written.files.front().fault()};
+    return std::move(written.notes);
+}
+
+Files::Notes Files::lines_of(const FileResult<Notes>& written) {
+    if (!written) return {written.fault()};
+    return *written;
+}
+
+bool Files::LinesWritten::all_written() const {
+    return std::all_of(files.begin(), files.end(), [](const FileResult<>& file) { return file.ok(); });
 }
 
 Files::LinesWritten Files::write_lines(std::span<const LineToWrite> files) const {
@@ -158,15 +159,15 @@ Files::LinesWritten Files::write_lines(std::span<const LineToWrite> files) const
     std::vector<fs::path> folders;
     for (const LineToWrite& file : files) {
         const fs::path path = resolve(file.name);
-        written.file_faults.push_back(_replace(path, file.line));
-        if (!written.file_faults.back().empty()) continue;
+        written.files.push_back(_replace(path, file.line));
+        if (!written.files.back()) continue;
         fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
     }
     // The new files are in place; syncing their folders makes the renames themselves survive a
     // crash. A failure here is reported, but the writes are not undone.
     for (const fs::path& folder : folders) {
-        if (std::string fault = _sync_folder(folder); !fault.empty()) written.notes.push_back(std::move(fault));
+        if (const FileResult<> synced = _sync_folder(folder); !synced) written.notes.push_back(synced.fault());
     }
     return written;
 }
@@ -183,34 +184,33 @@ bool Files::_write_synced(int fd, std::string_view text) const {
     return written;
 }
 
-std::optional<std::string> Files::_write_temp(const fs::path& target, std::string_view text, std::string& fault) const {
+FileResult<std::string> Files::_write_temp(const fs::path& target, std::string_view text) const {
     std::string temp;
     const int fd = open_temp_beside(target, temp);
     if (fd >= 0 && _write_synced(fd, text)) return temp;
-    fault = failure_line("write", target, reason(errno));
+    FileFault fault = file_fault("write", target, reason(errno));
     if (fd >= 0) ::unlink(temp.c_str());
-    return std::nullopt;
+    return fault;
 }
 
-std::string Files::_replace(const fs::path& path, std::string_view line) const {
-    if (!path.has_filename()) return failure_line("write", path, "not a file name");
+FileResult<> Files::_replace(const fs::path& path, std::string_view line) const {
+    if (!path.has_filename()) return file_fault("write", path, "not a file name");
     const fs::path folder = path.parent_path();
     std::error_code error;
     if (!folder.empty()) fs::create_directories(folder, error);
-    if (error) return failure_line("write", path, error.message());
+    if (error) return file_fault("write", path, error.message());
 
-    std::string fault;
-    const std::optional<std::string> temp = _write_temp(path, std::string(line) + '\n', fault);
-    if (!temp) return fault;
+    const FileResult<std::string> temp = _write_temp(path, std::string(line) + '\n');
+    if (!temp) return FileFault{temp.fault()};
     if (_rename_step(*temp, path)) return {};
-    fault = failure_line("write", path, reason(errno));
+    FileFault fault = file_fault("write", path, reason(errno));
     ::unlink(temp->c_str());
     return fault;
 }
 
 Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const LineToWrite> files) const {
     LinesWritten written;
-    written.file_faults.assign(files.size(), {});
+    written.files.assign(files.size(), FileResult<>());
     const fs::path record_path = data_dir_ / record;
     // Any replace this record still names goes first, so it is never mixed into this one.
     written.notes = _finish_record(record_path);
@@ -218,17 +218,17 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
     std::vector<fs::path> targets;
     std::vector<std::string> temps;
     // Leaves every old file in place: every file is told why, the one that failed first.
-    const auto give_up = [&](size_t failed, std::string fault, bool record_written) {
+    const auto give_up = [&](size_t failed, const FileFault& fault, bool record_written) {
         if (record_written) {
             // The record goes for good first, so no crash brings it back beside its temp files.
             ::unlink(record_path.c_str());
-            if (std::string sync_fault = _sync_folder(data_dir_); !sync_fault.empty())
-                written.notes.push_back(std::move(sync_fault));
+            if (const FileResult<> synced = _sync_folder(data_dir_); !synced) written.notes.push_back(synced.fault());
         }
         for (const std::string& temp : temps) ::unlink(temp.c_str());
         for (size_t i = 0; i < files.size(); ++i) {
-            written.file_faults[i] =
-                i == failed ? fault : failure_line("write", resolve(files[i].name), "kept with the others, as: " + fault);
+            written.files[i] = i == failed ? fault
+                                           : file_fault("write", resolve(files[i].name),
+                                                        "kept with the others, as: " + fault.line);
         }
         return written;
     };
@@ -237,51 +237,50 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
     for (size_t i = 0; i < files.size(); ++i) {
         const fs::path target = resolve(files[i].name);
         if (!ReplaceRecord::is_plain_name(files[i].name) || ReplaceRecord::is_temp_name(files[i].name))
-            return give_up(i, failure_line("write", target, "not a file name of the data folder"), false);
+            return give_up(i, file_fault("write", target, "not a file name of the data folder"), false);
         // The one rename failure that can be seen coming, found before the replace is decided.
         if (fs::is_directory(target, error))
-            return give_up(i, failure_line("write", target, "a folder is in its place"), false);
-        std::string fault;
-        std::optional<std::string> temp = _write_temp(target, std::string(files[i].line) + '\n', fault);
-        if (!temp) return give_up(i, fault, false);
+            return give_up(i, file_fault("write", target, "a folder is in its place"), false);
+        FileResult<std::string> temp = _write_temp(target, std::string(files[i].line) + '\n');
+        if (!temp) return give_up(i, FileFault{temp.fault()}, false);
         targets.push_back(target);
-        temps.push_back(std::move(*temp));
+        temps.push_back(std::move(temp).value());
     }
     const size_t none = files.size();
-    if (std::string fault = _sync_folder(data_dir_); !fault.empty()) return give_up(none, fault, false);
+    if (const FileResult<> synced = _sync_folder(data_dir_); !synced) return give_up(none, {synced.fault()}, false);
 
     std::vector<std::string> temp_names;
     for (const std::string& temp : temps) temp_names.push_back(fs::path(temp).filename().string());
     const std::string text = ReplaceRecord(std::move(temp_names)).text();
     const int fd = ::open(record_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return give_up(none, failure_line("write", record_path, reason(errno)), false);
-    if (!_write_synced(fd, text)) return give_up(none, failure_line("write", record_path, reason(errno)), true);
+    if (fd < 0) return give_up(none, file_fault("write", record_path, reason(errno)), false);
+    if (!_write_synced(fd, text)) return give_up(none, file_fault("write", record_path, reason(errno)), true);
     // Once the record is on disk the replace is decided: from here it is only ever finished.
-    if (std::string fault = _sync_folder(data_dir_); !fault.empty()) return give_up(none, fault, true);
+    if (const FileResult<> synced = _sync_folder(data_dir_); !synced) return give_up(none, {synced.fault()}, true);
 
     bool renamed_all = true;
     for (size_t i = 0; i < temps.size(); ++i) {
         if (_rename_step(temps[i], targets[i])) continue;
         renamed_all = false;
-        written.file_faults[i] = failure_line("write", targets[i], reason(errno) + "; the next start finishes it");
+        written.files[i] = file_fault("write", targets[i], reason(errno) + "; the next start finishes it");
     }
     if (!renamed_all) return written;
-    if (std::string fault = _sync_folder(data_dir_); !fault.empty()) {
-        written.notes.push_back(std::move(fault));
+    if (const FileResult<> synced = _sync_folder(data_dir_); !synced) {
+        written.notes.push_back(synced.fault());
         return written;  // the record stays: the renames may not be on disk yet
     }
     ::unlink(record_path.c_str());
     return written;
 }
 
-std::vector<std::string> Files::_finish_record(const fs::path& record) const {
+Files::Notes Files::_finish_record(const fs::path& record) const {
     int error = 0;
     const std::optional<std::string> text = read_whole(record, error);
     if (!text) {
         if (error == ENOENT) return {};
-        return {failure_line("read", record, reason(error))};
+        return {file_fault("read", record, reason(error)).line};
     }
-    std::vector<std::string> lines;
+    Notes lines;
     const std::optional<ReplaceRecord> replace = ReplaceRecord::parse(*text);
     if (!replace) {
         // Cut short before it was whole (or not one the game wrote): the replace was never
@@ -294,21 +293,21 @@ std::vector<std::string> Files::_finish_record(const fs::path& record) const {
             std::error_code missing;
             if (!fs::exists(from, missing)) continue;  // renamed before the process died
             if (!_rename_step(from, folder / ReplaceRecord::target_of(temp))) {
-                lines.push_back(failure_line("finish", from, reason(errno)));
+                lines.push_back(file_fault("finish", from, reason(errno)).line);
                 return lines;
             }
         }
-        if (std::string fault = _sync_folder(folder); !fault.empty()) {
-            lines.push_back(std::move(fault));
+        if (const FileResult<> synced = _sync_folder(folder); !synced) {
+            lines.push_back(synced.fault());
             return lines;
         }
         lines.push_back("Files: finished the interrupted save " + record.string());
     }
-    if (::unlink(record.c_str()) != 0) lines.push_back(failure_line("remove", record, reason(errno)));
+    if (::unlink(record.c_str()) != 0) lines.push_back(file_fault("remove", record, reason(errno)).line);
     return lines;
 }
 
-void Files::finish_interrupted_writes() const {
+Files::Notes Files::finish_interrupted_writes() const {
     std::error_code error;
     std::vector<fs::path> records;
     std::vector<fs::path> temps;
@@ -318,14 +317,16 @@ void Files::finish_interrupted_writes() const {
         else if (ReplaceRecord::is_temp_name(name)) temps.push_back(entry.path());
     }
     std::sort(records.begin(), records.end());
+    Notes lines;
     for (const fs::path& record : records) {
-        for (const std::string& line : _finish_record(record)) log::line(line);
+        for (std::string& line : _finish_record(record)) lines.push_back(std::move(line));
     }
     for (const fs::path& temp : temps) {
         if (!fs::exists(temp, error)) continue;  // renamed into place by a record above
-        if (::unlink(temp.c_str()) == 0) log::line("Files: removed the left-over temp file " + temp.string());
-        else log_failure("remove", temp, reason(errno));
+        if (::unlink(temp.c_str()) == 0) lines.push_back("Files: removed the left-over temp file " + temp.string());
+        else lines.push_back(file_fault("remove", temp, reason(errno)).line);
     }
+    return lines;
 }
 
 bool Files::_failing_now(int error) const {
@@ -350,33 +351,31 @@ bool Files::_rename_step(const fs::path& from, const fs::path& to) const {
     return !_failing_now(EIO) && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-std::string Files::_sync_folder(const fs::path& folder) const {
+FileResult<> Files::_sync_folder(const fs::path& folder) const {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return failure_line("sync folder", folder, reason(errno));
+    if (fd < 0) return file_fault("sync folder", folder, reason(errno));
     ++folder_syncs_;
     const bool synced = _sync_step(fd);
-    const int failure = errno;
+    const int error = errno;
     ::close(fd);
-    return synced ? std::string() : failure_line("sync folder", folder, reason(failure));
+    if (!synced) return file_fault("sync folder", folder, reason(error));
+    return {};
 }
 
-bool Files::remove(std::string_view name) const {
+FileResult<> Files::remove(std::string_view name) const {
     const fs::path path = resolve(name);
     std::error_code error;
-    const bool removed = fs::remove(path, error);
-    if (error) log_failure("remove", path, error.message());
-    return removed;
+    fs::remove(path, error);
+    if (error) return file_fault("remove", path, error.message());
+    return {};
 }
 
-bool Files::make_dirs(std::string_view name) const {
+FileResult<> Files::make_dirs(std::string_view name) const {
     const fs::path path = resolve(name);
     std::error_code error;
     fs::create_directories(path, error);
-    if (error) {
-        log_failure("create folder", path, error.message());
-        return false;
-    }
-    return true;
+    if (error) return file_fault("create folder", path, error.message());
+    return {};
 }
 
 }  // namespace orvik

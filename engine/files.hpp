@@ -3,11 +3,12 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/file_result.hpp"
 
 namespace orvik {
 
@@ -15,20 +16,24 @@ namespace orvik {
 // Relative names resolve against the data directory; absolute paths are taken as they are.
 // Every write replaces the file atomically (temp file, flush, fsync, rename, fsync of the
 // folder), so a crash mid-save never leaves a truncated file behind; write_as_one replaces
-// several files of the data folder all or none.
+// several files of the data folder all or none. Nothing here logs: every operation that can fail
+// gives a FileResult, and its caller decides what to log.
 class Files {
 public:
     struct LineToWrite {
         std::string_view name;
         std::string_view line;
     };
-    // What a write of several files did, as the log lines that tell the failures.
+    // The lines a write tells beside its files' own results: a folder that could not be synced,
+    // an earlier interrupted replace finished or dropped first. The files stand written all the same.
+    using Notes = std::vector<std::string>;
+    // What a write of several files did.
     struct LinesWritten {
-        // One per file, in the order given: empty when the file was written.
-        std::vector<std::string> file_faults;
-        // The lines that belong to no one file: a folder that could not be synced, an earlier
-        // interrupted replace finished or dropped first.
-        std::vector<std::string> notes;
+        // One per file, in the order given.
+        std::vector<FileResult<>> files;
+        Notes notes;
+
+        bool all_written() const;
     };
     struct SyncCounts {
         uint64_t files = 0;
@@ -47,29 +52,33 @@ public:
     std::filesystem::path resolve(std::string_view name) const;
 
     bool exists(std::string_view name) const;
-    // The whole file as it is, NUL bytes included; nullopt when it cannot be read.
-    std::optional<std::string> read_text(std::string_view name) const;
+    // The whole file as it is, NUL bytes included. A missing file fails like any other that
+    // cannot be read: a caller for whom no file is an ordinary case asks exists() first.
+    FileResult<std::string> read_text(std::string_view name) const;
     // Writes `line` followed by a line end, replacing the file. Creates missing folders.
-    // False (with a log line) when the write failed; the old file is then untouched.
-    bool write_line(std::string_view name, std::string_view line) const;
+    // When it fails the old file is untouched; when it works its notes may still tell of a
+    // folder that could not be synced.
+    FileResult<Notes> write_line(std::string_view name, std::string_view line) const;
+    // The lines that tell how a write_line went: its fault, else its notes.
+    static Notes lines_of(const FileResult<Notes>& written);
     // Replaces each file with its line as write_line does, then syncs each of their folders
-    // once. Logs nothing, so it may run on a worker thread.
+    // once. It may run on a worker thread.
     LinesWritten write_lines(std::span<const LineToWrite> files) const;
     // Replaces every file or none, whatever moment the process dies: the new texts go to temp
     // files beside the targets, then the record (a plain name in the data folder) names them,
     // (a ReplaceRecord), then they are renamed into place and the record removed. A replace the process did not
     // finish is finished (whole record) or dropped by the next write with that record or by
-    // finish_interrupted_writes. The files must be plain names in the data folder. Logs nothing.
+    // finish_interrupted_writes. The files must be plain names in the data folder.
     LinesWritten write_as_one(std::string_view record, std::span<const LineToWrite> files) const;
     // For the start, before any file of the data folder is read: finishes or drops every
-    // interrupted replace (the records) and removes the temp files left behind.
-    // Logs what it did.
-    void finish_interrupted_writes() const;
+    // interrupted replace (the records) and removes the temp files left behind. The lines that
+    // tell what it did.
+    Notes finish_interrupted_writes() const;
 
-    // True when the file (or an empty folder) was removed; false when there was none.
-    bool remove(std::string_view name) const;
-    // Creates the folder with its parents; true when it exists afterwards.
-    bool make_dirs(std::string_view name) const;
+    // Removes the file (or an empty folder); works too when there was none.
+    FileResult<> remove(std::string_view name) const;
+    // Creates the folder with its parents; works when it exists afterwards.
+    FileResult<> make_dirs(std::string_view name) const;
 
     // How often files and folders were synced to disk since this object was made: the cost of
     // a save that the benchmarks report and the tests check.
@@ -90,16 +99,14 @@ private:
     bool _failing_now(int error) const;
     // Writes the whole text, syncs and closes the file; false with errno set when any failed.
     bool _write_synced(int fd, std::string_view text) const;
-    // Writes the text to a new temp file beside the target; its name, or the fault.
-    std::optional<std::string> _write_temp(const std::filesystem::path& target, std::string_view text,
-                                           std::string& fault) const;
+    // Writes the text to a new temp file beside the target; its name.
+    FileResult<std::string> _write_temp(const std::filesystem::path& target, std::string_view text) const;
     // Finishes the replace the record names or drops it; the lines that tell what was done.
-    std::vector<std::string> _finish_record(const std::filesystem::path& record) const;
+    Notes _finish_record(const std::filesystem::path& record) const;
 
-    // Writes the line through a temp file beside the target; empty when written, else the fault.
-    std::string _replace(const std::filesystem::path& path, std::string_view line) const;
-    // Empty when synced, else the fault.
-    std::string _sync_folder(const std::filesystem::path& folder) const;
+    // Writes the line through a temp file beside the target.
+    FileResult<> _replace(const std::filesystem::path& path, std::string_view line) const;
+    FileResult<> _sync_folder(const std::filesystem::path& folder) const;
 
     std::filesystem::path data_dir_;
     std::filesystem::path shared_dir_;

@@ -1,6 +1,9 @@
 #include "engine/log.hpp"
 
 #include <cstdio>
+#include <string>
+
+#include "engine/node.hpp"
 
 namespace orvik {
 
@@ -18,6 +21,12 @@ void log::line(std::string_view text) {
     std::fputc('\n', stdout);
     // Flushed at once so a crash or a script reading our output never misses the last line.
     std::fflush(stdout);
+}
+
+void log::node_line(const Node& node, std::string_view text) {
+    std::string whole(node.class_name());
+    whole.append(" ").append(node.path()).append(": ").append(text);
+    line(whole);
 }
 
 LogCapture::LogCapture() : previous_(current_capture) { current_capture = this; }

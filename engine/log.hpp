@@ -6,10 +6,16 @@
 
 namespace orvik {
 
+class Node;
+
 // The console log: plain text lines without levels, on standard output.
 namespace log {
 void line(std::string_view text);
-}
+// A line about one node of a scene: "<class> <node path>: <text>". The path, not the name,
+// since a scene places many nodes of one name (piles, beds, buttons) and the runner reaches a
+// node by its path. The global services keep the fixed words designers and scripts know.
+void node_line(const Node& node, std::string_view text);
+}  // namespace log
 
 // While alive, log lines are collected here (and not printed), for tests.
 class LogCapture {

@@ -6,8 +6,8 @@ namespace orvik {
 
 namespace {
 
-std::string setting_text(const Node& holder, std::string_view setting) {
-    return std::string(holder.class_name()) + ": " + holder.path() + " " + std::string(setting) + ": ";
+void log_setting(const Node& holder, std::string_view setting, const std::string& text) {
+    log::node_line(holder, std::string(setting) + ": " + text);
 }
 
 }  // namespace
@@ -15,7 +15,7 @@ std::string setting_text(const Node& holder, std::string_view setting) {
 Node* resolve_reference(const Node& holder, const std::string& path, std::string_view setting) {
     if (path.empty()) return nullptr;
     Node* node = holder.get_node(path);
-    if (!node) log::line(setting_text(holder, setting) + "no node at " + path);
+    if (!node) log_setting(holder, setting, "no node at " + path);
     return node;
 }
 
@@ -38,7 +38,7 @@ void NodePathList::resolve_quietly(const Node& holder) {
 }
 
 void NodePathList::_refuse(size_t index, const Node& holder, std::string_view setting, std::string_view refusal) {
-    log::line(setting_text(holder, setting) + paths_[index] + " " + std::string(refusal));
+    log_setting(holder, setting, paths_[index] + " " + std::string(refusal));
     nodes_[index].reset();
 }
 

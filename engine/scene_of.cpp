@@ -14,7 +14,7 @@ std::unique_ptr<Node> SceneInstancer::_build(const Node& owner, const std::strin
 void SceneInstancer::_report(const Node& owner, const std::string& scene) {
     if (!reported_.insert(scene).second) return;
     const std::string setting = setting_.empty() ? std::string() : setting_ + " ";
-    log::line(std::string(owner.class_name()) + " " + owner.name() + ": " + setting + "\"" + scene + "\" builds no " + what_);
+    log::node_line(owner, setting + "\"" + scene + "\" builds no " + what_);
 }
 
 }  // namespace orvik

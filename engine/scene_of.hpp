@@ -28,7 +28,7 @@ private:
 // Builds the parts a component makes from a designer's scene (rows, tiles, slots, item views),
 // whose top node must be a T. A scene that gives no T is null and is logged the first time only,
 // since a component rebuilds its parts at every opening:
-// "<Class> <name>: <setting> \"<scene>\" builds no <what>", without the setting when it is empty.
+// "<Class> <path>: <setting> \"<scene>\" builds no <what>", without the setting when it is empty.
 template <class T>
 class SceneOf : private SceneInstancer {
 public:

@@ -8,11 +8,11 @@
 namespace orvik {
 
 // A named part of a component's scene. A scene that lacks it, or gives it another class, is
-// logged with the component's class and name; the component then goes on without that part.
+// logged as the component's line; the component then goes on without that part.
 template <class T>
 T* find_part(const Node& owner, const char* path) {
     T* found = owner.get_node_as<T>(path);
-    if (!found) log::line(std::string(owner.class_name()) + " " + owner.name() + ": no part " + path);
+    if (!found) log::node_line(owner, std::string("no part ") + path);
     return found;
 }
 

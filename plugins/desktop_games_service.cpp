@@ -130,7 +130,9 @@ void DesktopGamesService::save_snapshot(const std::string& name, const std::stri
             game_save_failed.emit();
             return;
         }
-        if (!files_.write_line(snapshot_path(name).string(), content)) {
+        const FileResult<Files::Notes> written = files_.write_line(snapshot_path(name).string(), content);
+        for (const std::string& line : Files::lines_of(written)) log::line(line);
+        if (!written) {
             game_save_failed.emit();
             return;
         }
@@ -145,7 +147,11 @@ void DesktopGamesService::load_snapshot(const std::string& name) {
         std::optional<std::string> text;
         if (refusal.empty()) {
             const std::string path = snapshot_path(name).string();
-            text = files_.exists(path) ? files_.read_text(path) : std::nullopt;
+            if (files_.exists(path)) {
+                FileResult<std::string> read = files_.read_text(path);
+                if (read) text = std::move(read).value();
+                else log::line(read.fault());
+            }
             if (!text) refusal = "no snapshot " + path;
         }
         if (!text) {

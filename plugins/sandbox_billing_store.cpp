@@ -242,7 +242,9 @@ bool SandboxBillingStore::_read_owned(Array& owned) const {
 bool SandboxBillingStore::_write_owned(const Array& owned) const {
     Dictionary top;
     top.set("purchases", Variant::new_array(owned));
-    return files_.write_line(owned_file, to_json(Variant::new_dictionary(std::move(top))));
+    const FileResult<Files::Notes> written = files_.write_line(owned_file, to_json(Variant::new_dictionary(std::move(top))));
+    for (const std::string& line : Files::lines_of(written)) log::line(line);
+    return written.ok();
 }
 
 void SandboxBillingStore::_later(std::function<void()> notice) {

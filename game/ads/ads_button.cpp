@@ -15,7 +15,7 @@ void AdsButton::register_class(ClassRegistry& registry) {
 
 void AdsButton::_ready() {
     pressed.connect(*this, [this] { _on_pressed(); });
-    if (!Ads::of(*this)) log::line("AdsButton " + name() + ": no ads service, the button stays disabled");
+    if (!Ads::of(*this)) log::node_line(*this, "no ads service, the button stays disabled");
     _mirror_ads();
 }
 
@@ -30,7 +30,7 @@ void AdsButton::_mirror_ads() {
 void AdsButton::_on_pressed() {
     AdsPopup* popup = AdsPopup::of(*this);
     if (!popup) {
-        log::line("AdsButton " + name() + ": no ads popup on this screen");
+        log::node_line(*this, "no ads popup on this screen");
         return;
     }
     if (is_bonus) {

@@ -43,7 +43,7 @@ void AdsPopup::_on_YesButton_pressed() {
     if (Ads* ads = Ads::of(*this)) {
         ads->show_ads(is_bonus_);
     } else {
-        log::line("AdsPopup " + name() + ": no ads service, no video shown");
+        log::node_line(*this, "no ads service, no video shown");
     }
     _close();
 }

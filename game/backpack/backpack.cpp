@@ -41,8 +41,8 @@ void Backpack::register_class(ClassRegistry& registry) {
 
 void Backpack::set_inventory_page(ItemData::ITEM_TYPE page) {
     if (page < ItemData::ITEM_TYPE::tools || page > ItemData::ITEM_TYPE::foods) {
-        log::line("Backpack " + name() + ": inventory_page " + std::to_string(static_cast<int>(page)) +
-                  " is no page; tools are shown");
+        log::node_line(*this, "inventory_page " + std::to_string(static_cast<int>(page)) +
+                       " is no page; tools are shown");
         page = ItemData::ITEM_TYPE::tools;
     }
     inventory_page_ = page;
@@ -50,7 +50,7 @@ void Backpack::set_inventory_page(ItemData::ITEM_TYPE page) {
 
 void Backpack::set_horizontal_count(int count) {
     if (count < 1) {
-        log::line("Backpack " + name() + ": horizontal_count " + std::to_string(count) + " is taken as 1");
+        log::node_line(*this, "horizontal_count " + std::to_string(count) + " is taken as 1");
         count = 1;
     }
     horizontal_count_ = count;

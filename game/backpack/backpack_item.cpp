@@ -95,7 +95,7 @@ void BackpackItem::_on_ButtonFrame_pressed() {
             return;
         }
     }
-    log::line("BackpackItem " + name() + ": in no backpack");
+    log::node_line(*this, "in no backpack");
 }
 
 }  // namespace orvik

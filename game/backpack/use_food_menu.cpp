@@ -61,7 +61,7 @@ void UseFoodMenu::_eat(int64_t asked) {
     ItemData* energy = energy_.get();
     if (!food || !energy) return;
     if (food->energy_restore <= 0) {
-        log::line("UseFoodMenu " + name() + ": \"" + food->id() + "\" restores no energy and is not eaten");
+        log::node_line(*this, "\"" + food->id() + "\" restores no energy and is not eaten");
         return;
     }
     eat_food(*food, *energy, asked);

@@ -11,10 +11,10 @@ namespace orvik {
 
 namespace {
 
-int limited(std::string_view setting, int count) {
+int limited(const DropItemData& record, std::string_view setting, int count) {
     if (count <= DropItemData::max_copies) return count;
-    log::line("DropItemData: " + std::string(setting) + " " + std::to_string(count) + " is above the limit of " +
-              std::to_string(DropItemData::max_copies) + "; the limit is used");
+    log::node_line(record, std::string(setting) + " " + std::to_string(count) + " is above the limit of " +
+                   std::to_string(DropItemData::max_copies) + "; the limit is used");
     return DropItemData::max_copies;
 }
 
@@ -28,9 +28,9 @@ void DropItemData::register_class(ClassRegistry& registry) {
         .setting("always_count", &DropItemData::always_count, &DropItemData::set_always_count);
 }
 
-void DropItemData::set_chance_count(int count) { chance_count_ = limited("chance_count", count); }
+void DropItemData::set_chance_count(int count) { chance_count_ = limited(*this, "chance_count", count); }
 
-void DropItemData::set_always_count(int count) { always_count_ = limited("always_count", count); }
+void DropItemData::set_always_count(int count) { always_count_ = limited(*this, "always_count", count); }
 
 void DropItemData::_ready() {
     const ItemDataContainer* items = ItemDataContainer::of(*this);

@@ -22,7 +22,7 @@ void EconomyManager::update_all_items() {
     std::vector<std::string> missing;
     for (const auto& [id, record] : records) record->update_price_tier(records, price_tier_percent, &missing);
     for (const std::string& id : missing) {
-        log::line("EconomyManager: no price record for resource \"" + id + "\"; counted as 0");
+        log::node_line(*this, "no price record for resource \"" + id + "\"; counted as 0");
     }
 }
 

@@ -110,7 +110,9 @@ bool update_file(SceneLoader& loader, const fs::path& content_dir, const std::st
         return true;
     }
     // Writes the text and a line end, atomically; relative names resolve in the content folder.
-    if (!Files(content_dir, content_dir).write_line(file, pretty)) return false;
+    const FileResult<Files::Notes> written = Files(content_dir, content_dir).write_line(file, pretty);
+    for (const std::string& line : Files::lines_of(written)) log::line(line);
+    if (!written) return false;
     log::line("Economy: " + file + " updated" + records);
     return true;
 }

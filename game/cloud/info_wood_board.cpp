@@ -18,7 +18,7 @@ void InfoWoodBoard::_on_pressed() {
     if (LeaderboardNode* board = LeaderboardNode::of(*this)) {
         board->show_all_leaderboards();
     } else {
-        log::line("InfoWoodBoard " + name() + ": no leaderboard node under the Manager");
+        log::node_line(*this, "no leaderboard node under the Manager");
     }
 }
 

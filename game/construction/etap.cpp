@@ -29,7 +29,7 @@ void Etap::register_class(ClassRegistry& registry) {
 }
 
 void Etap::_ready() {
-    if (!dynamic_cast<StageSequencer*>(parent())) log::line("Etap: " + path() + " is not under a ManagerEtapow");
+    if (!dynamic_cast<StageSequencer*>(parent())) log::node_line(*this, "is not under a ManagerEtapow");
     _resolve();
 }
 
@@ -47,7 +47,7 @@ void Etap::_resolve() {
 
 void Etap::budowanie_ukonczone() {
     if (!current_) {
-        log::line("Etap: " + path() + " completed while it is not the current stage; ignored");
+        log::node_line(*this, "completed while it is not the current stage; ignored");
         return;
     }
     finish.emit();

@@ -32,7 +32,7 @@ const std::vector<NodeRef<Node>>& Etap3D::table() {
 void Etap3D::_add_part(Node* part, const std::string& path) {
     if (!part) return;
     if (!set_node_visible(*part, false)) {
-        log::line("Etap3D: " + this->path() + " part " + path + " cannot be shown or hidden");
+        log::node_line(*this, "part " + path + " cannot be shown or hidden");
         return;
     }
     table_.push_back(part->ref());

@@ -20,7 +20,7 @@ void Etap3DHandle::make_visible() {
     Node* target = resolve_reference(*this, etap3d_handle, "etap3d_handle");
     auto* model = dynamic_cast<Etap3D*>(target);
     if (!model) {
-        if (target) log::line("Etap3DHandle: " + path() + " etap3d_handle: " + etap3d_handle + " is not an Etap3D");
+        if (target) log::node_line(*this, "etap3d_handle: " + etap3d_handle + " is not an Etap3D");
         return;
     }
     show();

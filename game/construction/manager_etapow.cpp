@@ -57,10 +57,10 @@ void ManagerEtapow::first_start() {
 }
 
 void ManagerEtapow::_load() {
-    if (id.empty()) log::line("ManagerEtapow: " + path() + " has no id; its progress is kept under the empty id");
+    if (id.empty()) log::node_line(*this, "has no id; its progress is kept under the empty id");
     const StageData* store = stage_store_of(*this);
     if (!store) {
-        log::line("ManagerEtapow: " + path() + " finds no stage store; its progress is not kept");
+        log::node_line(*this, "finds no stage store; its progress is not kept");
         return;
     }
     const Variant pack = store->get_data(id);
@@ -70,8 +70,8 @@ void ManagerEtapow::_load() {
     const int64_t stored = count_math::from_value(index);
     if (!index.is_number() || stored < 0) {
         // The damaged entry stays in the store as it is until the first advance replaces it.
-        log::line("ManagerEtapow: " + path() + " stored stage of \"" + id +
-                  "\" is not a whole number from 0; starting at the first stage");
+        log::node_line(*this, "stored stage of \"" + id +
+                       "\" is not a whole number from 0; starting at the first stage");
         aktualny_etap_ = 0;
         return;
     }
@@ -145,7 +145,7 @@ bool ManagerEtapow::_loops_for_ever() const {
 
 void ManagerEtapow::_refuse() {
     refused_ = true;
-    log::line("ManagerEtapow: " + path() + " would pass its stages for ever; it no longer advances");
+    log::node_line(*this, "would pass its stages for ever; it no longer advances");
 }
 
 void ManagerEtapow::_step() {

@@ -51,7 +51,7 @@ CraftMenu* CraftMenu::of(const Node& node) {
 
 void CraftMenu::set_rows_count(int count) {
     if (count < 1) {
-        log::line("CraftMenu " + name() + ": rows_count " + std::to_string(count) + " is taken as 1");
+        log::node_line(*this, "rows_count " + std::to_string(count) + " is taken as 1");
         count = 1;
     }
     rows_count_ = count;
@@ -75,7 +75,7 @@ void CraftMenu::show_craft(const std::string& station_id) {
     DataManager* data = DataManager::of(*this);
     CraftData* station = data ? Catalogue::of(*data).find<CraftData>(station_id) : nullptr;
     if (!station) {
-        log::line("CraftMenu " + name() + ": no craft record \"" + station_id + "\"");
+        log::node_line(*this, "no craft record \"" + station_id + "\"");
         return;
     }
     craft_id_ = station_id;
@@ -85,7 +85,7 @@ void CraftMenu::show_craft(const std::string& station_id) {
 
 void CraftMenu::show_menu() {
     if (!craft_data_) {
-        log::line("CraftMenu " + name() + ": no station to show");
+        log::node_line(*this, "no station to show");
         return;
     }
     _close_chooser();
@@ -162,7 +162,7 @@ CraftMenuItem* CraftMenu::_add_row(const std::string& row_name) {
 ItemData* CraftMenu::_record(const CraftItemData& recipe, const std::string& id) const {
     const ItemDataContainer* store = ItemDataContainer::of(*this);
     ItemData* record = store ? store->get_item_data(id) : nullptr;
-    if (!record) log::line("CraftMenu " + name() + ": recipe " + recipe.name() + ": no item record \"" + id + "\"");
+    if (!record) log::node_line(*this, "recipe " + recipe.name() + ": no item record \"" + id + "\"");
     return record;
 }
 

@@ -85,7 +85,7 @@ void CraftMenuItem::set_parent_menu(CraftMenu& menu) { parent_menu_ = menu.ref<C
 
 int64_t CraftMenuItem::_checked_amount(int64_t amount, const char* setting) const {
     if (amount >= 0) return amount;
-    log::line("CraftMenuItem " + name() + ": " + setting + " " + std::to_string(amount) + " is below 0; taken as 0");
+    log::node_line(*this, std::string(setting) + " " + std::to_string(amount) + " is below 0; taken as 0");
     return 0;
 }
 

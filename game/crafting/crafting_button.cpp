@@ -20,7 +20,7 @@ void CraftingButton::_on_CraftingButton_pressed() {
     if (!is_visible_in_tree()) return;
     CraftMenu* menu = CraftMenu::of(*this);
     if (!menu) {
-        log::line("CraftingButton " + name() + ": no crafting menu (group \"" + CraftMenu::group + "\")");
+        log::node_line(*this, std::string("no crafting menu (group \"") + CraftMenu::group + "\")");
         return;
     }
     menu->show_craft(crafting_menu_name);

@@ -18,11 +18,11 @@ void FarmerNasion::_on_dostep_nasiona_kukurydzy_c() {
     if (show_kukurydza_c_table.empty()) return;
     Node* board = get_node(show_kukurydza_c_table);
     if (!board) {
-        log::line("FarmerNasion " + name() + ": show_kukurydza_c_table: nothing at \"" + show_kukurydza_c_table + "\"");
+        log::node_line(*this, "show_kukurydza_c_table: nothing at \"" + show_kukurydza_c_table + "\"");
         return;
     }
     if (!set_node_visible(*board, true)) {
-        log::line("FarmerNasion " + name() + ": show_kukurydza_c_table: \"" + show_kukurydza_c_table + "\" is not drawn");
+        log::node_line(*this, "show_kukurydza_c_table: \"" + show_kukurydza_c_table + "\" is not drawn");
     }
 }
 

@@ -97,9 +97,9 @@ void Grzadka::_ready() {
     Manager* manager = Manager::of(*this);
     ManagerRoslin* plants = manager ? manager->get_node_as<ManagerRoslin>("ManagerRoslin") : nullptr;
     if (id.empty()) {
-        log::line("Grzadka " + name() + ": no id, so the bed has no plant record and stays still");
+        log::node_line(*this, "no id, so the bed has no plant record and stays still");
     } else if (!plants) {
-        log::line("Grzadka " + name() + ": no plant store");
+        log::node_line(*this, "no plant store");
     } else {
         dane_uchwyt_ = plants->pobierz_dane(id).ref<DaneRosliny>();
     }
@@ -175,7 +175,7 @@ bool Grzadka::_find_plant_definition(DaneRosliny& dane) {
         return true;
     }
     if (dane.nasiono != missing_definition_seed_) {
-        log::line("Grzadka " + name() + ": no PlantData grows from \"" + dane.nasiono + "\"; the seed stays, unseen");
+        log::node_line(*this, "no PlantData grows from \"" + dane.nasiono + "\"; the seed stays, unseen");
     }
     missing_definition_seed_ = dane.nasiono;
     missing_definition_version_ = version;
@@ -255,7 +255,7 @@ void Grzadka::_on_SadzenieNasion_pressed() {
     if (!dane_uchwyt()) return;
     auto* menu = tree() ? dynamic_cast<ChooseItemMenu*>(tree()->first_in_group(ChooseItemMenu::group)) : nullptr;
     if (!menu) {
-        log::line("Grzadka " + name() + ": no seed picker (group \"" + ChooseItemMenu::group + "\")");
+        log::node_line(*this, std::string("no seed picker (group \"") + ChooseItemMenu::group + "\")");
         return;
     }
     menu->set_menu_parent(*this);
@@ -297,7 +297,7 @@ void Grzadka::_on_DropButton_pressed() {
     auto* menu = tree() ? dynamic_cast<DropCropMenu*>(tree()->first_in_group(DropCropMenu::group)) : nullptr;
     if (!menu) {
         // The crop stays in the bed rather than being lost unseen.
-        log::line("Grzadka " + name() + ": no harvest menu (group \"" + DropCropMenu::group + "\")");
+        log::node_line(*this, std::string("no harvest menu (group \"") + DropCropMenu::group + "\")");
         return;
     }
     if (Analytics* analytics = Analytics::of(*this); analytics && !drop_event_id.empty()) {
@@ -308,7 +308,7 @@ void Grzadka::_on_DropButton_pressed() {
         menu->show_menu(harvest_item_type, *drops);
         harvest_player_.play(*this);
     } else {
-        log::line("Grzadka " + name() + ": \"" + dane->nasiono + "\" has no harvest to give");
+        log::node_line(*this, "\"" + dane->nasiono + "\" has no harvest to give");
     }
     _reset_after_harvest(*dane);
     if (dane->bez_kopania) {

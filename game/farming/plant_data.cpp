@@ -23,7 +23,7 @@ void PlantData::register_class(ClassRegistry& registry) {
 
 DropItemManager* PlantData::get_drop_items_data() const {
     auto* drops = dynamic_cast<DropItemManager*>(find_child("DropItems"));
-    if (!drops) log::line("PlantData " + name() + ": no drop table DropItems");
+    if (!drops) log::node_line(*this, "no drop table DropItems");
     return drops;
 }
 

@@ -53,7 +53,7 @@ void LowienieRyb::_resolve_picture() {
     picture_.reset();
     auto* picture = get_node_as<Sprite>(ryba_);
     if (!picture) {
-        log::line("LowienieRyb " + name() + ": ryba: no picture (Sprite) at \"" + ryba_ + "\"");
+        log::node_line(*this, "ryba: no picture (Sprite) at \"" + ryba_ + "\"");
         return;
     }
     picture_ = picture->ref<Sprite>();
@@ -64,7 +64,7 @@ void LowienieRyb::_fetch_record() { record_ = fetch_item_handle(*this, otrzymana
 void LowienieRyb::start() {
     Sprite* picture = picture_.get();
     if (!picture) {
-        log::line("LowienieRyb " + name() + ": cannot start without its picture");
+        log::node_line(*this, "cannot start without its picture");
         return;
     }
     rng_.randomize(*this);

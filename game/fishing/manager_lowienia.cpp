@@ -65,12 +65,12 @@ void ManagerLowienia::_resolve_fish() {
     fish_.clear();
     for (size_t i = 0; i < poziom1.paths().size(); ++i) {
         auto* fish = dynamic_cast<LowienieRyb*>(poziom1.nodes()[i].get());
-        if (!fish) log::line("ManagerLowienia " + name() + ": poziom1: no fish (LowienieRyb) at \"" + poziom1.paths()[i] + "\"");
+        if (!fish) log::node_line(*this, "poziom1: no fish (LowienieRyb) at \"" + poziom1.paths()[i] + "\"");
         fish_.push_back(fish ? fish->ref<LowienieRyb>() : NodeRef<LowienieRyb>());
     }
     if (fish_.size() != fishing_fish_count) {
-        log::line("ManagerLowienia " + name() + ": poziom1 names " + number_text(static_cast<int64_t>(fish_.size())) +
-                  " fish, not " + number_text(static_cast<int64_t>(fishing_fish_count)));
+        log::node_line(*this, "poziom1 names " + number_text(static_cast<int64_t>(fish_.size())) +
+                       " fish, not " + number_text(static_cast<int64_t>(fishing_fish_count)));
     }
 }
 
@@ -99,8 +99,8 @@ void ManagerLowienia::start_run_with_roll(int64_t roll) {
     LowienieRyb* fish = index < fish_.size() ? fish_[index].get() : nullptr;
     // The rod has been paid for already; an overlay without a fish would only be an empty screen.
     if (!fish || !fish->has_picture()) {
-        log::line("ManagerLowienia " + name() + ": no fish " + number_text(static_cast<int64_t>(index)) +
-                  " to catch, the overlay stays closed");
+        log::node_line(*this, "no fish " + number_text(static_cast<int64_t>(index)) +
+                       " to catch, the overlay stays closed");
         return;
     }
     start();

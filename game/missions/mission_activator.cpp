@@ -33,7 +33,7 @@ void MissionActivator::_resolve() {
     for (size_t i = 0; i < stage_directors.paths().size(); ++i) {
         const Node* node = stage_directors.nodes()[i].get();
         if (node && !dynamic_cast<const StageDirector*>(node)) {
-            log::line("MissionActivator " + name() + ": stage_directors: " + stage_directors.paths()[i] + " (" +
+            log::node_line(*this, "stage_directors: " + stage_directors.paths()[i] + " (" +
                       std::string(node->class_name()) + ") is no stage director; left out");
         }
     }
@@ -48,7 +48,7 @@ void MissionActivator::_ready() {
     if (chain) {
         mission_data_ = chain->ref<MissionData>();
     } else {
-        log::line("MissionActivator " + name() + ": no mission giver \"" + id + "\" in the catalogue; the giver stays away");
+        log::node_line(*this, "no mission giver \"" + id + "\" in the catalogue; the giver stays away");
     }
     _resolve();
     _check_status();
@@ -74,7 +74,7 @@ void MissionActivator::_check_status() {
 void MissionActivator::_on_Button_pressed() {
     MissionMenu* menu = MissionMenu::first_of(tree());
     if (!menu) {
-        log::line("MissionActivator " + name() + ": no mission menu (group \"" + MissionMenu::group + "\")");
+        log::node_line(*this, std::string("no mission menu (group \"") + MissionMenu::group + "\")");
         return;
     }
     menu->show_menu(id, employer_texture, this);

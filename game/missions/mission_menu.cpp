@@ -74,13 +74,13 @@ bool MissionMenu::show_menu(std::string_view giver, std::string texture, Mission
     DataManager* data = DataManager::of(*this);
     MissionData* chain = data ? Catalogue::of(*data).find<MissionData>(giver) : nullptr;
     if (!chain) {
-        log::line("MissionMenu " + name() + ": no mission giver \"" + std::string(giver) + "\" in the catalogue");
+        log::node_line(*this, "no mission giver \"" + std::string(giver) + "\" in the catalogue");
         return false;
     }
     const MissionState stored = MissionState::read(*this, giver);
     if (!mission_of(*chain, stored.number)) {
-        log::line("MissionMenu " + name() + ": mission giver \"" + std::string(giver) + "\" has no mission " +
-                  number_text(stored.number) + " to offer");
+        log::node_line(*this, "mission giver \"" + std::string(giver) + "\" has no mission " +
+                       number_text(stored.number) + " to offer");
         return false;
     }
     id_ = std::string(giver);
@@ -111,8 +111,8 @@ void MissionMenu::_take_mission() {
     for (const MissionPageItemData* item : items) {
         ItemData* record = store ? store->get_item_data(item->id) : nullptr;
         if (!record) {
-            log::line("MissionMenu " + name() + ": mission " + number_text(state_.number) + " of \"" + id_ +
-                      "\" names an item without a record: \"" + item->id + "\"");
+            log::node_line(*this, "mission " + number_text(state_.number) + " of \"" + id_ +
+                           "\" names an item without a record: \"" + item->id + "\"");
         }
         const bool reward = item->type == OrderEntryData::Type::Reward;
         entries_.push_back({record ? record->ref<ItemData>() : NodeRef<ItemData>(), item->count, reward});

@@ -17,12 +17,12 @@ void NoticeBoardActivator::_on_Button_pressed() {
     if (!is_visible_in_tree()) return;
     if (id.empty()) {
         // Without an id the pages of every such board would share "_0", "_1", ... in the save.
-        log::line("NoticeBoardActivator " + name() + ": no id; the board does not open");
+        log::node_line(*this, "no id; the board does not open");
         return;
     }
     NoticeBoard* menu = NoticeBoard::of(*this);
     if (!menu) {
-        log::line("NoticeBoardActivator " + name() + ": no notice-board menu (group \"" + NoticeBoard::group + "\")");
+        log::node_line(*this, std::string("no notice-board menu (group \"") + NoticeBoard::group + "\")");
         return;
     }
     menu->show_menu(id, notice_boards_list);

@@ -27,8 +27,8 @@ void NoticeBoardNeedItem::set_item(const NoticeBoardItemData& need) {
     int64_t asked = need.count;
     if (asked < 0) {
         // Taking a negative amount would hand items out through the back door.
-        log::line("NoticeBoardNeedItem " + name() + ": need " + need.name() + " asks " + std::to_string(asked) +
-                  " of \"" + need.id + "\"; it is taken as 0");
+        log::node_line(*this, "need " + need.name() + " asks " + std::to_string(asked) +
+                       " of \"" + need.id + "\"; it is taken as 0");
         asked = 0;
     }
     set_need(asked);

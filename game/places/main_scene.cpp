@@ -38,12 +38,12 @@ void MainScene::_ready() {
     jezyk = "en";
     SceneManager* scenes = SceneManager::of(*this);
     if (!scenes) {
-        log::line("MainScene: no SceneManager under the Manager");
+        log::node_line(*this, "no SceneManager under the Manager");
         return;
     }
     Node* container = find_child("Container");
     if (!container) {
-        log::line("MainScene: no Container for the play scenes");
+        log::node_line(*this, "no Container for the play scenes");
         return;
     }
     scenes->set_main_scene_node(*container);
@@ -52,7 +52,7 @@ void MainScene::_ready() {
 
 void MainScene::choose_language(std::string_view code) {
     if (code.empty()) {
-        log::line("MainScene: no language code");
+        log::node_line(*this, "no language code");
         return;
     }
     jezyk = std::string(code);
@@ -63,7 +63,7 @@ void MainScene::choose_language(std::string_view code) {
 bool MainScene::wczytaj_jezyk() {
     const Files* files = files_of(*this);
     if (!files) return false;
-    std::optional<std::string> code = load_language_code(*files, "MainScene", "the language stays " + jezyk);
+    std::optional<std::string> code = load_language_code(*files, *this, "the language stays " + jezyk);
     if (!code) return false;
     jezyk = std::move(*code);
     set_translation_locale(*this, jezyk);
@@ -74,14 +74,14 @@ void MainScene::_on_Mapa_pressed() {
     if (auto* map = get_node_as<CanvasItem>("MapMenu")) {
         map->show();
     } else {
-        log::line("MainScene: no MapMenu to open");
+        log::node_line(*this, "no MapMenu to open");
     }
 }
 
 void MainScene::back_to_slots() {
     SceneTree* t = tree();
     if (!t) return;
-    log::line("MainScene: back to the save slots");
+    log::node_line(*this, "back to the save slots");
     // Saved before anything is let go: the slot screen reads these very files.
     if (Manager* manager = Manager::of(*this); manager && manager->slot_loaded()) manager->save_game();
     t->restart();

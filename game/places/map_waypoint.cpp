@@ -31,7 +31,7 @@ void MapWaypoint::_ready() {
     if (!texture_.empty()) _apply_texture();
     auto* button = get_node_as<BaseButton>("Button");
     if (!button) {
-        log::line("MapWaypoint: " + path() + " has no Button");
+        log::node_line(*this, "has no Button");
         set_process(false);
         return;
     }
@@ -56,7 +56,7 @@ void MapWaypoint::_on_Button_pressed() {
     if (SceneManager* scenes = SceneManager::of(*this)) {
         scenes->run_scene(destination);
     } else {
-        log::line("MapWaypoint: no SceneManager to go to " + destination);
+        log::node_line(*this, "no SceneManager to go to " + destination);
     }
 }
 

@@ -22,7 +22,7 @@ void Samouczek::register_class(ClassRegistry& registry) { registry.add<Samouczek
 void Samouczek::_ready() {
     DataManager* data = DataManager::of(*this);
     if (!data) {
-        log::line("Samouczek: no DataManager for the tutorial start mark");
+        log::node_line(*this, "no DataManager for the tutorial start mark");
         return;
     }
     if (data->get_temp_data(kMarkType, kStartMark)->has("use")) return;

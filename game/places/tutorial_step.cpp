@@ -60,13 +60,13 @@ void TutorialStep::_ready() {
     hand_ = find_part<Node2D>(*this, "Hand");
     note_ = find_part<Node2D>(*this, "Note");
     if (auto* label = find_part<Label>(*this, "Note/Text")) label->set_text(text);
-    if (step_id.empty()) log::line("TutorialStep: " + path() + " has no step_id; it is never kept as done");
-    if (ids.empty()) log::line("TutorialStep: " + path() + " has no ids; its condition can never be met");
-    if (at_least < 1) log::line("TutorialStep: " + path() + " has at_least below 1; it is done as soon as its turn comes");
+    if (step_id.empty()) log::node_line(*this, "has no step_id; it is never kept as done");
+    if (ids.empty()) log::node_line(*this, "has no ids; its condition can never be met");
+    if (at_least < 1) log::node_line(*this, "has at_least below 1; it is done as soon as its turn comes");
     if (Node2D* target = point_at.empty() ? nullptr : get_node_as<Node2D>(point_at)) {
         target_ = target->ref<Node2D>();
     } else {
-        log::line("TutorialStep: " + path() + " finds no node at \"" + point_at + "\" to point at; it points where it stands");
+        log::node_line(*this, "finds no node at \"" + point_at + "\" to point at; it points where it stands");
     }
     _resolve_covers();
     _fetch_items();
@@ -79,7 +79,7 @@ void TutorialStep::_resolve_covers() {
     hidden_while.resolve_quietly(*this);
     for (size_t i = 0; i < hidden_while.paths().size(); ++i) {
         if (!hidden_while.nodes()[i]) {
-            log::line("TutorialStep: " + path() + " hidden_while: no node at \"" + hidden_while.paths()[i] + "\"");
+            log::node_line(*this, "hidden_while: no node at \"" + hidden_while.paths()[i] + "\"");
         }
     }
 }
@@ -126,7 +126,7 @@ int64_t TutorialStep::_progress() const {
 void TutorialStep::_update_phase() {
     const DataManager* data = DataManager::of(*this);
     if (!data) {
-        if (phase_ != StepPhase::done) log::line("TutorialStep: " + path() + " finds no DataManager; the step stays hidden");
+        if (phase_ != StepPhase::done) log::node_line(*this, "finds no DataManager; the step stays hidden");
         phase_ = StepPhase::done;
         set_visible(false);
         return;

@@ -28,7 +28,7 @@ void Waypoint::_on_pressed() {
     if (!is_visible_in_tree() || !lock_->update(next_scene)) return;
     SceneManager* scenes = SceneManager::of(*this);
     if (!scenes) {
-        log::line("Waypoint: no SceneManager to go to " + next_scene);
+        log::node_line(*this, "no SceneManager to go to " + next_scene);
         return;
     }
     scenes->run_scene(next_scene);

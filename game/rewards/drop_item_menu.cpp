@@ -49,8 +49,8 @@ bool DropItemMenu::_open(std::string_view drop_id, bool multiple_award) {
     DataManager* data = DataManager::of(*this);
     DropItemManager* table = data ? Catalogue::of(*data).find<DropItemManager>(drop_id) : nullptr;
     if (!table) {
-        log::line("DropItemMenu " + name() + ": no drop table \"" + std::string(drop_id) +
-                  "\" in the catalogue; nothing is given");
+        log::node_line(*this, "no drop table \"" + std::string(drop_id) +
+                       "\" in the catalogue; nothing is given");
         return false;
     }
     // A reward the player was shown is theirs, even when another opening takes the menu first.
@@ -96,7 +96,7 @@ void DropItemMenu::_on_AdsButton_pressed() {
     if (!_offer_open()) return;
     RewardedVideos* ads = RewardedVideos::of(*this);
     if (!ads) {
-        log::line("DropItemMenu " + name() + ": no rewarded-video service (Ads); the reward stays as it is");
+        log::node_line(*this, "no rewarded-video service (Ads); the reward stays as it is");
         return;
     }
     // The button is disabled meanwhile; a call from elsewhere gets no video that is not there.
@@ -106,7 +106,7 @@ void DropItemMenu::_on_AdsButton_pressed() {
 
 void DropItemMenu::_on_rewarded() {
     if (!_offer_open()) {
-        log::line("DropItemMenu " + name() + ": a video reward came with no reward waiting to be tripled");
+        log::node_line(*this, "a video reward came with no reward waiting to be tripled");
         return;
     }
     if (CanvasItem* offer = multiple_button_.get()) offer->hide();

@@ -44,7 +44,7 @@ void GetDrop::_ready() {
         bar->set_text(text_button);
         bar->set_use_sound(use_sound);
     }
-    if (id.empty()) log::line("GetDrop " + name() + ": no id; a reward waiting here is forgotten with the run");
+    if (id.empty()) log::node_line(*this, "no id; a reward waiting here is forgotten with the run");
     waiting_ = _stored_waiting();
     // A station that waits for nothing keeps the views its scene gives.
     if (waiting_) _show_grab_view(true);
@@ -65,7 +65,7 @@ void GetDrop::_on_Grab_pressed() {
     if (!waiting_) return;
     auto* menu = tree() ? dynamic_cast<DropItemMenu*>(tree()->first_in_group(DropItemMenu::group)) : nullptr;
     if (!menu) {
-        log::line("GetDrop " + name() + ": no drop menu (group \"" + DropItemMenu::group + "\"); the reward keeps waiting");
+        log::node_line(*this, std::string("no drop menu (group \"") + DropItemMenu::group + "\"); the reward keeps waiting");
         return;
     }
     if (!menu->show_menu(drop_id)) {
@@ -84,8 +84,8 @@ bool GetDrop::_stored_waiting() const {
     if (!data || id.empty()) return false;
     const Variant& grab = data->get_temp_data(temp_type, id)->get(grab_key);
     if (grab.is_null() || grab.is_bool()) return grab.as_bool();
-    log::line("GetDrop " + name() + ": the stored \"" + grab_key + "\" of \"" + id + "\" is " + grab.to_text() +
-              ", not true or false; taken as not waiting");
+    log::node_line(*this, std::string("the stored \"") + grab_key + "\" of \"" + id + "\" is " + grab.to_text() +
+                   ", not true or false; taken as not waiting");
     return false;
 }
 

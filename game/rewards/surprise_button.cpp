@@ -24,8 +24,8 @@ void SurpriseButton::_ready() {
         if (auto* label = get_node_as<Label>(timer_label_path)) {
             timer_label_ = label->ref<Label>();
         } else {
-            log::line("SurpriseButton " + name() + ": timer_label_path: no label at \"" + timer_label_path +
-                      "\"; the wait is counted unseen");
+            log::node_line(*this, "timer_label_path: no label at \"" + timer_label_path +
+                           "\"; the wait is counted unseen");
         }
     }
     // A button that starts resting shows its wait from the first frame.
@@ -51,7 +51,7 @@ void SurpriseButton::_on_SurpriseButton_pressed() {
     if (disabled()) return;
     auto* menu = tree() ? dynamic_cast<DropItemMenu*>(tree()->first_in_group(DropItemMenu::group)) : nullptr;
     if (!menu) {
-        log::line("SurpriseButton " + name() + ": no drop menu (group \"" + DropItemMenu::group + "\"); nothing opens");
+        log::node_line(*this, std::string("no drop menu (group \"") + DropItemMenu::group + "\"); nothing opens");
         return;
     }
     // A box that gave nothing (the menu says why) does not make the player wait.

@@ -114,8 +114,8 @@ double PurchaseMenu::_sell_value(const PurchaseData& pack) const {
         if (!entry) continue;
         const EconomyItemData* economy = data ? Catalogue::of(*data).find<EconomyItemData>(entry->item_id) : nullptr;
         if (!economy) {
-            log::line("PurchaseMenu " + name() + ": " + pack.id + ": no price record \"" + entry->item_id +
-                      "\"; it adds nothing to the sell value");
+            log::node_line(*this, pack.id + ": no price record \"" + entry->item_id +
+                           "\"; it adds nothing to the sell value");
         }
         entries.push_back({economy ? std::span<const double>(economy->price_tier) : std::span<const double>(), entry->count});
     }

@@ -24,7 +24,7 @@ void AreYouSureDeleteSlot::register_class(ClassRegistry& registry) {
 
 void AreYouSureDeleteSlot::ask(int number) {
     if (!slot_is_deletable(std::to_string(number))) {
-        log::line("AreYouSureDeleteSlot: slot " + std::to_string(number) + " cannot be deleted");
+        log::node_line(*this, "slot " + std::to_string(number) + " cannot be deleted");
         return;
     }
     number_ = number;
@@ -38,7 +38,7 @@ void AreYouSureDeleteSlot::_on_YesButton_pressed() {
     if (auto* view = get_node_as<SaveSlot>(slot)) {
         view->delete_save();
     } else {
-        log::line("AreYouSureDeleteSlot: no slot view at " + slot);
+        log::node_line(*this, "no slot view at " + slot);
     }
 }
 

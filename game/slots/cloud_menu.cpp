@@ -70,7 +70,7 @@ GooglePlayGames* CloudMenu::_signed_in_service(const std::string& slot_id) {
     if (!service || !service->signed_in()) return nullptr;
     // The slot id names the snapshot and the slot's files, so only a slot number may reach them.
     if (!is_slot_number(slot_id)) {
-        log::line("CloudMenu: \"" + slot_id + "\" is not a slot number");
+        log::node_line(*this, "\"" + slot_id + "\" is not a slot number");
         return nullptr;
     }
     service->set_cloud_menu_handle(*this, *this);
@@ -157,7 +157,7 @@ void CloudMenu::_on_GetYesButton_pressed() {
     if (SaveSlot* view = parent() ? parent()->get_node_as<SaveSlot>("Slot" + slot_name_) : nullptr) {
         view->reload_slot(slot_name_);
     } else {
-        log::line("CloudMenu: no slot view Slot" + slot_name_);
+        log::node_line(*this, "no slot view Slot" + slot_name_);
     }
 }
 
@@ -169,7 +169,7 @@ void CloudMenu::_wait_for(Request request) {
 
 bool CloudMenu::_takes_answer(Request request) {
     if (waiting_ != request) {
-        log::line("CloudMenu: an answer no request waits for is dropped");
+        log::node_line(*this, "an answer no request waits for is dropped");
         return false;
     }
     waiting_ = Request::none;
@@ -178,7 +178,7 @@ bool CloudMenu::_takes_answer(Request request) {
 }
 
 void CloudMenu::_fail(const std::string& why) {
-    log::line("CloudMenu: " + why);
+    log::node_line(*this, why);
     _show_panel("Failed");
 }
 

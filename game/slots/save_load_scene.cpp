@@ -73,7 +73,8 @@ void SaveLoadScene::_count_start() const {
 void SaveLoadScene::save_options(const DictionaryPtr& options) const {
     const Files* files = files_of(*this);
     if (!files) return;
-    files->write_line(options_file, to_json(Variant(options ? options : std::make_shared<Dictionary>())));
+    const std::string text = to_json(Variant(options ? options : std::make_shared<Dictionary>()));
+    for (const std::string& line : Files::lines_of(files->write_line(options_file, text))) log::line(line);
 }
 
 DictionaryPtr SaveLoadScene::load_options() const {
@@ -85,7 +86,7 @@ DictionaryPtr SaveLoadScene::load_options() const {
     case JsonFileRead::Status::Loaded: return read.value.as_dictionary();
     case JsonFileRead::Status::Damaged: break;
     }
-    log::line("SaveLoadScene: options.save is damaged: " + read.reason);
+    log::node_line(*this, "options.save is damaged: " + read.reason);
     return nullptr;
 }
 
@@ -97,7 +98,7 @@ bool SaveLoadScene::load_language() {
     const Files* files = files_of(*this);
     if (!files) return false;
     std::optional<std::string> code =
-        load_language_code(*files, "SaveLoadScene", "using " + std::string(default_language));
+        load_language_code(*files, *this, "using " + std::string(default_language));
     if (!code) return false;
     language = std::move(*code);
     _set_locale(language);
@@ -106,7 +107,7 @@ bool SaveLoadScene::load_language() {
 
 void SaveLoadScene::choose_language(std::string_view code) {
     if (code.empty()) {
-        log::line("SaveLoadScene: no language code");
+        log::node_line(*this, "no language code");
         return;
     }
     language = std::string(code);

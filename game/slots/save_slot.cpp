@@ -69,7 +69,7 @@ void SaveSlot::reload_slot(std::string_view slot_id) {
 void SaveSlot::delete_save() {
     if (!_has_id()) return;
     if (!slot_is_deletable(id)) {
-        log::line("SaveSlot: slot " + id + " cannot be deleted");
+        log::node_line(*this, "slot " + id + " cannot be deleted");
         return;
     }
     log::line("delete: " + id);
@@ -87,7 +87,7 @@ void SaveSlot::_on_LoadButton_pressed() {
     if (Manager* manager = Manager::of(*this)) {
         manager->start_game(id);
     } else {
-        log::line("SaveSlot: no Manager to start slot " + id);
+        log::node_line(*this, "no Manager to start slot " + id);
     }
 }
 
@@ -104,7 +104,9 @@ void SaveSlot::_on_ExportButton_pressed() {
     std::error_code error;
     const fs::path shared = fs::absolute(files->shared_dir(), error);
     if (error || !files->exists(shared.string())) return;
-    log::line(files->make_dirs((shared / "ORVIK").string()) ? "exists" : "not exists");
+    const FileResult<> folder = files->make_dirs((shared / "ORVIK").string());
+    if (!folder) log::line(folder.fault());
+    log::line(folder ? "exists" : "not exists");
     const std::string target = (shared / ("orvik" + id + ".save")).string();
     if (!holds_save() && files->exists(target)) {
         log::line("export: slot " + id + " holds no save; the earlier export is kept");
@@ -116,7 +118,7 @@ void SaveSlot::_on_ExportButton_pressed() {
         log::line("export: slot " + id + " not exported");
         return;
     }
-    files->write_line(target, to_json(Variant(*object)));
+    for (const std::string& line : Files::lines_of(files->write_line(target, to_json(Variant(*object))))) log::line(line);
 }
 
 void SaveSlot::_on_CloudSendButton_pressed() {
@@ -140,7 +142,7 @@ void SaveSlot::_update_cloud_buttons() const {
 
 bool SaveSlot::_has_id() const {
     // An empty id would name slot 1's files, which this view does not stand for.
-    if (id.empty()) log::line("SaveSlot: " + name() + " has no slot id");
+    if (id.empty()) log::node_line(*this, "has no slot id");
     return !id.empty();
 }
 

@@ -76,14 +76,11 @@ bool write_slot_files(const Files& files, std::string_view slot, const Dictionar
     std::vector<Files::LineToWrite> lines;
     for (size_t i = 0; i < names.size(); ++i) lines.push_back({names[i], texts[i]});
     const Files::LinesWritten written = files.write_as_one(slot_record_name(slot), lines);
-    bool whole = true;
-    for (const std::string& fault : written.file_faults) {
-        if (fault.empty()) continue;
-        log::line(fault);
-        whole = false;
+    for (const FileResult<>& file : written.files) {
+        if (!file) log::line(file.fault());
     }
     for (const std::string& note : written.notes) log::line(note);
-    return whole;
+    return written.all_written();
 }
 
 bool is_slot_number(std::string_view slot) { return slot == "1" || slot == "2" || slot == "3"; }
@@ -91,7 +88,9 @@ bool is_slot_number(std::string_view slot) { return slot == "1" || slot == "2" |
 bool slot_is_deletable(std::string_view slot) { return slot == "2" || slot == "3"; }
 
 void remove_slot_files(const Files& files, std::string_view slot) {
-    for (const ExportedFile& file : kExportedFiles) files.remove(slot_file_name(file.base, slot));
+    for (const ExportedFile& file : kExportedFiles) {
+        if (const FileResult<> removed = files.remove(slot_file_name(file.base, slot)); !removed) log::line(removed.fault());
+    }
 }
 
 }  // namespace orvik

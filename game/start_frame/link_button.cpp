@@ -37,7 +37,7 @@ void LinkButton::_on_pressed() {
     }
     const std::string target = address();
     if (target.empty()) {
-        log::line("LinkButton " + name() + ": no url; nothing opens");
+        log::node_line(*this, "no url; nothing opens");
         return;
     }
     if (Os* os = tree() ? tree()->services().os : nullptr) os->open_url(target);

@@ -35,7 +35,7 @@ void WiedzaTajemna::_ready() {
             part->pressed.connect(*this, [this, handler = button.handler] { (this->*handler)(); });
         }
     }
-    if (strony.empty()) log::line("WiedzaTajemna " + name() + ": no pages (strony); the book opens empty");
+    if (strony.empty()) log::node_line(*this, "no pages (strony); the book opens empty");
     _show_page();
 }
 

@@ -7,15 +7,10 @@
 
 namespace orvik {
 
-NodeRef<ItemData> fetch_item_handle(const Node& widget, std::string_view id, MissingRecordLine line) {
+NodeRef<ItemData> fetch_item_handle(const Node& widget, std::string_view id) {
     const ItemDataContainer* store = ItemDataContainer::of(widget);
     if (ItemData* record = store ? store->get_item_data(id) : nullptr) return record->ref<ItemData>();
-    const std::string missing = "no item record \"" + std::string(id) + "\"";
-    if (line == MissingRecordLine::by_path) {
-        log::line(std::string(widget.class_name()) + ": " + missing + " for " + widget.path());
-    } else {
-        log::line(std::string(widget.class_name()) + " " + widget.name() + ": " + missing);
-    }
+    log::node_line(widget, "no item record \"" + std::string(id) + "\"");
     return {};
 }
 

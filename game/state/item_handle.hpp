@@ -7,13 +7,8 @@
 
 namespace orvik {
 
-// How a missing record is reported: with the node's class and name, or, for the piles and
-// deposits that a scene places many of, with its class and node path.
-enum class MissingRecordLine { by_name, by_path };
-
 // The record of `id` for a node that uses it, fetched once when the node enters the
 // play scene. A missing record is logged, and the handle stays empty.
-NodeRef<ItemData> fetch_item_handle(const Node& widget, std::string_view id,
-                                    MissingRecordLine line = MissingRecordLine::by_name);
+NodeRef<ItemData> fetch_item_handle(const Node& widget, std::string_view id);
 
 }  // namespace orvik

@@ -22,13 +22,13 @@ JsonFileRead read_language_file(const Files& files) {
 
 }  // namespace
 
-std::optional<std::string> load_language_code(const Files& files, std::string_view reader, std::string_view what_stays) {
+std::optional<std::string> load_language_code(const Files& files, const Node& reader, std::string_view what_stays) {
     const JsonFileRead read = read_language_file(files);
     switch (read.status) {
     case JsonFileRead::Status::Missing: return std::nullopt;
     case JsonFileRead::Status::Damaged:
-        log::line(std::string(reader) + ": " + std::string(language_file) + " is damaged: " + read.reason + "; " +
-                  std::string(what_stays));
+        log::node_line(reader, std::string(language_file) + " is damaged: " + read.reason + "; " +
+                       std::string(what_stays));
         return std::nullopt;
     case JsonFileRead::Status::Loaded: break;
     }
@@ -36,7 +36,8 @@ std::optional<std::string> load_language_code(const Files& files, std::string_vi
 }
 
 void write_language_file(const Files& files, std::string_view code) {
-    files.write_line(language_file, to_json(Variant(std::string(code))));
+    for (const std::string& line : Files::lines_of(files.write_line(language_file, to_json(Variant(std::string(code))))))
+        log::line(line);
 }
 
 void set_translation_locale(const Node& node, const std::string& code) {

@@ -25,13 +25,7 @@ bool SlotSave::holds(std::string_view name) const {
     return false;
 }
 
-bool SlotSave::written() const {
-    if (written_.file_faults.size() != files_.size()) return false;
-    for (const std::string& fault : written_.file_faults) {
-        if (!fault.empty()) return false;
-    }
-    return true;
-}
+bool SlotSave::written() const { return written_.files.size() == files_.size() && written_.all_written(); }
 
 void SlotSave::log() const {
     size_t file = 0;
@@ -40,8 +34,8 @@ void SlotSave::log() const {
             log::line(line.text);
             continue;
         }
-        const std::string& fault = written_.file_faults.at(file++);
-        log::line(fault.empty() ? line.text : fault);
+        const FileResult<>& written = written_.files.at(file++);
+        log::line(written ? line.text : written.fault());
     }
     for (const std::string& fault : written_.notes) log::line(fault);
 }

@@ -94,13 +94,13 @@ void BuySell::_ready() {
     if (EconomyItemData* economy = data ? Catalogue::of(*data).find<EconomyItemData>(item_id) : nullptr) {
         economy_handle_ = economy->ref<EconomyItemData>();
     } else {
-        log::line("BuySell " + name() + ": no economy record \"" + item_id + "\"");
+        log::node_line(*this, "no economy record \"" + item_id + "\"");
     }
     const ItemData* item = item_handle_.get();
     const ItemData* money = money_handle_.get();
     if (!item || !money || !economy_handle_) return;
     if (const std::string fault = _settings_fault(); !fault.empty()) {
-        log::line("BuySell " + name() + ": " + fault + "; the counter does not trade");
+        log::node_line(*this, fault + "; the counter does not trade");
         return;
     }
 

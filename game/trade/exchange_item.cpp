@@ -113,7 +113,7 @@ void ExchangeItem::_ready() {
     const ItemData* paid = sell_handle_.get();
     if (!received || !paid) return;
     if (const std::string fault = _settings_fault(); !fault.empty()) {
-        log::line("ExchangeItem " + name() + ": " + fault + "; the offer stays closed to trade");
+        log::node_line(*this, fault + "; the offer stays closed to trade");
         return;
     }
 

@@ -15,7 +15,7 @@ void ArrangeItems::register_class(ClassRegistry& registry) {
 
 void ArrangeItems::set_collumns(int collumns) {
     if (collumns < 1) {
-        log::line("ArrangeItems: " + name() + " collumns " + std::to_string(collumns) + " taken as 1");
+        log::node_line(*this, "collumns " + std::to_string(collumns) + " taken as 1");
         collumns = 1;
     }
     collumns_ = collumns;

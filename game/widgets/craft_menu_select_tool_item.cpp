@@ -44,12 +44,12 @@ void CraftMenuSelectToolItem::_show(const ItemData& record) {
     if (auto* image = get_node_as<Sprite>("Image")) {
         image->set_texture(record.texture);
     } else {
-        log::line("CraftMenuSelectToolItem " + name() + ": no part Image");
+        log::node_line(*this, "no part Image");
     }
     if (auto* label = get_node_as<Label>("Frame/Label")) {
         label->set_text(number_text(record.count()));
     } else {
-        log::line("CraftMenuSelectToolItem " + name() + ": no part Frame/Label");
+        log::node_line(*this, "no part Frame/Label");
     }
 }
 

@@ -20,7 +20,7 @@ void ItemCounter::_ready() {
         label_ = label->ref<Label>();
         _show();
     } else {
-        log::line("ItemCounter " + name() + ": no child label \"Label\"");
+        log::node_line(*this, "no child label \"Label\"");
     }
 }
 

@@ -15,7 +15,7 @@ void PlayIfVisible::register_class(ClassRegistry& registry) {
 
 void PlayIfVisible::set_repeat_interval(double seconds) {
     if (!(seconds > 0.0)) {
-        log::line("PlayIfVisible " + name() + ": repeat_interval must be above 0, got " + std::to_string(seconds));
+        log::node_line(*this, "repeat_interval must be above 0, got " + std::to_string(seconds));
         return;
     }
     repeat_interval_ = seconds;

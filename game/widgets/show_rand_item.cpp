@@ -20,9 +20,9 @@ void ShowRandItem::_ready() {
     for (const std::string& path : items.paths()) {
         Node* node = get_node(path);
         if (!node) {
-            log::line("ShowRandItem " + name() + ": no node at " + path);
+            log::node_line(*this, "no node at " + path);
         } else if (!set_node_visible(*node, false)) {
-            log::line("ShowRandItem " + name() + ": " + path + " cannot be shown or hidden");
+            log::node_line(*this, path + " cannot be shown or hidden");
         } else {
             candidates.push_back(node);
         }

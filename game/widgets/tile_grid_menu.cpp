@@ -25,7 +25,7 @@ void TileGridMenu::register_class(ClassRegistry& registry) {
 
 void TileGridMenu::set_count_in_row(int count) {
     if (count < 1) {
-        log::line(std::string(class_name()) + " " + name() + ": count_in_row " + std::to_string(count) + " is taken as 1");
+        log::node_line(*this, "count_in_row " + std::to_string(count) + " is taken as 1");
         count = 1;
     }
     count_in_row_ = count;
@@ -85,8 +85,8 @@ std::vector<TileGridMenu::DrawnAmount> TileGridMenu::_drawn_amounts(std::span<co
         const std::string_view id = ids[tally.first];
         ItemData* record = store ? store->get_item_data(id) : nullptr;
         if (!record) {
-            log::line(std::string(class_name()) + " " + name() + ": no item record \"" + std::string(id) + "\"; " +
-                      std::string(consequence));
+            log::node_line(*this, "no item record \"" + std::string(id) + "\"; " +
+                           std::string(consequence));
             continue;
         }
         amounts.push_back({.record = record->ref<ItemData>(), .units = tally.count});

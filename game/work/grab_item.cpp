@@ -61,19 +61,19 @@ void GrabItem::_ready() {
 void GrabItem::inicjalizuj() {
     if (zainicjalizowane_) return;
     if (!is_inside_tree()) {
-        log::line("GrabItem: " + name() + " cannot be initialised outside the game");
+        log::node_line(*this, "cannot be initialised outside the game");
         return;
     }
     count_to_reset_ = count;
-    item_data_handle_ = fetch_item_handle(*this, id, MissingRecordLine::by_path);
+    item_data_handle_ = fetch_item_handle(*this, id);
     _start_size();
     if (ItemData* record = item_data_handle_.get(); record && image_) image_->set_texture(record->texture);
     if (!grab_sound.empty() && sound_) sound_->stream = grab_sound;
     zainicjalizowane_ = true;
     // Only a random pile is ever picked by the auto-click, so the others need no timers.
     if (rand_value_ > 0) {
-        autoklik_ = fetch_item_handle(*this, item_ids::auto_click, MissingRecordLine::by_path);
-        autoklik_switch_ = fetch_item_handle(*this, item_ids::auto_click_switch, MissingRecordLine::by_path);
+        autoklik_ = fetch_item_handle(*this, item_ids::auto_click);
+        autoklik_switch_ = fetch_item_handle(*this, item_ids::auto_click_switch);
         _start_auto_click();
     }
 }
@@ -97,7 +97,7 @@ bool GrabItem::_restore_size() {
     if (left.is_null() && size.is_null()) return false;
     const bool whole = left.is_number() && size.is_number();
     if (!whole || left.as_int(0) < 0 || left.as_int(0) > size.as_int(0)) {
-        log::line("GrabItem: " + path() + " stored heap of \"" + save_id + "\" is not a count within its size; a new heap lies there");
+        log::node_line(*this, "stored heap of \"" + save_id + "\" is not a count within its size; a new heap lies there");
         return false;
     }
     if (left.as_int(0) == 0) return false;

@@ -45,7 +45,7 @@ void PutItem::_ready() {
     finish_player_.attach(*this, "FinishSound", finish_sound);
     pressed.connect(*this, [this] { _on_PutGallon_pressed(); });
 
-    item_data_handle_ = fetch_item_handle(*this, id, MissingRecordLine::by_path);
+    item_data_handle_ = fetch_item_handle(*this, id);
     if (ItemData* record = item_data_handle_.get(); record && image) image->set_texture(record->texture);
     _restore_count();
 }
@@ -60,7 +60,7 @@ void PutItem::_restore_count() {
     if (pieces.is_null()) return;
     const int64_t restored = count_math::from_value(pieces);
     if (!pieces.is_number() || restored < 0) {
-        log::line("PutItem: " + path() + " stored count of \"" + save_id + "\" is not a whole number from 0; kept as the scene has it");
+        log::node_line(*this, "stored count of \"" + save_id + "\" is not a whole number from 0; kept as the scene has it");
         return;
     }
     count = restored;

@@ -110,11 +110,11 @@ void UseItem::_resolve_manager_etapow() {
     if (manager_etapow_.empty()) return;
     Node* target = get_node(manager_etapow_);
     if (!target) {
-        log::line("UseItem " + name() + ": manager_etapow: no node at \"" + manager_etapow_ + "\"");
+        log::node_line(*this, "manager_etapow: no node at \"" + manager_etapow_ + "\"");
         return;
     }
     if (!dynamic_cast<StageSequencer*>(target)) {
-        log::line("UseItem " + name() + ": manager_etapow: \"" + manager_etapow_ + "\" is not a stage sequencer");
+        log::node_line(*this, "manager_etapow: \"" + manager_etapow_ + "\" is not a stage sequencer");
     }
     manager_etapow_ref_ = target->ref();
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "engine/log.hpp"
@@ -33,7 +34,7 @@ TEST_F(FilesTest, WritesOneLineAndReadsItBack) {
     EXPECT_TRUE(files_.write_line("item_data.save", R"({"coin":{"count":120}})"));
     EXPECT_EQ(temp_.read("data/item_data.save"), "{\"coin\":{\"count\":120}}\n");
     EXPECT_TRUE(files_.exists("item_data.save"));
-    EXPECT_EQ(files_.read_text("item_data.save"), "{\"coin\":{\"count\":120}}\n");
+    EXPECT_EQ(files_.read_text("item_data.save").value(), "{\"coin\":{\"count\":120}}\n");
 
     // Absolute paths are taken as they are (the export file on shared storage).
     const fs::path shared = temp_ / "shared" / "export.save";
@@ -46,22 +47,75 @@ TEST_F(FilesTest, WritesOneLineAndReadsItBack) {
 TEST_F(FilesTest, ReadsTheWholeTextWithItsNulBytesAndLines) {
     const std::string text = std::string("{\"a\":1}\0tail\nsecond\r\n", 21) + std::string(200000, 'x');
     temp_.write("data/f.save", text);
-    EXPECT_EQ(files_.read_text("f.save"), text);
-    EXPECT_EQ(files_.read_text("none.save"), std::nullopt);
+    EXPECT_EQ(files_.read_text("f.save").value(), text);
 }
 
-TEST_F(FilesTest, MissingFileIsQuiet) {
-    LogCapture log;
-    EXPECT_FALSE(files_.exists("none.save"));
-    EXPECT_EQ(files_.read_text("none.save"), std::nullopt);
-    EXPECT_FALSE(files_.remove("none.save"));
-    EXPECT_TRUE(log.lines().empty());
+// Every operation that can fail says so in its result, with the line that tells why; Files
+// itself logs nothing, whatever happens.
+TEST_F(FilesTest, AFailureIsAResultWithTheLineThatTellsIt) {
+    temp_.write("data/plain_file", "keep");
+    temp_.write("data/full/inside.txt", "keep");
+    temp_.write("data/kept.save", "old\n");
+    const std::string data = (temp_ / "data").string();
+    struct Case {
+        const char* name;
+        std::function<FileResult<>()> run;
+        const char* fault;  // empty: it works
+    };
+    const auto as_result = [](const auto& result) { return result ? FileResult<>() : FileFault{result.fault()}; };
+    const Case cases[] = {
+        {"a missing file read", [&] { return as_result(files_.read_text("none.save")); },
+         "Files: cannot read {data}/none.save: No such file or directory"},
+        {"a write into a missing folder makes it", [&] { return as_result(files_.write_line("new/folder/a.save", "1")); },
+         ""},
+        {"a write into a folder that cannot be made",
+         [&] { return as_result(files_.write_line("plain_file/a.save", "1")); },
+         "Files: cannot write {data}/plain_file/a.save: Not a directory"},
+        {"a write over a folder", [&] { return as_result(files_.write_line("full", "1")); },
+         "Files: cannot write {data}/full: Is a directory"},
+        {"a rename that fails",
+         [&] {
+             files_.fail_step(3);  // the temp file's write and sync go through, its rename fails
+             return as_result(files_.write_line("kept.save", "new"));
+         },
+         "Files: cannot write {data}/kept.save: Input/output error"},
+        {"a missing file removed", [&] { return files_.remove("none.save"); }, ""},
+        {"a folder that is not empty removed", [&] { return files_.remove("full"); },
+         "Files: cannot remove {data}/full: Directory not empty"},
+        {"a folder made where a file is", [&] { return files_.make_dirs("plain_file/sub"); },
+         "Files: cannot create folder {data}/plain_file/sub: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const FileResult<> result = c.run();
+        files_.fail_step(0);
+        std::string fault = c.fault;
+        if (const size_t at = fault.find("{data}"); at != std::string::npos) fault.replace(at, 6, data);
+        EXPECT_EQ(result ? std::string() : result.fault(), fault) << c.name;
+        EXPECT_TRUE(log.lines().empty()) << c.name;
+    }
+    EXPECT_EQ(temp_.read("data/kept.save"), "old\n");
+    EXPECT_EQ(temp_.read("data/plain_file"), "keep");
+    EXPECT_EQ(temp_.read("data/new/folder/a.save"), "1\n");
+    EXPECT_EQ(names_in(temp_ / "data"), (std::vector<std::string>{"full", "kept.save", "new", "plain_file"}));
+}
+
+// The file is in place, but the folder's sync failed: the write works and its notes say so.
+TEST_F(FilesTest, AFolderThatCannotBeSyncedIsANoteOfAWrittenFile) {
+    files_.fail_step(4);  // the write, the file's sync, the rename, then the folder's sync
+    const FileResult<Files::Notes> written = files_.write_line("a.save", "1");
+    ASSERT_TRUE(written);
+    const std::vector<std::string> note{"Files: cannot sync folder " + (temp_ / "data").string() + ": Input/output error"};
+    EXPECT_EQ(*written, note);
+    EXPECT_EQ(Files::lines_of(written), note);
+    EXPECT_EQ(temp_.read("data/a.save"), "1\n");
+    EXPECT_EQ(Files::lines_of(files_.write_line("b.save", "2")), std::vector<std::string>{});
 }
 
 TEST_F(FilesTest, ReplaceLeavesNoTempFile) {
     ASSERT_TRUE(files_.write_line("slot.save", "old"));
     ASSERT_TRUE(files_.write_line("slot.save", "new"));
-    EXPECT_EQ(files_.read_text("slot.save"), "new\n");
+    EXPECT_EQ(files_.read_text("slot.save").value(), "new\n");
     EXPECT_EQ(names_in(temp_ / "data"), std::vector<std::string>{"slot.save"});
 }
 
@@ -73,25 +127,6 @@ TEST_F(FilesTest, CreatesMissingFolders) {
     EXPECT_TRUE(fs::is_directory(temp_ / "data" / "made" / "here"));
 }
 
-TEST_F(FilesTest, FailedWriteKeepsOldContentAndLogs) {
-    temp_.write("data/taken/inside.txt", "keep");
-    temp_.write("data/plain_file", "keep");
-    const char* targets[] = {"taken", "plain_file/child.save"};
-    for (const char* target : targets) {
-        LogCapture log;
-        EXPECT_FALSE(files_.write_line(target, "new")) << target;
-        EXPECT_TRUE(log.contains(std::string("Files: cannot write ") + (temp_ / "data" / target).string())) << target;
-    }
-    EXPECT_EQ(temp_.read("data/taken/inside.txt"), "keep");
-    EXPECT_EQ(temp_.read("data/plain_file"), "keep");
-    EXPECT_EQ(names_in(temp_ / "data"), (std::vector<std::string>{"plain_file", "taken"}));
-    LogCapture log;
-    EXPECT_FALSE(files_.make_dirs("plain_file/sub"));
-    EXPECT_TRUE(log.contains("Files: cannot create folder"));
-    EXPECT_EQ(files_.read_text("taken"), std::nullopt);
-    EXPECT_TRUE(log.contains("Files: cannot read"));
-}
-
 // A write that fails half-way (here: over the file size limit) must not touch the old save.
 TEST_F(FilesTest, WriteFailingMidwayKeepsOldFile) {
     ASSERT_TRUE(files_.write_line("item_data.save", "old save"));
@@ -101,14 +136,13 @@ TEST_F(FilesTest, WriteFailingMidwayKeepsOldFile) {
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    LogCapture log;
-    const bool written = files_.write_line("item_data.save", std::string(10000, 'x'));
+    const FileResult<Files::Notes> written = files_.write_line("item_data.save", std::string(10000, 'x'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, old_handler);
 
-    EXPECT_FALSE(written);
-    EXPECT_TRUE(log.contains("Files: cannot write"));
-    EXPECT_EQ(files_.read_text("item_data.save"), "old save\n");
+    ASSERT_FALSE(written);
+    EXPECT_TRUE(written.fault().starts_with("Files: cannot write")) << written.fault();
+    EXPECT_EQ(files_.read_text("item_data.save").value(), "old save\n");
     EXPECT_EQ(names_in(temp_ / "data"), std::vector<std::string>{"item_data.save"});
 }
 
@@ -116,14 +150,14 @@ TEST_F(FilesTest, WritesSeveralFilesThenSyncsEachFolderOnce) {
     temp_.write("data/plain_file", "keep");
     const Files::LineToWrite lines[] = {
         {"a.save", "1"}, {"plain_file/x.save", "2"}, {"b.save", "3"}, {"sub/c.save", "4"}, {"a.save", "5"}};
-    LogCapture log;
     const Files::LinesWritten written = files_.write_lines(lines);
 
-    EXPECT_TRUE(log.lines().empty());  // the caller logs, on its own thread
-    ASSERT_EQ(written.file_faults.size(), 5u);
-    EXPECT_TRUE(written.file_faults[1].starts_with("Files: cannot write " + (temp_ / "data/plain_file/x.save").string()))
-        << written.file_faults[1];
-    for (size_t i : {0u, 2u, 3u, 4u}) EXPECT_EQ(written.file_faults[i], "") << i;
+    ASSERT_EQ(written.files.size(), 5u);
+    ASSERT_FALSE(written.files[1]);
+    EXPECT_TRUE(written.files[1].fault().starts_with("Files: cannot write " + (temp_ / "data/plain_file/x.save").string()))
+        << written.files[1].fault();
+    for (size_t i : {0u, 2u, 3u, 4u}) EXPECT_TRUE(written.files[i]) << i;
+    EXPECT_FALSE(written.all_written());
     EXPECT_TRUE(written.notes.empty());
     EXPECT_EQ(temp_.read("data/a.save"), "5\n");
     EXPECT_EQ(temp_.read("data/b.save"), "3\n");
@@ -139,10 +173,10 @@ TEST_F(FilesTest, WritesSeveralFilesThenSyncsEachFolderOnce) {
 
 TEST_F(FilesTest, ADiskThatFillsUpMidWriteKeepsTheOldFile) {
     ASSERT_TRUE(files_.write_line("item_data.save", "old save"));
-    LogCapture log;
     files_.fail_step(1);  // the write of the text stops halfway with the disk full
-    EXPECT_FALSE(files_.write_line("item_data.save", std::string(1000, 'x')));
-    EXPECT_TRUE(log.contains("Files: cannot write " + (temp_ / "data/item_data.save").string() + ": No space left on device"));
+    const FileResult<Files::Notes> written = files_.write_line("item_data.save", std::string(1000, 'x'));
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.fault(), "Files: cannot write " + (temp_ / "data/item_data.save").string() + ": No space left on device");
     EXPECT_EQ(temp_.read("data/item_data.save"), "old save\n");
     EXPECT_EQ(names_in(temp_ / "data"), std::vector<std::string>{"item_data.save"});
 }
@@ -175,12 +209,12 @@ TEST_F(FilesTest, TheStartFinishesAWholeRecordAndDropsAnyOther) {
         temp_.write("data/b.save.tmp1-3", "new b\n");
         temp_.write("a.save.tmp1-2", "outside\n");
         if (!c.record.empty()) temp_.write("data/slot.commit", c.record);
-        LogCapture log;
-        files_.finish_interrupted_writes();
+        const Files::Notes told = files_.finish_interrupted_writes();
         EXPECT_EQ(temp_.read("data/a.save"), c.a_after) << c.name;
         EXPECT_EQ(temp_.read("data/b.save"), c.b_after) << c.name;
         EXPECT_EQ(names_in(temp_ / "data"), (std::vector<std::string>{"a.save", "b.save"})) << c.name;
-        EXPECT_TRUE(log.contains(c.logged)) << c.name;
+        EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const std::string& line) { return line.starts_with(c.logged); }))
+            << c.name;
         EXPECT_EQ(temp_.read("a.save.tmp1-2"), "outside\n") << c.name;
     }
 
@@ -188,7 +222,7 @@ TEST_F(FilesTest, TheStartFinishesAWholeRecordAndDropsAnyOther) {
     temp_.write("data/b.save.tmp1-3", "new b\n");
     temp_.write("data/a.save", "new a\n");
     temp_.write("data/slot.commit", whole);
-    files_.finish_interrupted_writes();
+    EXPECT_EQ(files_.finish_interrupted_writes().size(), 1u);
     EXPECT_EQ(temp_.read("data/a.save"), "new a\n");
     EXPECT_EQ(temp_.read("data/b.save"), "new b\n");
     EXPECT_EQ(names_in(temp_ / "data"), (std::vector<std::string>{"a.save", "b.save"}));
@@ -198,7 +232,6 @@ TEST_F(FilesTest, Remove) {
     ASSERT_TRUE(files_.write_line("gone.save", "1"));
     EXPECT_TRUE(files_.remove("gone.save"));
     EXPECT_FALSE(files_.exists("gone.save"));
-    EXPECT_FALSE(files_.remove("gone.save"));
 }
 
 class ScopedEnv {

@@ -71,12 +71,12 @@ TEST_F(NodePathListTest, ResolvesOneHandlePerPathAndTellsThePathsThatReachNoNode
     list.resolve(watcher, "watched");
     EXPECT_TRUE(list.resolved());
     EXPECT_EQ(names(list), (std::vector<std::string>{"B", "-", "-", "A"}));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Watcher: /root/Scene/Watcher watched: no node at ../Gone"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Watcher /root/Scene/Watcher: watched: no node at ../Gone"}));
 
     list.keep_only(watcher, "watched", [](const Node& node) { return dynamic_cast<const Node2D*>(&node); },
                    "is not drawn");
     EXPECT_EQ(names(list), (std::vector<std::string>{"-", "-", "-", "A"}));
-    EXPECT_EQ(log.lines().back(), "Watcher: /root/Scene/Watcher watched: ../B is not drawn");
+    EXPECT_EQ(log.lines().back(), "Watcher /root/Scene/Watcher: watched: ../B is not drawn");
 
     // A node freed later is passed by.
     scene->remove_child(*scene->get_node("A"));

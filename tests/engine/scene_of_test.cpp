@@ -60,9 +60,9 @@ TEST_F(SceneOfTest, EachSceneThatBuildsNoneIsToldOnceHoweverOftenItIsTried) {
     SceneOf<Label> views("", "row view");
     EXPECT_EQ(views.instantiate(*menu, "scenes/sprite.json"), nullptr);
     EXPECT_EQ(refusals(), (std::vector<std::string>{
-                              "Node2D Menu: row_scene \"scenes/sprite.json\" builds no Label",
-                              "Node2D Menu: row_scene \"scenes/none.json\" builds no Label",
-                              "Node2D Menu: \"scenes/sprite.json\" builds no row view",
+                              "Node2D /root/Menu: row_scene \"scenes/sprite.json\" builds no Label",
+                              "Node2D /root/Menu: row_scene \"scenes/none.json\" builds no Label",
+                              "Node2D /root/Menu: \"scenes/sprite.json\" builds no row view",
                           }));
 }
 
@@ -76,7 +76,7 @@ TEST_F(SceneOfTest, AnOwnerOutsideATreeOrATreeWithoutALoaderBuildsNothing) {
     EXPECT_EQ(unloaded_rows.instantiate(unloaded, "scenes/row.json"), nullptr);
     EXPECT_EQ(refusals(), (std::vector<std::string>{
                               "Node2D Alone: row_scene \"scenes/row.json\" builds no Label",
-                              "Node2D Unloaded: row_scene \"scenes/row.json\" builds no Label",
+                              "Node2D /root/Unloaded: row_scene \"scenes/row.json\" builds no Label",
                           }));
 }
 

@@ -125,7 +125,7 @@ TEST_F(SandboxStoreTest, ACancelledOrRefusedPurchaseIsAnErrorAndOwnsNothing) {
 
 TEST_F(SandboxStoreTest, ADamagedPurchasesFileIsKeptAndNothingIsBoughtOverIt) {
     connect();
-    files.write_line(SandboxBillingStore::owned_file, "{\"purchases\": oops");
+    ASSERT_TRUE(files.write_line(SandboxBillingStore::owned_file, "{\"purchases\": oops"));
     store->purchase("pack_a");
     store->dialog()->get_node_as<Button>("Buy")->pressed.emit();
     store->query_purchases(BillingClient::in_app);

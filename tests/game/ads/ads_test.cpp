@@ -303,7 +303,7 @@ TEST(Ads, WithoutAClientOrServiceNothingIsShownAndTheButtonStaysDisabled) {
     AdsButton& button = world.tree.root().add_child(world.instance<AdsButton>("scenes/components/ads_button.json"));
     world.tree.step(1.0 / 60.0);
     EXPECT_TRUE(button.disabled());
-    EXPECT_TRUE(world.log.contains("AdsButton AdsButton: no ads service, the button stays disabled"));
+    EXPECT_TRUE(world.log.contains("AdsButton /root/AdsButton: no ads service, the button stays disabled"));
 }
 
 }  // namespace

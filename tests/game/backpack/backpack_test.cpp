@@ -244,9 +244,9 @@ TEST_F(BackpackTest, WrongSettingsAreLoggedAndTakenAsTheNearestSoundOnes) {
     backpack.show();
     EXPECT_TRUE(backpack.slots().empty());
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "Backpack Backpack: horizontal_count 0 is taken as 1",
-                               "Backpack Backpack: inventory_page 0 is no page; tools are shown",
-                               "Backpack Backpack: slot_scene \"scenes/components/select_tool_item.json\" builds no BackpackItem",
+                               "Backpack /root/Backpack: horizontal_count 0 is taken as 1",
+                               "Backpack /root/Backpack: inventory_page 0 is no page; tools are shown",
+                               "Backpack /root/Backpack: slot_scene \"scenes/components/select_tool_item.json\" builds no BackpackItem",
                            }));
 }
 

@@ -91,7 +91,7 @@ TEST(EconomyManager, AResourceWithoutARecordCountsNothingAndIsLoggedOncePerPass)
 
     EXPECT_DOUBLE_EQ(nail.price_tier[0], 1);
     EXPECT_DOUBLE_EQ(board.price_tier[0], 2);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"EconomyManager: no price record for resource \"zelazo\"; counted as 0"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"EconomyManager EconomyManager: no price record for resource \"zelazo\"; counted as 0"});
 }
 
 TEST(EconomyManager, ARecordKeepsTheNumberOfTiersItHas) {

@@ -83,8 +83,8 @@ TEST(StagedModelTest, AHandleRevealsOnceAndOnlyThroughAModel) {
     EXPECT_EQ(world.shown(), (Shown{true, false, false, false}));
     EXPECT_TRUE(world.handles[0]->visible());
     for (size_t i = 1; i < world.handles.size(); ++i) EXPECT_FALSE(world.handles[i]->visible()) << i;
-    EXPECT_TRUE(world.log.contains("Etap3DHandle: /root/Plac/Uchwyt2 etap3d_handle: no node at ../Brak"));
-    EXPECT_TRUE(world.log.contains("Etap3DHandle: /root/Plac/Uchwyt3 etap3d_handle: ../Dom/Grunt is not an Etap3D"));
+    EXPECT_TRUE(world.log.contains("Etap3DHandle /root/Plac/Uchwyt2: etap3d_handle: no node at ../Brak"));
+    EXPECT_TRUE(world.log.contains("Etap3DHandle /root/Plac/Uchwyt3: etap3d_handle: ../Dom/Grunt is not an Etap3D"));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(StageTest, BecomingCurrentShowsAndHidesItsObjects) {
     const Building building = build(plan());
-    EXPECT_TRUE(log.contains("Etap: /root/Budowa/Dom/Etap1 ukryj_pokaz_obiekty: no node at ../../Nic"));
+    EXPECT_TRUE(log.contains("Etap /root/Budowa/Dom/Etap1: ukryj_pokaz_obiekty: no node at ../../Nic"));
     EXPECT_FALSE(node(building, "Lampa").visible());
     EXPECT_TRUE(node(building, "Szkic").visible());
     EXPECT_FALSE(node(building, "Dzwig").visible());
@@ -99,7 +99,7 @@ TEST_F(StageTest, OnlyTheCurrentStageCanBeCompleted) {
     building.stages[1]->finish.connect([&finished] { ++finished; });
     // A run that was still ticking on an action of a stage left behind, or one not reached yet.
     building.stages[1]->budowanie_ukonczone();
-    EXPECT_TRUE(log.contains("Etap: /root/Budowa/Dom/Etap1 completed while it is not the current stage; ignored"));
+    EXPECT_TRUE(log.contains("Etap /root/Budowa/Dom/Etap1: completed while it is not the current stage; ignored"));
     EXPECT_EQ(building.sequencer->aktualny_etap(), 0);
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(stage_events().empty());

@@ -101,7 +101,7 @@ TEST_F(StageSequencerTest, FlaggedStagesArePassedInOneChain) {
 }
 
 TEST_F(StageSequencerTest, ALoopThatWouldNeverStopIsRefused) {
-    const char* refusal = "ManagerEtapow: /root/Budowa/Dom would pass its stages for ever; it no longer advances";
+    const char* refusal = "ManagerEtapow /root/Budowa/Dom: would pass its stages for ever; it no longer advances";
 
     // Every stage flagged and the loop on: refused at entry, before any event.
     const Building flagged = build({.petla = true, .flagged = {0, 1, 2}});
@@ -147,7 +147,7 @@ TEST_F(StageSequencerTest, EntryTakesTheStoredIndex) {
         if (c.stored) store("dom", c.stored);
         const Building building = build({});
         expect_at(building, c.index);
-        EXPECT_EQ(log.contains("ManagerEtapow: /root/Budowa/Dom stored stage of \"dom\" is not a whole number from 0; "
+        EXPECT_EQ(log.contains("ManagerEtapow /root/Budowa/Dom: stored stage of \"dom\" is not a whole number from 0; "
                                "starting at the first stage"),
                   c.damaged);
         // Entry leaves the stored pack as it found it, damaged or not.

@@ -284,13 +284,13 @@ TEST_F(CraftMenuRows, ACraftingButtonOpensTheMenuOnItsStation) {
     button.crafting_menu_name = "kuznia";
     button._on_CraftingButton_pressed();
     EXPECT_FALSE(menu->visible());
-    EXPECT_EQ(log.lines().back(), "CraftMenu CraftMenu: no craft record \"kuznia\"");
+    EXPECT_EQ(log.lines().back(), "CraftMenu /root/CraftMenu: no craft record \"kuznia\"");
 
     // A screen without a menu says so.
     menu->queue_free();
     step_seconds(kFrame);
     button._on_CraftingButton_pressed();
-    EXPECT_EQ(log.lines().back(), "CraftingButton CraftingButton: no crafting menu (group \"ui_craft_menu\")");
+    EXPECT_EQ(log.lines().back(), "CraftingButton /root/CraftingButton: no crafting menu (group \"ui_craft_menu\")");
 }
 
 TEST_F(CraftMenuRows, DesignerFaultsAreLoggedAndTheRowStaysClosedToCrafting) {
@@ -298,9 +298,9 @@ TEST_F(CraftMenuRows, DesignerFaultsAreLoggedAndTheRowStaysClosedToCrafting) {
     EXPECT_EQ(menu->rows_count(), 1);
     open("zepsuta");
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "CraftMenu CraftMenu: rows_count 0 is taken as 1",
-                               "CraftMenu CraftMenu: recipe Ghost: no item record \"duch\"",
-                               "CraftMenuItem Negative: need_count -3 is below 0; taken as 0",
+                               "CraftMenu /root/CraftMenu: rows_count 0 is taken as 1",
+                               "CraftMenu /root/CraftMenu: recipe Ghost: no item record \"duch\"",
+                               "CraftMenuItem /root/CraftMenu/ItemView/Negative: need_count -3 is below 0; taken as 0",
                            }));
     EXPECT_FALSE(row(0).use_item()->enable());
     EXPECT_FALSE(bar(row(0)).enable());

@@ -314,9 +314,9 @@ TEST_F(GrzadkaTest, FaultsAreReportedOnceAndLoseNothing) {
     EXPECT_TRUE(ripe.dane_uchwyt()->widocznosc_zbieranie);
 
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "Grzadka Grzadka: no id, so the bed has no plant record and stays still",
-                               "Grzadka Grzadka: no PlantData grows from \"nasiona_nieznane\"; the seed stays, unseen",
-                               "Grzadka Grzadka: no harvest menu (group \"drop_crop_menu\")",
+                               "Grzadka /root/Farm/Grzadka: no id, so the bed has no plant record and stays still",
+                               "Grzadka /root/Farm/Grzadka: no PlantData grows from \"nasiona_nieznane\"; the seed stays, unseen",
+                               "Grzadka /root/Farm/Grzadka: no harvest menu (group \"drop_crop_menu\")",
                            }));
 }
 

@@ -343,15 +343,15 @@ TEST_F(FishingSpotTest, ANewCastHidesAFishLeftFromAFinishedRun) {
 
 TEST_F(FishingSpotTest, AListWithoutTheDrawnFishIsReportedAndOpensNothing) {
     place([](ManagerLowienia& m) { m.poziom1 = {"Ploc", "Okon", "Karp", "Szczupak", "Rekin"}; });
-    EXPECT_TRUE(log.contains("ManagerLowienia FishingSpot: poziom1: no fish (LowienieRyb) at \"Rekin\""));
+    EXPECT_TRUE(log.contains("ManagerLowienia /root/FishingSpot: poziom1: no fish (LowienieRyb) at \"Rekin\""));
     spot->start_run_with_roll(100);
-    EXPECT_TRUE(log.contains("ManagerLowienia FishingSpot: no fish 4 to catch, the overlay stays closed"));
+    EXPECT_TRUE(log.contains("ManagerLowienia /root/FishingSpot: no fish 4 to catch, the overlay stays closed"));
     EXPECT_FALSE(spot->visible());
     EXPECT_EQ(spot->aktualna_ryba(), nullptr);
 
     // As the runner's `set` does, with the spot in play.
     registry.find_setting(*registry.find_for(*spot), "poziom1")->set(*spot, Variant::new_array({"Ploc"}));
-    EXPECT_TRUE(log.contains("ManagerLowienia FishingSpot: poziom1 names 1 fish, not 5"));
+    EXPECT_TRUE(log.contains("ManagerLowienia /root/FishingSpot: poziom1 names 1 fish, not 5"));
     spot->start_run_with_roll(0);
     EXPECT_TRUE(spot->visible()) << "the fish that is there still runs";
 }

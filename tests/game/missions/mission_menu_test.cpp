@@ -122,7 +122,8 @@ TEST_F(MissionMenuTest, AnItemSceneThatBuildsNoViewIsToldOnceAndItsListStaysEmpt
         tap("CloseButton");
     }
     EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(),
-                         "MissionMenu MissionMenu: \"scenes/components/backpack_item.json\" builds no mission item view"),
+                         "MissionMenu " + menu().path() +
+                             ": \"scenes/components/backpack_item.json\" builds no mission item view"),
               1);
 }
 
@@ -190,7 +191,7 @@ TEST_F(MissionMenuTest, TheEndOfAChainHidesTheGiverAndTellsTheDirectorsAtEveryEn
     }
     // The menu cannot be made to offer a mission past the end.
     EXPECT_FALSE(menu().show_menu("kowal", "", &giver("kowal")));
-    EXPECT_EQ(log.lines().back(), "MissionMenu MissionMenu: mission giver \"kowal\" has no mission 3 to offer");
+    EXPECT_EQ(log.lines().back(), "MissionMenu /root/Play/MissionMenu: mission giver \"kowal\" has no mission 3 to offer");
 }
 
 TEST_F(MissionMenuTest, ARepeatingGiverOffersItsFirstMissionAgain) {
@@ -261,7 +262,7 @@ TEST_F(MissionMenuTest, ADamagedStoredStateIsToldAndTakenAsTheStart) {
         data_manager.add_temp_data(MissionState::temp_type, "kowal", damaged);
         EXPECT_EQ(dialogue(open("kowal")), "Hello");
         EXPECT_EQ(menu().state(), MissionState{});
-        EXPECT_EQ(log.lines().back(), "MissionMenu MissionMenu: the stored \"" + std::string(c.key) +
+        EXPECT_EQ(log.lines().back(), "MissionMenu /root/Play/MissionMenu: the stored \"" + std::string(c.key) +
                                           "\" of mission \"kowal\" is " + c.value.to_text() + "; taken as its default");
         tap("CloseButton");
     }

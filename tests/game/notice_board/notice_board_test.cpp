@@ -152,7 +152,7 @@ TEST_F(NoticeBoardTest, APoolWithoutOrdersShowsNoneAndPaysNothing) {
 TEST_F(NoticeBoardTest, AnActivatorWithoutAnIdOpensNothing) {
     open("", {"trzy"});
     EXPECT_FALSE(menu->visible());
-    EXPECT_TRUE(log.contains("NoticeBoardActivator NoticeBoardActivator: no id; the board does not open"));
+    EXPECT_TRUE(log.contains("NoticeBoardActivator /root/NoticeBoardActivator: no id; the board does not open"));
 }
 
 TEST(NoticeBoardRestart, TheOrdersSurviveARestart) {

@@ -128,7 +128,7 @@ TEST_F(MainSceneTest, LoadingTheLanguageFileIsForCallersOnly) {
         EXPECT_FALSE(main.wczytaj_jezyk()) << damaged;
         EXPECT_EQ(main.jezyk, "de") << damaged;
         ASSERT_FALSE(log.lines().empty()) << damaged;
-        EXPECT_EQ(log.lines().back().rfind("MainScene: language.save is damaged: ", 0), 0u) << log.lines().back();
+        EXPECT_EQ(log.lines().back().rfind("MainScene /root/MainScene: language.save is damaged: ", 0), 0u) << log.lines().back();
     }
 }
 

@@ -164,7 +164,7 @@ TEST_F(TutorialStepTest, StepsAsideWhileItsTargetIsHiddenOrCoveredAndSaysWhatItC
     lost->set_position({10, 20});
     TutorialStep& placed = tree.root().add_child(std::move(lost));
     frame();
-    EXPECT_TRUE(log.contains("TutorialStep: /root/TutorialStep"));
+    EXPECT_TRUE(log.contains("TutorialStep /root/TutorialStep: finds no node at \"../Nowhere\""));
     EXPECT_TRUE(log.contains("finds no node at \"../Nowhere\""));
     EXPECT_TRUE(placed.visible());  // the text still shows, where the step stands
     EXPECT_EQ(placed.global_position(), (Vec2{10, 20}));

@@ -77,7 +77,7 @@ TEST_F(DropItemMenuTest, AWatchedVideoTriplesTheShownAndTheGrantedReward) {
     // A later reward finds nothing waiting: it is told and triples nothing.
     EXPECT_FALSE(menu.waits_for_reward());
     menu._on_rewarded();
-    EXPECT_EQ(log.lines().back(), "DropItemMenu DropItemMenu: a video reward came with no reward waiting to be tripled");
+    EXPECT_EQ(log.lines().back(), "DropItemMenu /root/Play/DropItemMenu: a video reward came with no reward waiting to be tripled");
     menu.show_menu("skrzynka");
     EXPECT_EQ(menu.multiple(), 1);
     menu._on_rewarded();
@@ -112,7 +112,7 @@ TEST_F(DropItemMenuTest, TheOfferWorksOnlyWhileAVideoIsReady) {
     log.clear();
     menu._on_AdsButton_pressed();
     EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               "DropItemMenu DropItemMenu: no rewarded-video service (Ads); the reward stays as it is"});
+                               "DropItemMenu /root/Play/DropItemMenu: no rewarded-video service (Ads); the reward stays as it is"});
     menu._on_CloseButton_pressed();
     EXPECT_EQ(wood.count(), 2);
 }
@@ -137,8 +137,8 @@ TEST_F(DropItemMenuTest, UnknownTablesAndItemsAreToldAndGiveNothing) {
     EXPECT_FALSE(menu.show_menu_with_multiple("nie_ma"));
     EXPECT_FALSE(menu.visible());
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "DropItemMenu DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given",
-                               "DropItemMenu DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given"}));
+                               "DropItemMenu /root/Play/DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given",
+                               "DropItemMenu /root/Play/DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given"}));
 
     // An item without a record is told once per opening; the rest of the reward comes.
     log.clear();
@@ -148,7 +148,7 @@ TEST_F(DropItemMenuTest, UnknownTablesAndItemsAreToldAndGiveNothing) {
     ads.reward();
     menu._on_CloseButton_pressed();
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "DropItemMenu DropItemMenu: no item record \"nieznany\"; the reward gives none of it",
+                               "DropItemMenu /root/Play/DropItemMenu: no item record \"nieznany\"; the reward gives none of it",
                                "send event: ads_multiple"}));
     EXPECT_EQ(menu.all_items().size(), 2u);
     EXPECT_EQ(wood.count(), 3);

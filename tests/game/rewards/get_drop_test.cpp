@@ -117,7 +117,7 @@ TEST_F(GetDropTest, OnlyAStoredTrueMakesAStationWait) {
         {"odebrana", Variant(false), false, nullptr},
         {"czeka", Variant(true), true, nullptr},
         {"zepsuta", Variant("yes"), false,
-         R"(GetDrop GetDrop: the stored "grab" of "zepsuta" is yes, not true or false; taken as not waiting)"},
+         R"(GetDrop /root/Play/GetDrop: the stored "grab" of "zepsuta" is yes, not true or false; taken as not waiting)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -141,7 +141,7 @@ TEST_F(GetDropTest, AGrabThatCannotBeGivenKeepsTheRewardWaiting) {
     log.clear();
     tap(part<BaseButton>(station, "GrabView/Grab"));
     EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               "DropItemMenu DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given"});
+                               "DropItemMenu /root/Play/DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given"});
     EXPECT_TRUE(shows_grab_view(station));
     EXPECT_EQ(stored(), R"({"grab":true})");
 
@@ -152,7 +152,7 @@ TEST_F(GetDropTest, AGrabThatCannotBeGivenKeepsTheRewardWaiting) {
     station.drop_id = "skrzynka";
     station._on_Grab_pressed();
     EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               R"(GetDrop GetDrop: no drop menu (group "drop_item_menu"); the reward keeps waiting)"});
+                               R"(GetDrop /root/Play/GetDrop: no drop menu (group "drop_item_menu"); the reward keeps waiting)"});
     EXPECT_TRUE(station.waiting());
     EXPECT_EQ(wood.count(), 0);
 }

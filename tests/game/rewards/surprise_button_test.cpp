@@ -105,7 +105,7 @@ TEST_F(SurpriseButtonTest, APressThatOpensNothingLeavesTheButtonReady) {
     tap(button);
     EXPECT_FALSE(button.disabled());
     EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               R"(SurpriseButton SurpriseButton: no drop menu (group "drop_item_menu"); nothing opens)"});
+                               R"(SurpriseButton /root/Play/SurpriseButton: no drop menu (group "drop_item_menu"); nothing opens)"});
     EXPECT_TRUE(design_events().empty());
 }
 

@@ -182,7 +182,7 @@ TEST_F(CloudMenuTest, AFetchThatIsNoWholeSaveShowsTheFailureAndWritesNothing) {
         fetch("2", c.content);
         EXPECT_EQ(shown_panel(), "Failed") << c.content;
         ASSERT_EQ(log.lines().size(), 4u) << c.content;
-        EXPECT_TRUE(log.lines()[3].starts_with("CloudMenu: the save from the cloud cannot be taken: " + c.problem))
+        EXPECT_TRUE(log.lines()[3].starts_with("CloudMenu /root/SaveLoadScene/CloudMenu: the save from the cloud cannot be taken: " + c.problem))
             << log.lines()[3];
         EXPECT_EQ(menu().temp_data(), nullptr);
         press("CloudMenu/Failed/FailedOkButton");
@@ -233,7 +233,7 @@ TEST_F(CloudMenuTest, SignedOutTheDialogueStaysShutAndTheServiceRefuses) {
     service.get_save_from_cloud("2");
     service.send_save_to_cloud("2", Variant::new_dictionary());
     // The refusals reach the dialogue, which asked for nothing and stays shut.
-    const std::string dropped = "CloudMenu: an answer no request waits for is dropped";
+    const std::string dropped = "CloudMenu /root/SaveLoadScene/CloudMenu: an answer no request waits for is dropped";
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"get_save_from_cloud", "Error, not sign in", "_on_game_load_fail",
                                                      dropped, "send_save_to_cloud", "Error, not sign in",
                                                      "_on_game_saved_fail", dropped}));
@@ -273,7 +273,7 @@ TEST_F(CloudMenuTest, AServiceThatNeverAnswersEndsInTheFailureAndItsLateAnswerIs
     plugin->game_loaded.emit(kFetched);
     EXPECT_FALSE(menu().visible());
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"gpg_on_game_load_success", "_on_game_load_success",
-                                                     "CloudMenu: an answer no request waits for is dropped"}));
+                                                     "CloudMenu /root/SaveLoadScene/CloudMenu: an answer no request waits for is dropped"}));
     EXPECT_FALSE(file_exists("item_data3.save"));
 }
 
@@ -286,7 +286,7 @@ TEST_F(CloudMenuTest, AWriteThatFailsHalfwayKeepsTheSlotWhollyAsItWas) {
     files.fail_step(3);  // the second file's temp write
     press("CloudMenu/GetFromCloud/GetYesButton");
     EXPECT_EQ(shown_panel(), "Failed");
-    EXPECT_EQ(log.lines().back(), "CloudMenu: slot 2 keeps its files");
+    EXPECT_EQ(log.lines().back(), "CloudMenu /root/SaveLoadScene/CloudMenu: slot 2 keeps its files");
     files.finish_interrupted_writes();
     EXPECT_EQ(slot_text("2"), before);
 }

@@ -85,7 +85,7 @@ TEST_F(SaveLoadScreen, ADamagedOptionsFileIsLeftAsItIs) {
         EXPECT_EQ(read_file("options.save"), text);
         EXPECT_FALSE(prompt_shown()) << text;
         ASSERT_FALSE(log.lines().empty()) << text;
-        EXPECT_EQ(log.lines().front().rfind("SaveLoadScene: options.save is damaged: ", 0), 0u) << log.lines().front();
+        EXPECT_EQ(log.lines().front().rfind("SaveLoadScene /root/SaveLoadScene: options.save is damaged: ", 0), 0u) << log.lines().front();
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(SaveLoadScreen, ALanguageFileWithoutALanguageCodeMeansEnglish) {
         EXPECT_EQ(screen()->language, "en") << text;
         EXPECT_EQ(read_file("language.save"), text);
         ASSERT_EQ(log.lines().size(), 1u) << text;
-        EXPECT_EQ(log.lines().front().rfind("SaveLoadScene: language.save is damaged: ", 0), 0u) << log.lines().front();
+        EXPECT_EQ(log.lines().front().rfind("SaveLoadScene /root/SaveLoadScene: language.save is damaged: ", 0), 0u) << log.lines().front();
     }
 }
 

@@ -60,7 +60,9 @@ TEST_F(SlotView, ASlotHoldsASaveByItsPlantItemOrUseDataFileOnly) {
             EXPECT_EQ(part<Sprite>("Slot2/Sprite").texture(), "") << c.file;
         }
         EXPECT_EQ(part("Slot2/TrashButton").visible(), c.saved) << c.file;
-        if (!c.file.empty()) files.remove(c.file);
+        if (!c.file.empty()) {
+            ASSERT_TRUE(files.remove(c.file));
+        }
     }
     write_slot("");
     open_screen();
@@ -126,7 +128,7 @@ TEST_F(SlotView, OnlySlotsTwoAndThreeCanBeAskedAboutAndDeleted) {
     part<SaveSlot>("Slot1").delete_save();
     EXPECT_TRUE(file_exists("item_data.save"));
     EXPECT_EQ(part<Label>("Slot1/Label").text(), "1");
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"SaveSlot: slot 1 cannot be deleted"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"SaveSlot /root/SaveLoadScene/Slot1: slot 1 cannot be deleted"});
 }
 
 TEST_F(SlotView, ExportWritesTheFourFilesBesideTheOrvikFolder) {
@@ -214,7 +216,7 @@ TEST_F(SlotView, AViewWithoutAnIdLeavesSlotOnesFilesAlone) {
     view._on_ExportButton_pressed();
     EXPECT_TRUE(file_exists("item_data.save"));
     EXPECT_FALSE(std::filesystem::exists(temp / "shared" / "orvik.save"));
-    EXPECT_EQ(log.lines(), std::vector<std::string>(2, "SaveSlot: Stray has no slot id"));
+    EXPECT_EQ(log.lines(), std::vector<std::string>(2, "SaveSlot /root/Stray: has no slot id"));
 }
 
 TEST_F(SlotView, LoadingASlotReadsTheCatalogueAndStartsTheGameOnIt) {

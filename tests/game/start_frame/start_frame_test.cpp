@@ -108,7 +108,7 @@ TEST_F(LinkButtonTest, ReportsItsEventBeforeOpeningItsAddressAndOnlyWhenItHasOne
         EXPECT_EQ(journal(), c.journal) << c.url;
         tree.root().remove_child(link);
     }
-    EXPECT_TRUE(log.contains("LinkButton LinkButton: no url; nothing opens"));
+    EXPECT_TRUE(log.contains("LinkButton /root/LinkButton: no url; nothing opens"));
     EXPECT_TRUE(log.contains("Os: refusing to open URL file:///etc/passwd"));
 }
 
@@ -197,7 +197,7 @@ TEST_F(StartFrameTest, PlayHidesTheFrameAndTheSwitchFollowsTheFlagItFindsOnEntry
     RamkaStartowa& second = tree.root().add_child(std::move(made));
     EXPECT_FALSE(second.get_node_as<CanvasItem>("SoundOn")->visible());
     EXPECT_TRUE(second.get_node_as<CanvasItem>("SoundOff")->visible());
-    EXPECT_TRUE(log.contains("RamkaStartowa RamkaStartowa: no part Graj")) << log.lines().back();
+    EXPECT_TRUE(log.contains("RamkaStartowa /root/RamkaStartowa: no part Graj")) << log.lines().back();
 }
 
 TEST_F(WidgetFixture, TheBookOpensClosesAndTurnsItsPagesWithinItsEnds) {
@@ -256,7 +256,7 @@ TEST_F(WidgetFixture, TheSeedFarmerRevealsTheCornBoardOnlyWhenHeNamesOne) {
 
     farmer.show_kukurydza_c_table = "../Missing";
     farmer._on_dostep_nasiona_kukurydzy_c();
-    EXPECT_TRUE(log.contains("FarmerNasion FarmerNasion: show_kukurydza_c_table: nothing at \"../Missing\""));
+    EXPECT_TRUE(log.contains("FarmerNasion /root/Field/FarmerNasion: show_kukurydza_c_table: nothing at \"../Missing\""));
 
     farmer.show_kukurydza_c_table = "../CornBoard";
     farmer._on_dostep_nasiona_kukurydzy_c();

@@ -217,25 +217,25 @@ TEST_F(BuySellTest, ACounterWithoutARecordOrAPriceIsLoggedAndDoesNotTrade) {
     };
     const Case cases[] = {
         {"tier 5", [](BuySell& b) { b.price_tier = 5; },
-         "BuySell BuySell: price_tier 5 is not one of the 5 tiers of the economy record \"drewno\" (counted from 0); the "
+         "BuySell /root/BuySell: price_tier 5 is not one of the 5 tiers of the economy record \"drewno\" (counted from 0); the "
          "counter does not trade"},
         {"tier -1", [](BuySell& b) { b.price_tier = -1; },
-         "BuySell BuySell: price_tier -1 is not one of the 5 tiers of the economy record \"drewno\" (counted from 0); "
+         "BuySell /root/BuySell: price_tier -1 is not one of the 5 tiers of the economy record \"drewno\" (counted from 0); "
          "the counter does not trade"},
         {"a record with three tiers", [](BuySell& b) {
              b.item_id = "krotki";
              b.price_tier = 4;
          },
-         "BuySell BuySell: price_tier 4 is not one of the 3 tiers of the economy record \"krotki\" (counted from 0); the "
+         "BuySell /root/BuySell: price_tier 4 is not one of the 3 tiers of the economy record \"krotki\" (counted from 0); the "
          "counter does not trade"},
-        {"no economy record", [](BuySell& b) { b.item_id = "patyk"; }, "BuySell BuySell: no economy record \"patyk\""},
-        {"no item record", [](BuySell& b) { b.item_id = "brak"; }, "BuySell BuySell: no item record \"brak\""},
-        {"a negative count", [](BuySell& b) { b.count = -5; }, "BuySell BuySell: count below 0; the counter does not trade"},
+        {"no economy record", [](BuySell& b) { b.item_id = "patyk"; }, "BuySell /root/BuySell: no economy record \"patyk\""},
+        {"no item record", [](BuySell& b) { b.item_id = "brak"; }, "BuySell /root/BuySell: no item record \"brak\""},
+        {"a negative count", [](BuySell& b) { b.count = -5; }, "BuySell /root/BuySell: count below 0; the counter does not trade"},
         {"a negative rubin price", [](BuySell& b) {
              b.use_rubins = true;
              b.rubins_count = -1;
          },
-         "BuySell BuySell: rubins_count below 0; the counter does not trade"},
+         "BuySell /root/BuySell: rubins_count below 0; the counter does not trade"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

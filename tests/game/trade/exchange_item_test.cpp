@@ -196,7 +196,7 @@ TEST_F(ExchangeItemTest, ASecondCostIsShownRequiredAndPaidOnlyWithAnAmountAndARe
         offer.queue_free();
         step_seconds(kFrame);
     }
-    EXPECT_TRUE(log.contains("ExchangeItem ExchangeItem: no item record \"brak\""));
+    EXPECT_TRUE(log.contains("ExchangeItem /root/ExchangeItem: no item record \"brak\""));
     EXPECT_FALSE(log.contains("no item record \"\""));
 }
 
@@ -249,7 +249,7 @@ TEST_F(ExchangeItemTest, TheResetListComesAfterTheStageCompletion) {
             o.items_to_reset_count = {"brak", "coin"};
         },
         &stage);
-    EXPECT_TRUE(log.contains("ExchangeItem ExchangeItem: no item record \"brak\""));
+    EXPECT_TRUE(log.contains("ExchangeItem /root/Stage/ExchangeItem: no item record \"brak\""));
     press(offer);
     EXPECT_EQ(stage.completed, 1);
     EXPECT_EQ(completions, 1);
@@ -414,12 +414,12 @@ TEST_F(ExchangeItemTest, AnOfferMissingARecordOrWithANegativeAmountStaysStill) {
         const char* line;
     };
     const Case cases[] = {
-        {"no received record", [](ExchangeItem& o) { o.buy_id = "brak"; }, "ExchangeItem ExchangeItem: no item record \"brak\""},
-        {"no paid record", [](ExchangeItem& o) { o.sell_id = "brak"; }, "ExchangeItem ExchangeItem: no item record \"brak\""},
+        {"no received record", [](ExchangeItem& o) { o.buy_id = "brak"; }, "ExchangeItem /root/ExchangeItem: no item record \"brak\""},
+        {"no paid record", [](ExchangeItem& o) { o.sell_id = "brak"; }, "ExchangeItem /root/ExchangeItem: no item record \"brak\""},
         {"a negative cost", [](ExchangeItem& o) { o.cost_count = -5; },
-         "ExchangeItem ExchangeItem: cost_count below 0; the offer stays closed to trade"},
+         "ExchangeItem /root/ExchangeItem: cost_count below 0; the offer stays closed to trade"},
         {"a negative received amount", [](ExchangeItem& o) { o.received_count = -5; },
-         "ExchangeItem ExchangeItem: received_count below 0; the offer stays closed to trade"},
+         "ExchangeItem /root/ExchangeItem: received_count below 0; the offer stays closed to trade"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

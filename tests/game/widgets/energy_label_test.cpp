@@ -94,7 +94,7 @@ TEST_F(EnergyLabelTest, WithoutTheEnergyRecordTheDesignTextStaysAndTheLogSaysSo)
     label.set_text("design");
     step_seconds(1.0);
     EXPECT_EQ(label.text(), "design");
-    EXPECT_TRUE(log.contains("EnergyLabel Energy: no item record \"akcja\""));
+    EXPECT_TRUE(log.contains("EnergyLabel /root/Energy: no item record \"akcja\""));
 }
 
 }  // namespace

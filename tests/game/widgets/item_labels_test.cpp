@@ -54,8 +54,8 @@ TEST_F(ItemLabels, WidgetsWithoutTheirRecordDoNothingAndSaySo) {
     frame();
     EXPECT_EQ(label.text(), "design");
     EXPECT_EQ(count.text(), "");
-    EXPECT_TRUE(log.contains("CoinsLabel CoinsLabel: no item record \"coin\""));
-    EXPECT_TRUE(log.contains("ShowItemCount Wood: no item record \"drewno\""));
+    EXPECT_TRUE(log.contains("CoinsLabel /root/Scene/CoinsLabel: no item record \"coin\""));
+    EXPECT_TRUE(log.contains("ShowItemCount /root/Scene/Wood: no item record \"drewno\""));
 }
 
 TEST_F(ItemLabels, ShowItemCountJoinsItsTexts) {
@@ -103,7 +103,7 @@ TEST_F(ItemLabels, HeldItemsRowShowsEachRecordsPictureAndCountInItsOrder) {
     EXPECT_EQ(sticks_icon->texture(), "images/items/patyk.png");
     EXPECT_EQ(wood_icon->position().x - sticks_icon->position().x, 100.0);  // no gap where iron would be
     EXPECT_EQ(held.find_child("Icon_zelazo"), nullptr);
-    EXPECT_TRUE(log.contains("HeldItemsRow Held: no item record \"zelazo\""));
+    EXPECT_TRUE(log.contains("HeldItemsRow /root/Scene/Held: no item record \"zelazo\""));
 
     auto* wood_count = held.get_node_as<Label>("Count_drewno");
     ASSERT_TRUE(wood_count);
@@ -130,7 +130,7 @@ TEST_F(ItemLabels, ItemCounterShowsWhatItsOwnerSets) {
 
 TEST_F(ItemLabels, ItemCounterWithoutLabelIsLogged) {
     scene.make_child<ItemCounter>("Pile").set_count(3);
-    EXPECT_TRUE(log.contains("ItemCounter Pile: no child label \"Label\""));
+    EXPECT_TRUE(log.contains("ItemCounter /root/Scene/Pile: no child label \"Label\""));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(LayoutNodes, ArrangeItemsTakesFewerThanOneColumnAsOne) {
     auto& grid = tree.root().make_child<ArrangeItems>();
     grid.set_collumns(0);
     EXPECT_EQ(grid.collumns(), 1);
-    EXPECT_TRUE(log.contains("ArrangeItems: ArrangeItems collumns 0 taken as 1"));
+    EXPECT_TRUE(log.contains("ArrangeItems /root/ArrangeItems: collumns 0 taken as 1"));
 }
 
 TEST_F(LayoutNodes, PositionManagerAnchorsToTheScreen) {

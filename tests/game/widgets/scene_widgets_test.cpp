@@ -73,8 +73,8 @@ TEST_F(ShowRandItemTest, PassesOverPathsThatNameNoDrawnNode) {
     // B and C are not candidates here and keep showing.
     const Outcome outcome = run(30, false, 100, {"../Missing", "../A", "/root/Manager"});
     EXPECT_EQ(outcome.shown, (std::array<int, 3>{30, 30, 30}));
-    EXPECT_TRUE(log.contains("ShowRandItem ShowRandItem: no node at ../Missing"));
-    EXPECT_TRUE(log.contains("ShowRandItem ShowRandItem: /root/Manager cannot be shown or hidden"));
+    EXPECT_TRUE(log.contains("ShowRandItem /root/Scene/ShowRandItem: no node at ../Missing"));
+    EXPECT_TRUE(log.contains("ShowRandItem /root/Scene/ShowRandItem: /root/Manager cannot be shown or hidden"));
     EXPECT_EQ(run(5, false, 100, {}).shown, (std::array<int, 3>{5, 5, 5}));
 }
 
@@ -151,7 +151,7 @@ TEST_F(PlayIfVisibleTest, CutsItsSoundOffOnTheFrameItsParentHidesOrSoundGoesOff)
 TEST_F(PlayIfVisibleTest, RefusesAnIntervalThatIsNotPositive) {
     sound->set_repeat_interval(0.0);
     EXPECT_DOUBLE_EQ(sound->repeat_interval(), 1.0);
-    EXPECT_TRUE(log.contains("PlayIfVisible PlayIfVisible: repeat_interval must be above 0, got 0.000000"));
+    EXPECT_TRUE(log.contains("PlayIfVisible /root/Meadow/PlayIfVisible: repeat_interval must be above 0, got 0.000000"));
 }
 
 using ShowIfTestTest = WidgetFixture;

@@ -74,7 +74,7 @@ TEST_F(ShowHideIfHaveTest, WithoutItsRecordItKeepsItsVisibility) {
     auto& node = tree.root().add_child(std::move(sign));
     tree.step(1.0 / 60.0);
     EXPECT_TRUE(node.visible());
-    EXPECT_TRUE(log.contains("ShowHideIfHave Sign: no item record \"nieznane\""));
+    EXPECT_TRUE(log.contains("ShowHideIfHave /root/Sign: no item record \"nieznane\""));
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST(CompleteGroupTest, EmptyListIsCompleteAndABadReferenceNeverIs) {
     bad.at<PutItem>("Left")._on_PutGallon_pressed();
     bad.tree.step(1.0 / 60.0);
     bad.expect_finished(false);
-    EXPECT_TRUE(bad.log.contains("CompleteGroup: /root/Play/Group complete_group: ../Wall is not a PutItem"));
-    EXPECT_TRUE(bad.log.contains("CompleteGroup: /root/Play/Group complete_group: no node at ../Gone"));
+    EXPECT_TRUE(bad.log.contains("CompleteGroup /root/Play/Group: complete_group: ../Wall is not a PutItem"));
+    EXPECT_TRUE(bad.log.contains("CompleteGroup /root/Play/Group: complete_group: no node at ../Gone"));
 }
 
 }  // namespace

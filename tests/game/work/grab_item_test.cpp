@@ -165,7 +165,7 @@ TEST_F(GrabItemTest, EdgePilesTable) {
     GrabWorld world;
     GrabItem& missing = world.enter(R"({"id": "nic", "count": 1})");
     world.tree.step(1.0 / 60.0);
-    EXPECT_TRUE(world.log.contains("GrabItem: no item record \"nic\" for /root/Play/Bed/Pile"));
+    EXPECT_TRUE(world.log.contains("GrabItem /root/Play/Bed/Pile: no item record \"nic\""));
     EXPECT_EQ(world.text_of(missing, "Posiadane/Label"), "");
 }
 
@@ -333,7 +333,7 @@ TEST_F(GrabItemTest, ADamagedStoredPileIsReportedAndANewOneLiesThere) {
         SCOPED_TRACE(stored);
         data_manager.add_temp_data("GrabItem", "las_1", parse_json(stored)->as_dictionary());
         EXPECT_EQ(enter(R"({"id": "drewno", "max_count": 6, "save_id": "las_1"})", 4).count, 4);
-        EXPECT_TRUE(log.contains("GrabItem: /root/Play/Bed/Pile stored heap of \"las_1\" is not a count within its size; a new heap lies there"));
+        EXPECT_TRUE(log.contains("GrabItem /root/Play/Bed/Pile: stored heap of \"las_1\" is not a count within its size; a new heap lies there"));
     }
 }
 

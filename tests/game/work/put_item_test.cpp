@@ -127,7 +127,7 @@ TEST(PutItemTest, TapsThatChangeNothing) {
     }
     DepositWorld missing(R"({"id": "nic", "need": 2})", 3);
     missing.tree.step(1.0 / 60.0);
-    EXPECT_TRUE(missing.log.contains("PutItem: no item record \"nic\" for /root/Play/Wall/Deposit"));
+    EXPECT_TRUE(missing.log.contains("PutItem /root/Play/Wall/Deposit: no item record \"nic\""));
     EXPECT_EQ(missing.text_of("Need/Label"), "");
 }
 
@@ -190,7 +190,7 @@ TEST(PutItemTest, ADamagedStoredCountKeepsTheScenesCount) {
         world.data_manager.add_temp_data("PutItem", "mur", parse_json(std::string(R"({"count":)") + stored + "}")->as_dictionary());
         world.enter();
         EXPECT_EQ(world.deposit->count, 1);
-        EXPECT_TRUE(world.log.contains("PutItem: /root/Play/Wall/Deposit stored count of \"mur\" is not a whole number from 0; kept as the scene has it"));
+        EXPECT_TRUE(world.log.contains("PutItem /root/Play/Wall/Deposit: stored count of \"mur\" is not a whole number from 0; kept as the scene has it"));
     }
 }
 

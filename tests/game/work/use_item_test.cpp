@@ -367,7 +367,7 @@ TEST_F(UseItemTest, AFinishCompletesTheParentStageAndAdvancesTheSequencer) {
             a.set_manager_etapow("../NoSuchNode");
         },
         &building);
-    EXPECT_TRUE(log.contains("UseItem UseItem: manager_etapow: no node at \"../NoSuchNode\""));
+    EXPECT_TRUE(log.contains("UseItem /root/Building/UseItem: manager_etapow: no node at \"../NoSuchNode\""));
     run(elsewhere);
     EXPECT_EQ(completions, 3);
     EXPECT_EQ(stage.completed, 1);
@@ -377,7 +377,7 @@ TEST_F(UseItemTest, AFinishCompletesTheParentStageAndAdvancesTheSequencer) {
 TEST_F(UseItemTest, AMissingRecordLeavesTheActionUninitialised) {
     UseItem& action = place([](UseItem& a) { a.get_id = "no_such_item"; });
     EXPECT_FALSE(action.zainicjalizowane());
-    EXPECT_TRUE(log.contains("UseItem UseItem: no item record \"no_such_item\""));
+    EXPECT_TRUE(log.contains("UseItem /root/UseItem: no item record \"no_such_item\""));
     EXPECT_EQ(text(action, "Get/Label"), "");
     EXPECT_EQ(text(action, "Use/Label"), "");
 
