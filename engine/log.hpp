@@ -11,7 +11,9 @@ namespace log {
 void line(std::string_view text);
 }
 
-// While alive, log lines are collected here (and not printed), for tests.
+// While alive, log lines are collected here (and not printed), for tests. The latest live
+// capture takes each line; captures may end in any order, and the latest one still alive
+// then takes the lines again.
 class LogCapture {
 public:
     LogCapture();
@@ -26,7 +28,9 @@ public:
 private:
     friend void log::line(std::string_view);
     std::vector<std::string> lines_;
-    LogCapture* previous_;
+    // The live captures made before and after this one, a list in the order they were made.
+    LogCapture* earlier_;
+    LogCapture* later_ = nullptr;
 };
 
 }  // namespace orvik
