@@ -8,13 +8,13 @@
 namespace orvik {
 
 namespace {
-// The innermost live capture; captures are scoped objects, so they form a stack.
-LogCapture* current_capture = nullptr;
+// The latest live capture, the end of the list of live ones.
+LogCapture* latest_capture = nullptr;
 }  // namespace
 
 void log::line(std::string_view text) {
-    if (current_capture != nullptr) {
-        current_capture->lines_.emplace_back(text);
+    if (latest_capture != nullptr) {
+        latest_capture->lines_.emplace_back(text);
         return;
     }
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -29,9 +29,20 @@ void log::node_line(const Node& node, std::string_view text) {
     line(whole);
 }
 
-LogCapture::LogCapture() : previous_(current_capture) { current_capture = this; }
+LogCapture::LogCapture() : earlier_(latest_capture) {
+    if (earlier_ != nullptr) earlier_->later_ = this;
+    latest_capture = this;
+}
 
-LogCapture::~LogCapture() { current_capture = previous_; }
+// Unlinked wherever it stands: an owner may end an earlier capture while a later one lives.
+LogCapture::~LogCapture() {
+    if (earlier_ != nullptr) earlier_->later_ = later_;
+    if (later_ != nullptr) {
+        later_->earlier_ = earlier_;
+    } else {
+        latest_capture = earlier_;
+    }
+}
 
 bool LogCapture::contains(std::string_view text) const {
     for (const std::string& line : lines_) {

@@ -17,7 +17,9 @@ void line(std::string_view text);
 void node_line(const Node& node, std::string_view text);
 }  // namespace log
 
-// While alive, log lines are collected here (and not printed), for tests.
+// While alive, log lines are collected here (and not printed), for tests. The latest live
+// capture takes each line; captures may end in any order, and the latest one still alive
+// then takes the lines again.
 class LogCapture {
 public:
     LogCapture();
@@ -32,7 +34,9 @@ public:
 private:
     friend void log::line(std::string_view);
     std::vector<std::string> lines_;
-    LogCapture* previous_;
+    // The live captures made before and after this one, a list in the order they were made.
+    LogCapture* earlier_;
+    LogCapture* later_ = nullptr;
 };
 
 }  // namespace orvik

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/log.hpp"
+#include "tests/support/scoped_env.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace orvik {
@@ -234,24 +235,7 @@ TEST_F(FilesTest, Remove) {
     EXPECT_FALSE(files_.exists("gone.save"));
 }
 
-class ScopedEnv {
-public:
-    explicit ScopedEnv(const char* name) : name_(name) {
-        if (const char* value = std::getenv(name)) saved_ = value;
-    }
-    ~ScopedEnv() {
-        if (saved_) setenv(name_, saved_->c_str(), 1);
-        else unsetenv(name_);
-    }
-    void set(const char* value) const {
-        if (value) setenv(name_, value, 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
+using testing::ScopedEnv;
 
 TEST(FilesDefaults, DirectoriesFollowEnvironment) {
     ScopedEnv home("HOME");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace orvik {
 namespace {
 
@@ -39,6 +41,28 @@ TEST(LogTest, InnermostCaptureWinsAndOuterResumesAfterIt) {
     }
     log::line("three");
     EXPECT_EQ(outer.lines(), (std::vector<std::string>{"one", "three"}));
+}
+
+// Owners such as a test's two runs of the game end their captures in their own order.
+TEST(LogTest, CapturesEndInAnyOrderAndTheLatestLiveOneTakesTheLines) {
+    testing::internal::CaptureStdout();
+    auto first = std::make_unique<LogCapture>();
+    auto second = std::make_unique<LogCapture>();
+    auto third = std::make_unique<LogCapture>();
+    second.reset();
+    log::line("to third");
+    EXPECT_EQ(third->lines(), std::vector<std::string>{"to third"});
+    third.reset();
+    log::line("to first");
+    EXPECT_EQ(first->lines(), std::vector<std::string>{"to first"});
+
+    auto fourth = std::make_unique<LogCapture>();
+    first.reset();
+    log::line("to fourth");
+    EXPECT_EQ(fourth->lines(), std::vector<std::string>{"to fourth"});
+    fourth.reset();
+    log::line("printed");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "printed\n");
 }
 
 }  // namespace

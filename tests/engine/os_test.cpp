@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/log.hpp"
+#include "tests/doubles/recording_os.hpp"
 
 namespace orvik {
 namespace {

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/log.hpp"
+#include "tests/support/scoped_env.hpp"
 
 namespace orvik {
 namespace {
 
 TEST(MixerAudioOutput, PlaysOnlyWhileTheGameAllowsSound) {
     // No sound card needed: SDL's dummy driver mixes into nowhere, at real speed.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const testing::ScopedEnv audio_driver("SDL_AUDIODRIVER");
+    audio_driver.set("dummy");
     LogCapture log;
     bool sound_enabled = false;
     MixerAudioOutput audio(std::filesystem::path(ORVIK_SOURCE_DIR) / "content", [&] { return sound_enabled; });
@@ -30,7 +30,8 @@ TEST(MixerAudioOutput, PlaysOnlyWhileTheGameAllowsSound) {
 }
 
 TEST(MixerAudioOutput, StopCutsOffItsOwnVoiceOnly) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const testing::ScopedEnv audio_driver("SDL_AUDIODRIVER");
+    audio_driver.set("dummy");
     LogCapture log;
     MixerAudioOutput audio(std::filesystem::path(ORVIK_SOURCE_DIR) / "content", {});
     ASSERT_TRUE(audio.is_open()) << (log.lines().empty() ? "" : log.lines().front());
@@ -50,7 +51,8 @@ TEST(MixerAudioOutput, StopCutsOffItsOwnVoiceOnly) {
 }
 
 TEST(MixerAudioOutput, WithoutADeviceSaysSoOnceAndStaysSilent) {
-    setenv("SDL_AUDIODRIVER", "no_such_device", 1);
+    const testing::ScopedEnv audio_driver("SDL_AUDIODRIVER");
+    audio_driver.set("no_such_device");
     LogCapture log;
     MixerAudioOutput audio(std::filesystem::path(ORVIK_SOURCE_DIR) / "content", {});
     EXPECT_FALSE(audio.is_open());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "tests/support/scoped_env.hpp"
 
 namespace orvik {
 namespace {
@@ -18,7 +18,8 @@ TEST(SdlLibrary, OnlyDriversThatShowWindowsCountAsADisplay) {
 
 TEST(SdlLibrary, AWindowOnAWindowlessDriverDoesNotStart) {
     // Where there is no X or Wayland session, SDL lands on this driver of its own accord.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const testing::ScopedEnv video_driver("SDL_VIDEODRIVER");
+    video_driver.set("offscreen");
     const SdlLibrary display(SdlLibrary::Video::Display);
     EXPECT_FALSE(display.ok());
     EXPECT_TRUE(display.error().starts_with("no display to show the window on (SDL's video driver is offscreen"))

@@ -5,7 +5,7 @@
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
-#include "engine/os.hpp"
+#include "tests/doubles/recording_os.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace orvik {

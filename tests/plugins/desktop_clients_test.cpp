@@ -6,9 +6,9 @@
 
 #include "engine/files.hpp"
 #include "engine/json.hpp"
-#include "engine/os.hpp"
 #include "plugins/desktop_app_events.hpp"
 #include "plugins/desktop_game_analytics.hpp"
+#include "tests/doubles/recording_os.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace orvik {

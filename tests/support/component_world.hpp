@@ -13,7 +13,7 @@
 #include "engine/translation.hpp"
 #include "game/analytics/analytics.hpp"
 #include "game/widgets/helper.hpp"
-#include "plugins/recording_game_analytics.hpp"
+#include "tests/doubles/recording_game_analytics.hpp"
 #include "tests/support/game_fixture.hpp"
 #include "tests/support/sound_log.hpp"
 

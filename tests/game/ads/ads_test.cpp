@@ -11,7 +11,7 @@
 #include "engine/base_button.hpp"
 #include "game/ads/ads_button.hpp"
 #include "game/ads/ads_popup.hpp"
-#include "plugins/recording_rewarded_video.hpp"
+#include "tests/doubles/recording_rewarded_video.hpp"
 #include "tests/support/component_world.hpp"
 
 namespace orvik {

@@ -8,14 +8,14 @@
 
 #include "engine/class_registry.hpp"
 #include "engine/json.hpp"
-#include "engine/os.hpp"
 #include "engine/project_settings.hpp"
 #include "engine/scene_loader.hpp"
 #include "game/analytics/analytics_classes.hpp"
 #include "plugins/desktop_app_events.hpp"
 #include "plugins/desktop_game_analytics.hpp"
-#include "plugins/recording_app_events.hpp"
-#include "plugins/recording_game_analytics.hpp"
+#include "tests/doubles/recording_app_events.hpp"
+#include "tests/doubles/recording_game_analytics.hpp"
+#include "tests/doubles/recording_os.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {

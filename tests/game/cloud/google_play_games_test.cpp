@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/json.hpp"
-#include "engine/os.hpp"
-#include "plugins/recording_games_service.hpp"
+#include "tests/doubles/recording_games_service.hpp"
+#include "tests/doubles/recording_os.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/base_button.hpp"
-#include "engine/os.hpp"
 #include "engine/translation.hpp"
 #include "game/places/main_scene.hpp"
 #include "game/places/scene_manager.hpp"
 #include "game/analytics/analytics.hpp"
 #include "game/slots/save_load_scene.hpp"
 #include "game/start_frame/link_button.hpp"
+#include "tests/doubles/recording_os.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {

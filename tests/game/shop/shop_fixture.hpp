@@ -19,7 +19,7 @@
 #include "game/shop/purchase_menu.hpp"
 #include "game/shop/purchase_pack.hpp"
 #include "game/shop/success_purchase_popup.hpp"
-#include "plugins/recording_billing.hpp"
+#include "tests/doubles/recording_billing.hpp"
 #include "tests/support/component_world.hpp"
 
 namespace orvik::testing {

@@ -5,7 +5,7 @@
 
 #include "game/cloud/google_play_games.hpp"
 #include "game/slots/cloud_menu.hpp"
-#include "plugins/recording_games_service.hpp"
+#include "tests/doubles/recording_games_service.hpp"
 #include "tests/game/slots/slots_fixture.hpp"
 
 namespace orvik::testing {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/base_button.hpp"
-#include "engine/os.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/translation.hpp"
 #include "game/slots/save_load_scene.hpp"
+#include "tests/doubles/recording_os.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik::testing {

@@ -20,9 +20,9 @@
 #include "game/widgets/play_if_visible.hpp"
 #include "game/start_frame/ramka_startowa.hpp"
 #include "game/start_frame/wiedza_tajemna.hpp"
-#include "plugins/recording_app_events.hpp"
-#include "plugins/recording_game_analytics.hpp"
-#include "plugins/recording_games_service.hpp"
+#include "tests/doubles/recording_app_events.hpp"
+#include "tests/doubles/recording_game_analytics.hpp"
+#include "tests/doubles/recording_games_service.hpp"
 #include "tests/game/widgets/widget_world.hpp"
 #include "tests/support/sound_log.hpp"
 

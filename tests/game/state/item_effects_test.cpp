@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "game/state/leaderboard_node.hpp"
-#include "plugins/recording_games_service.hpp"
+#include "tests/doubles/recording_games_service.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {

@@ -7,8 +7,8 @@
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
-#include "engine/os.hpp"
 #include "game/state/slot_save.hpp"
+#include "tests/doubles/recording_os.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace orvik {

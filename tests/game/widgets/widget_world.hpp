@@ -2,9 +2,9 @@
 
 #include "engine/class_registry.hpp"
 #include "engine/image_size.hpp"
-#include "engine/os.hpp"
 #include "engine/translation.hpp"
 #include "game/widgets/helper.hpp"
+#include "tests/doubles/recording_os.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik::testing {

@@ -1,4 +1,4 @@
-#include "plugins/recording_game_analytics.hpp"
+#include "tests/doubles/recording_game_analytics.hpp"
 
 #include <utility>
 

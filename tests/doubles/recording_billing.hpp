@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "plugins/billing_client.hpp"
-#include "plugins/recorded_call.hpp"
+#include "tests/doubles/recorded_call.hpp"
 
 namespace orvik {
 

@@ -1,4 +1,4 @@
-#include "plugins/recording_games_service.hpp"
+#include "tests/doubles/recording_games_service.hpp"
 
 namespace orvik {
 

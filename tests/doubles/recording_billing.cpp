@@ -1,4 +1,4 @@
-#include "plugins/recording_billing.hpp"
+#include "tests/doubles/recording_billing.hpp"
 
 #include <algorithm>
 

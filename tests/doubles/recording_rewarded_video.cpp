@@ -1,4 +1,4 @@
-#include "plugins/recording_rewarded_video.hpp"
+#include "tests/doubles/recording_rewarded_video.hpp"
 
 #include <algorithm>
 

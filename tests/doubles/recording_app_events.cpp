@@ -1,4 +1,4 @@
-#include "plugins/recording_app_events.hpp"
+#include "tests/doubles/recording_app_events.hpp"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "plugins/app_events_client.hpp"
-#include "plugins/recorded_call.hpp"
+#include "tests/doubles/recorded_call.hpp"
 
 namespace orvik {
 
