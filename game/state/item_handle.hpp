@@ -8,8 +8,9 @@
 namespace orvik {
 
 // How a missing record is reported: with the node's class and name, or, for the piles and
-// deposits that a scene places many of, with its class and node path.
-enum class MissingRecordLine { by_name, by_path };
+// deposits that a scene places many of, with its class and node path; or not at all, for a
+// record the node does without (no tool-upgrade record is level 0).
+enum class MissingRecordLine { by_name, by_path, not_logged };
 
 // The record of `id` for a node that uses it, fetched once when the node enters the
 // play scene. A missing record is logged, and the handle stays empty.
