@@ -3,7 +3,7 @@
 #include <array>
 
 #include "fuzz/fuzz_input.hpp"
-#include "game/slots/slot_files.hpp"
+#include "game/slots/whole_slot.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "game/cloud/google_play_games.hpp"
 #include "game/slots/cloud_object.hpp"
 #include "game/slots/save_slot.hpp"
-#include "game/slots/slot_files.hpp"
-#include "game/state/save_file.hpp"
+#include "game/slots/whole_slot.hpp"
+#include "game/state/node_files.hpp"
 
 namespace orvik {
 

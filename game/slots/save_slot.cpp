@@ -11,10 +11,10 @@
 #include "engine/sprite.hpp"
 #include "game/cloud/google_play_games.hpp"
 #include "game/slots/cloud_menu.hpp"
-#include "game/slots/slot_files.hpp"
+#include "game/slots/whole_slot.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/manager.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/node_files.hpp"
 
 namespace orvik {
 

@@ -5,8 +5,9 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
-#include "game/state/save_file.hpp"
-#include "game/state/slot_save.hpp"
+#include "game/state/node_files.hpp"
+#include "game/state/save_batch.hpp"
+#include "game/state/slot_names.hpp"
 #include "game/state/slot_store.hpp"
 
 namespace orvik {
@@ -82,8 +83,8 @@ void Manager::start_game(std::string_view slot) {
     autosave.start();
 }
 
-SlotSave Manager::take_save() const {
-    SlotSave save(slot_record_name(save_slot));
+SaveBatch Manager::take_save() const {
+    SaveBatch save(slot_record_name(save_slot));
     for_each_store(
         *this, [&save](const SlotStore& store) { store.add_to(save); },
         [&save](std::string line) { save.add_line(std::move(line)); });
@@ -104,7 +105,7 @@ void Manager::keep_with_every_save(std::string file_name, std::string text, std:
 
 void Manager::save_game() { write_now(take_save()); }
 
-bool Manager::write_now(SlotSave save) {
+bool Manager::write_now(SaveBatch save) {
     const Files* files = files_of(*this);
     return files && writer_.write_now(std::move(save), *files);
 }

@@ -46,10 +46,10 @@ public:
     void save_game();
     // Writes the save after every save still being written; returns once all are on disk.
     // True when every file of this save was written.
-    bool write_now(SlotSave save);
+    bool write_now(SaveBatch save);
     // What the four files are to hold now, taken from the stores: all an autosave does on the
     // main thread when it is written in the background.
-    SlotSave take_save() const;
+    SaveBatch take_save() const;
     // A file that belongs with the slot's files from now on: every later save of the manager
     // (the game's saves and the autosaves) writes it in the same go, with this text, until the
     // text is set again. The purchase ledger goes this way, so that no save can put a granted

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "game/state/dane_rosliny.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/slot_names.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {

@@ -1,4 +1,4 @@
-#include "game/slots/slot_files.hpp"
+#include "game/slots/whole_slot.hpp"
 
 #include <memory>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 

@@ -3,12 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/variant.hpp"
-
 namespace orvik {
-
-class Files;
-class Node;
 
 // The base names of a slot's four save files.
 inline constexpr std::string_view kItemFile = "item_data";
@@ -24,20 +19,5 @@ std::string slot_file_name(std::string_view base, std::string_view slot);
 // The record a save of the slot writes while it replaces the slot's files: "slot.commit" for
 // slot "1", "slot2.commit" for slot "2".
 std::string slot_record_name(std::string_view slot);
-
-// The file access of the tree the node is in; null outside a tree or without files.
-Files* files_of(const Node& node);
-
-// What reading a store's file found. A damaged file is one that exists but is not one line
-// holding a JSON object (parse_json_file); `reason` says why.
-struct SaveFileRead {
-    enum class Status { Missing, Damaged, Loaded };
-
-    Status status = Status::Missing;
-    DictionaryPtr object;  // when Loaded
-    std::string reason;    // when Damaged
-};
-
-SaveFileRead read_save_object(const Files& files, std::string_view path);
 
 }  // namespace orvik

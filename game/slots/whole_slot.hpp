@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/variant.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 

@@ -1,24 +1,9 @@
-#include "game/state/save_file.hpp"
+#include "game/state/save_file_read.hpp"
 
 #include "engine/files.hpp"
 #include "engine/json.hpp"
-#include "engine/node.hpp"
-#include "engine/replace_record.hpp"
-#include "engine/scene_tree.hpp"
 
 namespace orvik {
-
-std::string slot_suffix(std::string_view slot) { return slot == "1" ? std::string() : std::string(slot); }
-
-std::string slot_file_name(std::string_view base, std::string_view slot) {
-    return std::string(base) + slot_suffix(slot) + ".save";
-}
-
-std::string slot_record_name(std::string_view slot) {
-    return "slot" + slot_suffix(slot) + std::string(ReplaceRecord::extension);
-}
-
-Files* files_of(const Node& node) { return node.tree() ? node.tree()->services().files : nullptr; }
 
 SaveFileRead read_save_object(const Files& files, std::string_view path) {
     if (!files.exists(path)) return {};

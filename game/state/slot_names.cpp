@@ -1,0 +1,17 @@
+#include "game/state/slot_names.hpp"
+
+#include "engine/replace_record.hpp"
+
+namespace orvik {
+
+std::string slot_suffix(std::string_view slot) { return slot == "1" ? std::string() : std::string(slot); }
+
+std::string slot_file_name(std::string_view base, std::string_view slot) {
+    return std::string(base) + slot_suffix(slot) + ".save";
+}
+
+std::string slot_record_name(std::string_view slot) {
+    return "slot" + slot_suffix(slot) + std::string(ReplaceRecord::extension);
+}
+
+}  // namespace orvik
