@@ -17,8 +17,4 @@ enum class NumberCap {
 void append_number(std::string& text, int64_t number, NumberCap cap = NumberCap::none);
 std::string number_text(int64_t number, NumberCap cap);
 
-// Whole seconds as hours:minutes:seconds, each at least two digits ("01:02:05",
-// "100:00:00"). A negative duration shows as "00:00:00".
-std::string clock_text(int64_t seconds);
-
 }  // namespace orvik
