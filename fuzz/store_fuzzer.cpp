@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         Run first;
         first.write_file(file, saved);
-        first.manager.start_game("");
+        first.manager.start_game("1");
         first.manager.save_game();
         written = first.read_file(file);
         if (first.refused(file)) {
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Run second;
     second.write_file(file, written);
-    second.manager.start_game("");
+    second.manager.start_game("1");
     fuzz::require(!second.refused(file), "the game cannot read the " + file + " it wrote: " + written);
     return 0;
 }

@@ -88,9 +88,7 @@ bool write_slot_files(const Files& files, std::string_view slot, const Dictionar
     return whole;
 }
 
-bool is_slot_number(std::string_view slot) { return slot == "1" || slot == "2" || slot == "3"; }
-
-bool slot_is_deletable(std::string_view slot) { return slot == "2" || slot == "3"; }
+bool slot_is_deletable(std::string_view slot) { return is_slot_id(slot) && slot != "1"; }
 
 void remove_slot_files(const Files& files, std::string_view slot) {
     for (const ExportedFile& file : kExportedFiles) files.remove(slot_file_name(file.base, slot));

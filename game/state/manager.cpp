@@ -13,15 +13,6 @@
 namespace orvik {
 
 namespace {
-// Slot texts become parts of file names, so only plain numbers are taken.
-bool is_slot_text(std::string_view slot) {
-    if (slot.empty()) return false;
-    for (char c : slot) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
 // The stores by name, in the order they load and save.
 constexpr std::string_view kStores[] = {"ItemsData", "UseItemData", "StageData", "ManagerRoslin"};
 
@@ -68,7 +59,8 @@ void Manager::start_game(std::string_view slot) {
         log::line("Manager: slot " + save_slot + " is already loaded");
         return;
     }
-    if (!is_slot_text(slot)) {
+    // Any other id would name files no slot view, export or cloud copy ever reaches.
+    if (!is_slot_id(slot)) {
         log::line("Manager: refusing slot \"" + std::string(slot) + "\"");
         return;
     }

@@ -33,13 +33,14 @@ public:
     // Designer settings.
     bool test_mode = false;
     bool sound_enabled = true;
-    std::string save_slot;  // "" for slot 1, "2" and "3" for the others
+    std::string save_slot;  // the slot started: "1", "2" or "3" ("" until one is)
     std::string main_scene = "scenes/main_scene.json";
 
     bool slot_loaded() const { return slot_loaded_; }
 
     // Loads the four stores from the slot's files, switches to the main scene at the end of
-    // the frame and starts the autosave. Once per run: a second call is refused.
+    // the frame and starts the autosave. Once per run: a second call is refused, and so is an
+    // id that is no slot (is_slot_id), with a log line and nothing written.
     void start_game(std::string_view slot);
     // Writes the four stores, each deciding for itself whether it may, and returns once the
     // files are on disk.

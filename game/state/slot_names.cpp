@@ -4,6 +4,8 @@
 
 namespace orvik {
 
+bool is_slot_id(std::string_view slot) { return slot == "1" || slot == "2" || slot == "3"; }
+
 std::string slot_suffix(std::string_view slot) { return slot == "1" ? std::string() : std::string(slot); }
 
 std::string slot_file_name(std::string_view base, std::string_view slot) {

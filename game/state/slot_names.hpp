@@ -5,6 +5,10 @@
 
 namespace orvik {
 
+// The one rule of what a slot is: the game has three, "1", "2" and "3", and any other text names
+// none of them. Slot ids become parts of file names, so nothing else may reach them.
+bool is_slot_id(std::string_view slot);
+
 // The base names of a slot's four save files.
 inline constexpr std::string_view kItemFile = "item_data";
 inline constexpr std::string_view kUseDataFile = "use_data";
