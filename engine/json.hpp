@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/number_text.hpp"
+#include "engine/json_number_text.hpp"
 #include "engine/variant.hpp"
 
 namespace orvik {

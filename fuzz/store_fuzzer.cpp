@@ -3,7 +3,7 @@
 #include <array>
 
 #include "fuzz/fuzz_input.hpp"
-#include "game/slots/slot_files.hpp"
+#include "game/slots/whole_slot.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         Run first;
         first.write_file(file, saved);
-        first.manager.start_game("");
+        first.manager.start_game("1");
         first.manager.save_game();
         written = first.read_file(file);
         if (first.refused(file)) {
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Run second;
     second.write_file(file, written);
-    second.manager.start_game("");
+    second.manager.start_game("1");
     fuzz::require(!second.refused(file), "the game cannot read the " + file + " it wrote: " + written);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "game/backpack/backpack.hpp"
 #include "game/backpack/use_food_menu.hpp"
 #include "game/state/count_math.hpp"
+#include "game/state/item_handle.hpp"
+#include "game/state/item_ids.hpp"
 #include "game/widgets/helper.hpp"
 #include "game/widgets/number_text.hpp"
 
@@ -35,6 +37,7 @@ void BackpackItem::_find_parts() {
 void BackpackItem::set_data(ItemData& record) {
     _find_parts();
     item_data_ = record.ref<ItemData>();
+    upgrade_ = find_item_handle(*this, item_ids::tool_upgrade);
     shown_count_ = {};
     shown_restore_ = {};
     shown_durability_ = {};
@@ -82,7 +85,8 @@ void BackpackItem::_refresh() {
         // A tool the player holds none of shows the empty track, not the durability a new piece
         // will come with.
         const int64_t durability = record->count() > 0 ? record->durability : 0;
-        set_durability(durability, count_math::from_real(record->upgraded_max_durability()));
+        const double max = record->upgraded_max_durability(tool_upgrade_level(upgrade_.get()));
+        set_durability(durability, count_math::from_real(max));
     }
 }
 

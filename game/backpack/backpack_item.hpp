@@ -47,6 +47,7 @@ private:
     void _refresh();
 
     NodeRef<ItemData> item_data_;
+    NodeRef<ItemData> upgrade_;  // the level of a tool's bar maximum
     bool parts_found_ = false;
     Sprite* icon_ = nullptr;
     Label* count_label_ = nullptr;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/content_check.hpp"
+#include "engine/json_number_text.hpp"
 #include "game/missions/mission_data.hpp"
 #include "game/missions/mission_page_data.hpp"
-#include "engine/number_text.hpp"
 
 namespace orvik {
 

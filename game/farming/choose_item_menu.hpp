@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/node_ref.hpp"
+#include "game/farming/seed_offer_rules.hpp"
 #include "game/widgets/tile_grid_menu.hpp"
 
 namespace orvik {
 
 class ClassRegistry;
 class Grzadka;
-class ItemData;
 
 // The seed picker: one per play screen, found by its group. A bed opens it with what it takes,
 // the player taps a tile, and the chosen item goes to the bed that opened it.
@@ -20,9 +20,9 @@ public:
     std::string_view class_name() const override { return "ChooseItemMenu"; }
     static void register_class(ClassRegistry& registry);
 
-    // Lists every item record the rule of game/farming/seed_offer_rules.hpp offers, in the order of the
-    // item group, each tile showing the record and its count now.
-    void show_menu(int item_type, int seed_type = 0, bool suszarnia = false);
+    // Lists every item record the offer takes (seed_offer_rules.hpp), in the order of the item
+    // group, each tile showing the record and its count now.
+    void show_menu(const SeedOffer& offer);
     // An item of which the player has none is not taken and the picker stays open; otherwise
     // it goes to the bed, and the picker closes.
     void _selected_tool(ItemData& item) override;

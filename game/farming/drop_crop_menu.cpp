@@ -14,7 +14,7 @@ DropCropMenu::DropCropMenu() : TileGridMenu("DropCropMenu") { add_to_group(group
 
 void DropCropMenu::register_class(ClassRegistry& registry) { registry.add<DropCropMenu>("DropCropMenu", "TileGridMenu"); }
 
-void DropCropMenu::show_menu(int /*item_type*/, DropItemManager& drops) {
+void DropCropMenu::show_menu(DropItemManager& drops) {
     show();
     const DropItemManager::Entries drawn = drops.get_items(this);
     std::vector<std::string_view> ids;

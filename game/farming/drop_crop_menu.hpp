@@ -21,9 +21,8 @@ public:
     static void register_class(ClassRegistry& registry);
 
     // One tile per item drawn, in the order each item first comes, showing how many units came.
-    // The first argument is not read; beds pass 1. An entry whose item has no record is logged
-    // and gives nothing.
-    void show_menu(int item_type, DropItemManager& drops);
+    // An entry whose item has no record is logged and gives nothing.
+    void show_menu(DropItemManager& drops);
     // The tiles show amounts only: a tap chooses nothing.
     void _selected_tool(ItemData& /*item*/) override {}
 };

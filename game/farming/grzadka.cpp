@@ -251,6 +251,18 @@ void Grzadka::_on_KopanieKopca_ukonczone() {
     _display();
 }
 
+SeedOffer Grzadka::seed_offer() const {
+    using Seed = ItemData::SEED_TYPE;
+    switch (seed_type) {
+    case SEED_TYPE::normal: return {.seed_type = Seed::normal};
+    case SEED_TYPE::greenhouse: return {.seed_type = Seed::greenhouse};
+    case SEED_TYPE::tree: return {.seed_type = Seed::tree};
+    case SEED_TYPE::event_rybny: return {.seed_type = Seed::event_rybny};
+    case SEED_TYPE::suszarnia: return {.suszarnia = true};
+    }
+    return {};
+}
+
 void Grzadka::_on_SadzenieNasion_pressed() {
     if (!dane_uchwyt()) return;
     auto* menu = tree() ? dynamic_cast<ChooseItemMenu*>(tree()->first_in_group(ChooseItemMenu::group)) : nullptr;
@@ -259,7 +271,7 @@ void Grzadka::_on_SadzenieNasion_pressed() {
         return;
     }
     menu->set_menu_parent(*this);
-    menu->show_menu(seed_item_type, static_cast<int>(seed_type), seed_type == SEED_TYPE::suszarnia);
+    menu->show_menu(seed_offer());
 }
 
 void Grzadka::_selected_item(ItemData& item) {
@@ -305,7 +317,7 @@ void Grzadka::_on_DropButton_pressed() {
     }
     const PlantData* plant = dane->dane_rosliny();
     if (DropItemManager* drops = plant ? plant->get_drop_items_data() : nullptr) {
-        menu->show_menu(harvest_item_type, *drops);
+        menu->show_menu(*drops);
         harvest_player_.play(*this);
     } else {
         log::node_line(*this, "\"" + dane->nasiono + "\" has no harvest to give");

@@ -7,6 +7,7 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "game/analytics/event_type.hpp"
+#include "game/farming/seed_offer_rules.hpp"
 #include "game/widgets/part_sound.hpp"
 
 namespace orvik {
@@ -35,9 +36,6 @@ public:
     // takes every item that can be dried.
     enum class SEED_TYPE { normal, greenhouse, tree, event_rybny, suszarnia };
 
-    static constexpr int seed_item_type = 3;     // the seed picker lists seeds
-    static constexpr int harvest_item_type = 1;  // what the harvest menu is opened with
-
     Grzadka();
     std::string_view class_name() const override { return "Grzadka"; }
     static void register_class(ClassRegistry& registry);
@@ -55,6 +53,9 @@ public:
     std::string drop_event_id;
     EventType event_type = EventType::get_crops;
     std::string harvest_sound;  // empty: the stream the component scene gives `HarvestSound`
+
+    // What the bed asks its seed picker for: seeds of its seed type, or, for a dryer, whatever dries.
+    SeedOffer seed_offer() const;
 
     // The bed's plant-state record, fetched when the bed enters the play scene; null for a bed
     // without an id.

@@ -6,7 +6,7 @@ namespace orvik {
 
 bool offered_in_seed_picker(const ItemData& item, const SeedOffer& offer) {
     if (offer.suszarnia) return item.mozna_suszyc;
-    return static_cast<int>(item.type) == offer.item_type && static_cast<int>(item.seed_type) == offer.seed_type;
+    return item.type == offer.item_type && item.seed_type == offer.seed_type;
 }
 
 }  // namespace orvik

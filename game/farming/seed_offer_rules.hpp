@@ -1,14 +1,14 @@
 #pragma once
 
-namespace orvik {
+#include "game/state/item_data.hpp"
 
-class ItemData;
+namespace orvik {
 
 // What a garden bed asks its seed picker for: items of one type and seed type, or, for a
 // dryer, everything that can be dried whatever its type.
 struct SeedOffer {
-    int item_type = 3;  // ItemData::ITEM_TYPE::seeds
-    int seed_type = 0;  // ItemData::SEED_TYPE::normal
+    ItemData::ITEM_TYPE item_type = ItemData::ITEM_TYPE::seeds;
+    ItemData::SEED_TYPE seed_type = ItemData::SEED_TYPE::normal;
     bool suszarnia = false;
 };
 

@@ -7,7 +7,7 @@
 #include "game/places/scene_manager.hpp"
 #include "game/state/language_file.hpp"
 #include "game/state/manager.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/node_files.hpp"
 
 namespace orvik {
 

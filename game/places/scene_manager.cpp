@@ -10,7 +10,8 @@
 #include "game/places/place_lock.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/manager.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/node_files.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 

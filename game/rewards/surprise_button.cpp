@@ -6,7 +6,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
 #include "game/rewards/drop_item_menu.hpp"
-#include "game/widgets/format_time.hpp"
+#include "game/widgets/time_text.hpp"
 #include "game/analytics/analytics.hpp"
 
 namespace orvik {
@@ -65,7 +65,7 @@ void SurpriseButton::_on_SurpriseButton_pressed() {
 }
 
 void SurpriseButton::_show_time() {
-    if (Label* label = timer_label_.get()) label->set_text(format_time(current_time_));
+    if (Label* label = timer_label_.get()) label->set_text(time_text(current_time_, TimeForm::minutes_seconds));
 }
 
 }  // namespace orvik

@@ -10,7 +10,7 @@
 #include "game/shop/purchase_data.hpp"
 #include "game/shop/google_play_billing_plugin.hpp"
 #include "game/state/data_manager.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/node_files.hpp"
 #include "plugins/billing_client.hpp"
 
 namespace orvik {

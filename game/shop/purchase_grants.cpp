@@ -10,8 +10,7 @@
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
 #include "game/state/manager.hpp"
-#include "game/state/save_file.hpp"
-#include "game/state/slot_save.hpp"
+#include "game/state/save_batch.hpp"
 
 namespace orvik {
 

@@ -5,7 +5,7 @@
 #include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/slots/save_slot.hpp"
-#include "game/slots/slot_files.hpp"
+#include "game/slots/whole_slot.hpp"
 
 namespace orvik {
 

@@ -10,8 +10,9 @@
 #include "game/cloud/google_play_games.hpp"
 #include "game/slots/cloud_object.hpp"
 #include "game/slots/save_slot.hpp"
-#include "game/slots/slot_files.hpp"
-#include "game/state/save_file.hpp"
+#include "game/slots/whole_slot.hpp"
+#include "game/state/node_files.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 
@@ -69,7 +70,7 @@ GooglePlayGames* CloudMenu::_signed_in_service(const std::string& slot_id) {
     GooglePlayGames* service = GooglePlayGames::of(*this);
     if (!service || !service->signed_in()) return nullptr;
     // The slot id names the snapshot and the slot's files, so only a slot number may reach them.
-    if (!is_slot_number(slot_id)) {
+    if (!is_slot_id(slot_id)) {
         log::node_line(*this, "\"" + slot_id + "\" is not a slot number");
         return nullptr;
     }

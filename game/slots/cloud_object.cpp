@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/json.hpp"
-#include "game/slots/slot_files.hpp"
+#include "game/slots/whole_slot.hpp"
 
 namespace orvik {
 

@@ -10,7 +10,8 @@
 #include "engine/scene_tree.hpp"
 #include "game/state/count_math.hpp"
 #include "game/state/language_file.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/node_files.hpp"
+#include "game/state/save_file_read.hpp"
 
 namespace orvik {
 

@@ -11,10 +11,11 @@
 #include "engine/sprite.hpp"
 #include "game/cloud/google_play_games.hpp"
 #include "game/slots/cloud_menu.hpp"
-#include "game/slots/slot_files.hpp"
+#include "game/slots/whole_slot.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/manager.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/node_files.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 
@@ -95,7 +96,7 @@ void SaveSlot::_on_ExportButton_pressed() {
     const Files* files = files_of(*this);
     if (!files || !_has_id()) return;
     // The id names a file outside the data folder, so only a slot number may reach it.
-    if (!is_slot_number(id)) {
+    if (!is_slot_id(id)) {
         log::line("export: \"" + id + "\" is not a slot number; nothing exported");
         return;
     }

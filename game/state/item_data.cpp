@@ -3,8 +3,6 @@
 #include "engine/class_registry.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/state/count_math.hpp"
-#include "game/state/item_data_container.hpp"
-#include "game/state/item_ids.hpp"
 
 namespace orvik {
 
@@ -56,13 +54,10 @@ void ItemData::add(int64_t amount) { set_count(count_math::sum(count_, amount));
 
 void ItemData::remove(int64_t amount) { set_count(count_math::difference(count_, amount)); }
 
-double ItemData::upgraded_max_durability() const {
+double ItemData::upgraded_max_durability(int64_t upgrade_level) const {
     const auto stored = static_cast<double>(max_durability);
     if (max_durability <= 0) return stored;
-    const ItemDataContainer* items = ItemDataContainer::of(*this);
-    const ItemData* upgrade = items ? items->get_item_data(item_ids::tool_upgrade) : nullptr;
-    const double level = upgrade ? static_cast<double>(upgrade->count()) : 0.0;
-    return stored + level * (stored * 0.2);
+    return stored + static_cast<double>(upgrade_level) * (stored * 0.2);
 }
 
 }  // namespace orvik

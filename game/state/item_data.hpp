@@ -39,9 +39,10 @@ public:
     void add(int64_t amount);
     void remove(int64_t amount);
 
-    // Uses per piece with the upgrade bonus: stored + L × stored × 0.2, where L is the count of
-    // the tool-upgrade record. A stored `max_durability` of 0 or less means no durability.
-    double upgraded_max_durability() const;
+    // Uses per piece with the upgrade bonus: stored + L × stored × 0.2 at tool-upgrade level L
+    // (the count of the tool-upgrade record). A stored `max_durability` of 0 or less means no
+    // durability.
+    double upgraded_max_durability(int64_t upgrade_level) const;
 
     // Designer settings.
     ITEM_TYPE type = ITEM_TYPE::none;
@@ -74,5 +75,8 @@ private:
     std::string id_;
     int64_t count_ = 0;
 };
+
+// The tool-upgrade level the rules take: the count of the tool-upgrade record, 0 without one.
+inline int64_t tool_upgrade_level(const ItemData* tool_upgrade) { return tool_upgrade ? tool_upgrade->count() : 0; }
 
 }  // namespace orvik

@@ -6,7 +6,7 @@
 #include "engine/scene_tree.hpp"
 #include "game/state/count_math.hpp"
 #include "game/state/manager.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 

@@ -40,7 +40,7 @@ public:
     void first_start() override;
     void load_game() override;
     // Set once the slot's file has been read (or found missing); saving waits for it.
-    bool gra_wczytana() const { return slot_file().state() == SlotFile::State::read; }
+    bool gra_wczytana() const { return file().state() == StoreFile::State::read; }
 
     std::optional<double> seconds_to_next_energy() const { return effects_.seconds_to_next_point(); }
     void fish_event() { effects_.fish_event(); }

@@ -7,11 +7,16 @@
 
 namespace orvik {
 
-NodeRef<ItemData> fetch_item_handle(const Node& widget, std::string_view id) {
+NodeRef<ItemData> find_item_handle(const Node& widget, std::string_view id) {
     const ItemDataContainer* store = ItemDataContainer::of(widget);
-    if (ItemData* record = store ? store->get_item_data(id) : nullptr) return record->ref<ItemData>();
-    log::node_line(widget, "no item record \"" + std::string(id) + "\"");
-    return {};
+    ItemData* record = store ? store->get_item_data(id) : nullptr;
+    return record ? record->ref<ItemData>() : NodeRef<ItemData>();
+}
+
+NodeRef<ItemData> fetch_item_handle(const Node& widget, std::string_view id) {
+    NodeRef<ItemData> handle = find_item_handle(widget, id);
+    if (!handle) log::node_line(widget, "no item record \"" + std::string(id) + "\"");
+    return handle;
 }
 
 }  // namespace orvik

@@ -11,4 +11,8 @@ namespace orvik {
 // play scene. A missing record is logged, and the handle stays empty.
 NodeRef<ItemData> fetch_item_handle(const Node& widget, std::string_view id);
 
+// The same for a record the node does without (no tool-upgrade record is level 0): a missing
+// one is no fault and is not logged.
+NodeRef<ItemData> find_item_handle(const Node& widget, std::string_view id);
+
 }  // namespace orvik

@@ -5,22 +5,14 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
-#include "game/state/save_file.hpp"
-#include "game/state/slot_save.hpp"
+#include "game/state/node_files.hpp"
+#include "game/state/save_batch.hpp"
+#include "game/state/slot_names.hpp"
 #include "game/state/slot_store.hpp"
 
 namespace orvik {
 
 namespace {
-// Slot texts become parts of file names, so only plain numbers are taken.
-bool is_slot_text(std::string_view slot) {
-    if (slot.empty()) return false;
-    for (char c : slot) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
 // The stores by name, in the order they load and save.
 constexpr std::string_view kStores[] = {"ItemsData", "UseItemData", "StageData", "ManagerRoslin"};
 
@@ -67,7 +59,8 @@ void Manager::start_game(std::string_view slot) {
         log::line("Manager: slot " + save_slot + " is already loaded");
         return;
     }
-    if (!is_slot_text(slot)) {
+    // Any other id would name files no slot view, export or cloud copy ever reaches.
+    if (!is_slot_id(slot)) {
         log::line("Manager: refusing slot \"" + std::string(slot) + "\"");
         return;
     }
@@ -82,8 +75,8 @@ void Manager::start_game(std::string_view slot) {
     autosave.start();
 }
 
-SlotSave Manager::take_save() const {
-    SlotSave save(slot_record_name(save_slot));
+SaveBatch Manager::take_save() const {
+    SaveBatch save(slot_record_name(save_slot));
     for_each_store(
         *this, [&save](const SlotStore& store) { store.add_to(save); },
         [&save](std::string line) { save.add_line(std::move(line)); });
@@ -104,7 +97,7 @@ void Manager::keep_with_every_save(std::string file_name, std::string text, std:
 
 void Manager::save_game() { write_now(take_save()); }
 
-bool Manager::write_now(SlotSave save) {
+bool Manager::write_now(SaveBatch save) {
     const Files* files = files_of(*this);
     return files && writer_.write_now(std::move(save), *files);
 }

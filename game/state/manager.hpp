@@ -33,23 +33,24 @@ public:
     // Designer settings.
     bool test_mode = false;
     bool sound_enabled = true;
-    std::string save_slot;  // "" for slot 1, "2" and "3" for the others
+    std::string save_slot;  // the slot started: "1", "2" or "3" ("" until one is)
     std::string main_scene = "scenes/main_scene.json";
 
     bool slot_loaded() const { return slot_loaded_; }
 
     // Loads the four stores from the slot's files, switches to the main scene at the end of
-    // the frame and starts the autosave. Once per run: a second call is refused.
+    // the frame and starts the autosave. Once per run: a second call is refused, and so is an
+    // id that is no slot (is_slot_id), with a log line and nothing written.
     void start_game(std::string_view slot);
     // Writes the four stores, each deciding for itself whether it may, and returns once the
     // files are on disk.
     void save_game();
     // Writes the save after every save still being written; returns once all are on disk.
     // True when every file of this save was written.
-    bool write_now(SlotSave save);
+    bool write_now(SaveBatch save);
     // What the four files are to hold now, taken from the stores: all an autosave does on the
     // main thread when it is written in the background.
-    SlotSave take_save() const;
+    SaveBatch take_save() const;
     // A file that belongs with the slot's files from now on: every later save of the manager
     // (the game's saves and the autosaves) writes it in the same go, with this text, until the
     // text is set again. The purchase ledger goes this way, so that no save can put a granted

@@ -3,7 +3,7 @@
 #include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "game/state/dane_rosliny.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 

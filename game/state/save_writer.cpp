@@ -17,7 +17,7 @@ SaveWriter::~SaveWriter() {
     worker_.join();
 }
 
-void SaveWriter::write_in_background(SlotSave save, const Files& files) {
+void SaveWriter::write_in_background(SaveBatch save, const Files& files) {
     {
         std::lock_guard lock(mutex_);
         queued_.push_back({std::move(save), &files});
@@ -26,7 +26,7 @@ void SaveWriter::write_in_background(SlotSave save, const Files& files) {
     changed_.notify_all();
 }
 
-bool SaveWriter::write_now(SlotSave save, const Files& files) {
+bool SaveWriter::write_now(SaveBatch save, const Files& files) {
     finish();
     save.write(files);
     const bool written = save.written();
@@ -39,14 +39,14 @@ bool SaveWriter::write_now(SlotSave save, const Files& files) {
 }
 
 void SaveWriter::log_finished() {
-    for (const SlotSave& save : _take_finished(false)) save.log();
+    for (const SaveBatch& save : _take_finished(false)) save.log();
 }
 
 void SaveWriter::finish() {
-    for (const SlotSave& save : _take_finished(true)) save.log();
+    for (const SaveBatch& save : _take_finished(true)) save.log();
 }
 
-std::vector<SlotSave> SaveWriter::_take_finished(bool wait_for_all) {
+std::vector<SaveBatch> SaveWriter::_take_finished(bool wait_for_all) {
     std::unique_lock lock(mutex_);
     if (wait_for_all) changed_.wait(lock, [this] { return queued_.empty() && !writing_; });
     return std::exchange(finished_, {});

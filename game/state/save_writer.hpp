@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/state/slot_save.hpp"
+#include "game/state/save_batch.hpp"
 
 namespace orvik {
 
@@ -26,10 +26,10 @@ public:
     SaveWriter& operator=(const SaveWriter&) = delete;
 
     // Queues the save for the worker and returns at once. `files` must outlive the writer.
-    void write_in_background(SlotSave save, const Files& files);
+    void write_in_background(SaveBatch save, const Files& files);
     // Writes the save after every save queued before it; returns once all of them are on disk
     // and logged. True when every file of this save was written.
-    bool write_now(SlotSave save, const Files& files);
+    bool write_now(SaveBatch save, const Files& files);
     // Logs the saves the worker has finished, in order, without waiting for the others.
     void log_finished();
     // Waits until every queued save is on disk, logging each.
@@ -41,19 +41,19 @@ public:
 
 private:
     struct Job {
-        SlotSave save;
+        SaveBatch save;
         const Files* files;
     };
 
     void _work();
     // Takes the finished saves under the lock; waits first for the queue to empty when asked.
-    std::vector<SlotSave> _take_finished(bool wait_for_all);
+    std::vector<SaveBatch> _take_finished(bool wait_for_all);
 
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> queued_;
     bool writing_ = false;  // the worker holds a job taken off the queue
-    std::vector<SlotSave> finished_;
+    std::vector<SaveBatch> finished_;
     bool stopping_ = false;
     std::thread worker_;
     Os* persisting_os_ = nullptr;

@@ -2,8 +2,9 @@
 
 #include "engine/class_registry.hpp"
 #include "game/state/manager.hpp"
-#include "game/state/save_file.hpp"
-#include "game/state/slot_save.hpp"
+#include "game/state/node_files.hpp"
+#include "game/state/save_batch.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 
@@ -31,7 +32,7 @@ void SlotStore::load_game() {
 
 void SlotStore::save_game() {
     Manager* manager = Manager::of(*this);
-    SlotSave save(slot_record_name(manager ? manager->save_slot : ""));
+    SaveBatch save(slot_record_name(manager ? manager->save_slot : ""));
     add_to(save);
     if (manager) {
         manager->write_now(std::move(save));
@@ -41,7 +42,7 @@ void SlotStore::save_game() {
     }
 }
 
-void SlotStore::add_to(SlotSave& save) const {
+void SlotStore::add_to(SaveBatch& save) const {
     if (_leaves_file()) return;
     std::string refusal;
     if (const std::optional<Variant> contents = _contents(refusal)) {

@@ -6,12 +6,12 @@
 
 #include "engine/node.hpp"
 #include "engine/variant.hpp"
-#include "game/state/slot_file.hpp"
+#include "game/state/store_file.hpp"
 
 namespace orvik {
 
 class ClassRegistry;
-class SlotSave;
+class SaveBatch;
 
 // A store of the slot in play under the manager, kept in one save file of the slot. The
 // manager starts every store when a game starts and saves every store at each save.
@@ -26,7 +26,7 @@ public:
     void save_game();
     // Adds what the store's file is to hold now to the save (nothing in test mode, for the
     // stores that leave their file alone then).
-    void add_to(SlotSave& save) const;
+    void add_to(SaveBatch& save) const;
 
     const std::string& save_path() const { return file_.path(); }
 
@@ -36,7 +36,7 @@ protected:
 
     SlotStore(std::string name, std::string_view file_base, std::string tag, InTestMode in_test_mode);
 
-    const SlotFile& slot_file() const { return file_; }
+    const StoreFile& file() const { return file_; }
     bool _leaves_file() const;
 
     // Takes the file's object; false, with the fault, when the store cannot use it.
@@ -46,7 +46,7 @@ protected:
     virtual std::optional<Variant> _contents(std::string& refusal) const = 0;
 
 private:
-    SlotFile file_;
+    StoreFile file_;
     InTestMode in_test_mode_;
 };
 

@@ -7,7 +7,7 @@
 #include "engine/json.hpp"
 #include "game/state/count_math.hpp"
 #include "game/state/data_manager.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 

@@ -1,7 +1,7 @@
 #include "game/state/use_item_data.hpp"
 
 #include "engine/class_registry.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 

@@ -90,6 +90,7 @@ void BuySell::_ready() {
     _find_parts();
     item_handle_ = fetch_item_handle(*this, item_id);
     money_handle_ = fetch_item_handle(*this, use_rubins ? item_ids::rubins : item_ids::coins);
+    upgrade_handle_ = find_item_handle(*this, item_ids::tool_upgrade);
     DataManager* data = DataManager::of(*this);
     if (EconomyItemData* economy = data ? Catalogue::of(*data).find<EconomyItemData>(item_id) : nullptr) {
         economy_handle_ = economy->ref<EconomyItemData>();
@@ -140,7 +141,7 @@ void BuySell::_on_Button_pressed() {
     ItemData* money = money_handle_.get();
     const std::optional<int64_t> p = price();
     if (!p || !item || !money) return;
-    if (trade(type, count, *p, *item, *money)) {
+    if (trade(type, count, *p, *item, *money, tool_upgrade_level(upgrade_handle_.get()))) {
         if (Analytics* analytics = Analytics::of(*this)) {
             // The service names the event "buy_" or "sell_" and the id.
             analytics->send_event(type == Type::Buy ? EventType::buy : EventType::sell, facebook_event);

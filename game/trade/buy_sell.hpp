@@ -62,6 +62,7 @@ private:
     bool ready_for_trade_ = false;
     NodeRef<ItemData> item_handle_;
     NodeRef<ItemData> money_handle_;
+    NodeRef<ItemData> upgrade_handle_;  // the level a bought tool's first piece comes at
     NodeRef<EconomyItemData> economy_handle_;
 
     Label* button_label_ = nullptr;

@@ -149,7 +149,7 @@ ExchangeRecords ExchangeItem::_records() const {
             .paid = *sell_handle_,
             .paid2 = _second_cost_active() ? sell2_handle_.get() : nullptr,
             .energy = energy_handle_.get(),
-            .tool_upgrade = upgrade_handle_.get()};
+            .upgrade_level = tool_upgrade_level(upgrade_handle_.get())};
 }
 
 void ExchangeItem::_process(double /*delta*/) {
@@ -172,7 +172,7 @@ void ExchangeItem::_refresh_received_label() {
     if (!received_label_) return;
     const OfferState state = offer_state(*buy_handle_);
     const int64_t amount =
-        state == OfferState::regular ? exchange_received_amount(_terms(), *sell_handle_, upgrade_handle_.get()) : 1;
+        state == OfferState::regular ? exchange_received_amount(_terms(), *sell_handle_, tool_upgrade_level(upgrade_handle_.get())) : 1;
     if (!shown_received_.changed(state, amount, WidgetText::locale(*this), text_before_received, text_after_received)) {
         return;
     }

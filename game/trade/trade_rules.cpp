@@ -29,11 +29,11 @@ std::vector<std::string> typ_ceny_names() {
     return {"NIEAKTYWNE", "CENA_1", "CENA_2", "CENA_3", "CENA_MISJA_1", "CENA_MISJA_2"};
 }
 
-int64_t exchange_received_amount(const ExchangeTerms& terms, const ItemData& paid, const ItemData* tool_upgrade) {
+int64_t exchange_received_amount(const ExchangeTerms& terms, const ItemData& paid, int64_t upgrade_level) {
     const std::optional<int64_t> field = price_field(terms.typ_ceny, paid);
     const int64_t base = field ? count_math::product(*field, terms.cost_count) : terms.received_count;
     // The same multiplier as a run of work.
-    return received_amount({.received_count = base, .received_by_tool_level = terms.received_by_tool_level}, tool_upgrade);
+    return received_amount({.received_count = base, .received_by_tool_level = terms.received_by_tool_level}, upgrade_level);
 }
 
 OfferState offer_state(const ItemData& received) {
@@ -50,9 +50,8 @@ ExchangeOutcome exchange(const ExchangeTerms& terms, const ExchangeRecords& reco
     if (!can_pay(terms, records)) return ExchangeOutcome::refused;
     const OfferState state = offer_state(records.received);
     if (state == OfferState::owned) return ExchangeOutcome::already_owned;
-    // Worked out before paying, so that the amount is the one the offer showed when the press
-    // came, also when the payment lowers the tool-upgrade level itself.
-    const int64_t amount = exchange_received_amount(terms, records.paid, records.tool_upgrade);
+    // Worked out before paying, from the level the press came at.
+    const int64_t amount = exchange_received_amount(terms, records.paid, records.upgrade_level);
     records.paid.remove(terms.cost_count);
     if (records.paid2) records.paid2->remove(terms.cost2_count);
     if (state == OfferState::one_piece_not_owned) {
@@ -76,11 +75,11 @@ bool can_trade(CounterType type, int64_t count, int64_t price, const ItemData& i
     return type == CounterType::Buy ? money.count() >= price : item.count() >= count;
 }
 
-bool trade(CounterType type, int64_t count, int64_t price, ItemData& item, ItemData& money) {
+bool trade(CounterType type, int64_t count, int64_t price, ItemData& item, ItemData& money, int64_t upgrade_level) {
     if (!can_trade(type, count, price, item, money)) return false;
     if (type == CounterType::Buy) {
         money.remove(price);
-        if (wears_out(item) && item.count() <= 0) item.durability = full_durability(item);
+        if (wears_out(item) && item.count() <= 0) item.durability = full_durability(item, upgrade_level);
         item.add(count);
     } else {
         item.remove(count);

@@ -28,19 +28,18 @@ struct ExchangeTerms {
     bool to_energy = false;               // the amount goes to energy instead of the received item
 };
 
-// The records an exchange reads and changes. `paid2` is given only while the offer has a second
-// cost; `energy` and `tool_upgrade` may be missing.
+// The records an exchange reads and changes, and the tool-upgrade level of the press. `paid2` is
+// given only while the offer has a second cost; `energy` may be missing.
 struct ExchangeRecords {
     ItemData& received;
     ItemData& paid;
     ItemData* paid2 = nullptr;
     ItemData* energy = nullptr;
-    const ItemData* tool_upgrade = nullptr;
+    int64_t upgrade_level = 0;
 };
 
-// What one regular exchange gives, before any cap of the receiving record. The tool multiplier
-// applies only when the upgrade record exists.
-int64_t exchange_received_amount(const ExchangeTerms& terms, const ItemData& paid, const ItemData* tool_upgrade);
+// What one regular exchange gives, before any cap of the receiving record.
+int64_t exchange_received_amount(const ExchangeTerms& terms, const ItemData& paid, int64_t upgrade_level);
 
 // What a press does, decided by the received record: a one-piece item (one whose record
 // carries a durability) is sold while none is owned, and marked as bought while one is.
@@ -80,8 +79,8 @@ std::optional<int64_t> counter_price(const CounterTerms& terms, std::span<const 
 bool can_trade(CounterType type, int64_t count, int64_t price, const ItemData& item, const ItemData& money);
 
 // One trade, when the player can make it; returns whether it was made. A tool bought while none
-// is owned comes with a full piece, upgrade bonus included.
-bool trade(CounterType type, int64_t count, int64_t price, ItemData& item, ItemData& money);
+// is owned comes with a full piece, with the bonus of the tool-upgrade level.
+bool trade(CounterType type, int64_t count, int64_t price, ItemData& item, ItemData& money, int64_t upgrade_level);
 
 // Why an exchange is refused: the first cost that is short. An owned one-piece item is no
 // hindrance; the offer says it is bought.

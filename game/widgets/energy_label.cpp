@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/class_registry.hpp"
-#include "game/widgets/format_time.hpp"
 #include "game/state/item_data_container.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
 #include "game/widgets/number_text.hpp"
+#include "game/widgets/time_text.hpp"
 #include "game/widgets/widget_text.hpp"
 
 namespace orvik {
@@ -46,7 +46,7 @@ void EnergyLabel::_process(double /*delta*/) {
         text += '\n';
         text += WidgetText::tr(*this, refill_text);
         text += ' ';
-        text += format_time(*wait);
+        text += time_text(*wait, TimeForm::minutes_seconds);
     }
     set_text(std::move(text));
 }

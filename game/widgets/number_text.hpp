@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/number_text.hpp"
+#include "engine/json_number_text.hpp"
 
 namespace orvik {
 
@@ -13,12 +13,8 @@ enum class NumberCap {
     at_99,  // 100 and more show as "99+"
 };
 
-// Labels write whole numbers as the files do (engine/number_text.hpp), or capped.
+// Labels write whole numbers as the files do (engine/json_number_text.hpp), or capped.
 void append_number(std::string& text, int64_t number, NumberCap cap = NumberCap::none);
 std::string number_text(int64_t number, NumberCap cap);
-
-// Whole seconds as hours:minutes:seconds, each at least two digits ("01:02:05",
-// "100:00:00"). A negative duration shows as "00:00:00".
-std::string clock_text(int64_t seconds);
 
 }  // namespace orvik

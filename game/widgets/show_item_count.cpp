@@ -3,6 +3,7 @@
 #include "engine/class_registry.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/widgets/number_text.hpp"
+#include "game/widgets/time_text.hpp"
 #include "game/widgets/widget_text.hpp"
 
 namespace orvik {
@@ -27,7 +28,7 @@ void ShowItemCount::_process(double /*delta*/) {
     if (!record) return;
     const int64_t count = record->count();
     if (!shown_.changed(count, WidgetText::locale(*this), show_time, text_before, text_after)) return;
-    set_text(WidgetText::tr(*this, text_before) + " " + (show_time ? clock_text(count) : number_text(count)) +
+    set_text(WidgetText::tr(*this, text_before) + " " + (show_time ? time_text(count, TimeForm::hours_minutes_seconds) : number_text(count)) +
              WidgetText::tr(*this, text_after));
 }
 

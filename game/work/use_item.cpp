@@ -167,7 +167,7 @@ void UseItem::inicjalizuj() {
     if (get_.image) get_.image->set_texture(get->texture);
     if (use_.image) use_.image->set_texture(use->texture);
 
-    ready_tool(*use);
+    ready_tool(*use, _upgrade_level());
     _refresh_durability_bar();
     if (durability_bar_) durability_bar_->set_visible(wears_out(*use));
 
@@ -189,7 +189,7 @@ void UseItem::_process(double /*delta*/) {
 }
 
 void UseItem::_refresh_labels(bool durable) {
-    const int64_t received = received_amount(_terms(), upgrade_handle_.get());
+    const int64_t received = received_amount(_terms(), _upgrade_level());
     if (get_.label && shown_received_.changed(received)) {
         std::string text = "+ ";
         append_number(text, received);
@@ -221,7 +221,8 @@ void UseItem::_refresh_durability_bar() {
     if (!durability_fill_) return;
     durability_fill_->show();
     if (Helper* helper = Helper::of(*this)) {
-        helper->status_bar_scale(*durability_fill_, static_cast<double>(durability), use->upgraded_max_durability(), true);
+        const double max = use->upgraded_max_durability(_upgrade_level());
+        helper->status_bar_scale(*durability_fill_, static_cast<double>(durability), max, true);
     }
 }
 
@@ -240,7 +241,7 @@ void UseItem::_on_ActionBar_finish() {
                                                     .received = *get,
                                                     .energy = energy_handle_.get(),
                                                     .tool_points = tool_points_handle_.get(),
-                                                    .tool_upgrade = upgrade_handle_.get()});
+                                                    .upgrade_level = _upgrade_level()});
     _refresh_durability_bar();
 
     ukonczone.emit();

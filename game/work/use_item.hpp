@@ -97,6 +97,7 @@ private:
     ItemPanel _find_panel(const char* name);
     void _resolve_manager_etapow();
     WorkTerms _terms() const;
+    int64_t _upgrade_level() const { return tool_upgrade_level(upgrade_handle_.get()); }
     void _refresh_durability_bar();
     void _refresh_labels(bool durable);
     void _apply_availability();

@@ -10,11 +10,11 @@ namespace {
 constexpr double kEnergyPerTick = 1.5;
 constexpr int64_t kEnergyNeededPerTick = 2;
 
-void wear_one_use(ItemData& tool) {
+void wear_one_use(ItemData& tool, int64_t upgrade_level) {
     tool.durability = count_math::difference(tool.durability, 1);
     if (tool.durability > 0) return;
     tool.remove(1);
-    if (tool.count() > 0) tool.durability = full_durability(tool);
+    if (tool.count() > 0) tool.durability = full_durability(tool, upgrade_level);
 }
 
 int64_t energy_after(int64_t energy, int64_t length) {
@@ -23,23 +23,24 @@ int64_t energy_after(int64_t energy, int64_t length) {
 
 }  // namespace
 
-int64_t full_durability(const ItemData& tool) { return count_math::from_real(tool.upgraded_max_durability()); }
+int64_t full_durability(const ItemData& tool, int64_t upgrade_level) {
+    return count_math::from_real(tool.upgraded_max_durability(upgrade_level));
+}
 
 bool wears_out(const ItemData& used) {
-    // The upgrade bonus only ever raises a positive maximum, so the stored value decides; this
-    // keeps the lookup of the upgrade record out of every frame.
+    // The upgrade bonus only ever raises a positive maximum, so the stored value decides.
     return used.max_durability > 0;
 }
 
-void ready_tool(ItemData& used) {
+void ready_tool(ItemData& used, int64_t upgrade_level) {
     if (!wears_out(used)) return;
-    const int64_t full = full_durability(used);
+    const int64_t full = full_durability(used, upgrade_level);
     if (used.durability <= 0 && used.count() > 0) used.durability = full;
     if (used.durability > full) used.durability = full;
 }
 
-int64_t received_amount(const WorkTerms& terms, const ItemData* tool_upgrade) {
-    if (terms.received_by_tool_level && tool_upgrade) return count_math::product(terms.received_count, count_math::sum(tool_upgrade->count(), 1));
+int64_t received_amount(const WorkTerms& terms, int64_t upgrade_level) {
+    if (terms.received_by_tool_level) return count_math::product(terms.received_count, count_math::sum(upgrade_level, 1));
     return terms.received_count;
 }
 
@@ -50,10 +51,10 @@ WorkAvailability work_availability(const WorkTerms& terms, const ItemData& used,
 }
 
 int64_t finish_work(const WorkTerms& terms, const WorkRecords& records) {
-    const int64_t received = received_amount(terms, records.tool_upgrade);
+    const int64_t received = received_amount(terms, records.upgrade_level);
     ItemData& used = records.used;
     if (wears_out(used)) {
-        wear_one_use(used);
+        wear_one_use(used, records.upgrade_level);
     } else {
         used.remove(terms.use_count);
     }

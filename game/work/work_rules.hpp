@@ -14,14 +14,14 @@ struct WorkTerms {
     int64_t length = 0;                    // ticks of a run: energy needs twice it and takes 1.5 times it
 };
 
-// The records a run reads and changes: the action's own two, and the game's energy, tool points
-// and tool upgrade, any of which may be missing.
+// The records a run reads and changes: the action's own two, and the game's energy and tool
+// points, either of which may be missing; and the tool-upgrade level the run is done at.
 struct WorkRecords {
     ItemData& used;
     ItemData& received;
     ItemData* energy = nullptr;
     ItemData* tool_points = nullptr;
-    const ItemData* tool_upgrade = nullptr;
+    int64_t upgrade_level = 0;
 };
 
 // Whether a run may start, and if not, which of the two is short.
@@ -36,14 +36,14 @@ struct WorkAvailability {
 bool wears_out(const ItemData& used);
 
 // The uses of a fresh piece of a tool: its maximum with the upgrade bonus, truncated.
-int64_t full_durability(const ItemData& tool);
+int64_t full_durability(const ItemData& tool, int64_t upgrade_level);
 
 // Readies a tool for work: a spent piece in hand is replaced by a fresh one only while the
 // player owns one, and durability never stays above the maximum with the upgrade bonus.
 // Materials are left as they are.
-void ready_tool(ItemData& used);
+void ready_tool(ItemData& used, int64_t upgrade_level);
 
-int64_t received_amount(const WorkTerms& terms, const ItemData* tool_upgrade);
+int64_t received_amount(const WorkTerms& terms, int64_t upgrade_level);
 
 // Energy enough is twice the run's length (none without an energy record); items enough is a
 // piece of a tool, or use_count pieces of a material.

@@ -6,7 +6,7 @@
 #include "engine/log.hpp"
 #include "frontend/player_session.hpp"
 #include "game/work/grab_item.hpp"
-#include "game/slots/slot_files.hpp"
+#include "game/slots/whole_slot.hpp"
 #include "game/state/item_data_container.hpp"
 #include "tests/support/temp_dir.hpp"
 

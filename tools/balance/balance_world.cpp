@@ -21,6 +21,7 @@
 #include "game/catalogue/economy_item_data.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data_container.hpp"
+#include "game/state/item_ids.hpp"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +127,8 @@ void BalanceWorld::_collect_beds(const std::string& scene, const Node& node) {
 }
 
 ItemData* BalanceWorld::item(const std::string& id) const { return items_ ? items_->get_item_data(id) : nullptr; }
+
+int64_t BalanceWorld::upgrade_level() const { return tool_upgrade_level(item(std::string(item_ids::tool_upgrade))); }
 
 const MissionData* BalanceWorld::giver(const std::string& id) const { return catalogue_->find<MissionData>(id); }
 

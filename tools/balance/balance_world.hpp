@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ public:
     bool load(const std::filesystem::path& content_dir, std::string& fault);
 
     ItemData* item(const std::string& id) const;
+    // The tool-upgrade level the records are at now.
+    int64_t upgrade_level() const;
     const std::vector<const PlaceData*>& places() const { return places_; }
     const MissionData* giver(const std::string& id) const;
     // The stage sequencer of that id and its scene; a null node when no scene holds one.

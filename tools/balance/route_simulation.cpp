@@ -361,7 +361,7 @@ bool RouteSimulation::_make_by_quickest(const std::string& id, int64_t lack, boo
         while (record.count() < target) {
             if (!_have(type == CounterType::Buy ? coins.id() : item.id(), type == CounterType::Buy ? price : c.count, false, fault)) return false;
             _visit(counter.scene);
-            if (!trade(type, c.count, price, item, coins)) {
+            if (!trade(type, c.count, price, item, coins, world_.upgrade_level())) {
                 fault = "the counter " + c.name() + " in " + counter.scene + " refuses the trade";
                 return false;
             }
@@ -403,7 +403,7 @@ bool RouteSimulation::_work_run(const std::string& scene, const std::string& lab
                                 ItemData& received, std::string& fault) {
     if (wears_out(used)) {
         if (!_have(used.id(), 1, false, fault)) return false;
-        ready_tool(used);
+        ready_tool(used, world_.upgrade_level());
     } else if (!_have(used.id(), terms.use_count, false, fault)) {
         return false;
     }
@@ -417,9 +417,9 @@ bool RouteSimulation::_work_run(const std::string& scene, const std::string& lab
                                              .received = received,
                                              .energy = energy_,
                                              .tool_points = world_.item(std::string(item_ids::tool_points)),
-                                             .tool_upgrade = world_.item(std::string(item_ids::tool_upgrade))});
+                                             .upgrade_level = world_.upgrade_level()});
     _tally(label + ", " + count_text(terms.length) + " taps and " + count_text(costs_.energy_cost(terms.length)) + " energy a run" +
-               (wears_out(used) ? ", 1 use of " + used.id() + " (" + count_text(full_durability(used)) + " a piece)" : ""),
+               (wears_out(used) ? ", 1 use of " + used.id() + " (" + count_text(full_durability(used, world_.upgrade_level())) + " a piece)" : ""),
            1, got, "received");
     return true;
 }

@@ -91,7 +91,7 @@ std::vector<Source> SourceCosts::_all(const std::string& id) {
             // A tool the player cannot replace yet still works while its pieces last.
             const double piece = estimate(used->id());
             if (std::isfinite(piece)) {
-                run += piece / static_cast<double>(std::max<int64_t>(full_durability(*used), 1));
+                run += piece / static_cast<double>(std::max<int64_t>(full_durability(*used, world_.upgrade_level()), 1));
             } else if (used->count() <= 0) {
                 continue;  // none held and none to be had
             }

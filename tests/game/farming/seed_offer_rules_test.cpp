@@ -20,8 +20,8 @@ TEST(SeedOffer, ABedTakesItsSeedsAndADryerWhatDries) {
         bool offered;
     };
     const SeedOffer normal{};
-    const SeedOffer tree{.seed_type = 2};
-    const SeedOffer dryer{.seed_type = 4, .suszarnia = true};
+    const SeedOffer tree{.seed_type = Seed::tree};
+    const SeedOffer dryer{.suszarnia = true};
     const Case cases[] = {
         {"a normal seed in a normal bed", Type::seeds, Seed::normal, false, normal, true},
         {"a tree seed in a normal bed", Type::seeds, Seed::tree, false, normal, false},

@@ -7,7 +7,7 @@
 
 #include "engine/label.hpp"
 #include "game/slots/save_slot.hpp"
-#include "game/slots/slot_files.hpp"
+#include "game/slots/whole_slot.hpp"
 #include "tests/game/slots/cloud_fixture.hpp"
 
 namespace orvik {

@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/game_fixture.hpp"
-
 namespace orvik {
 namespace {
-
-using testing::GameFixture;
 
 TEST(ItemDataCount, ClampsAtPositiveMaxCountOnlyAndHasNoLowerBound) {
     struct Case {
@@ -31,11 +27,7 @@ TEST(ItemDataGroup, JoinsTheItemGroupByItself) {
     EXPECT_TRUE(record.is_in_group("item_data"));
 }
 
-class ItemDataDurability : public GameFixture {};
-
-TEST_F(ItemDataDurability, MaxDurabilityFollowsTheUpgradeLevel) {
-    ItemData& upgrade = add_item("ulepszenie_narzedzi", 0);
-    ItemData& axe = add_item("siekiera", 1);
+TEST(ItemDataDurability, MaxDurabilityFollowsTheUpgradeLevel) {
     struct Case {
         int64_t stored;
         int64_t level;
@@ -44,26 +36,12 @@ TEST_F(ItemDataDurability, MaxDurabilityFollowsTheUpgradeLevel) {
     const Case cases[] = {
         {50, 0, 50.0}, {50, 2, 70.0}, {7, 1, 8.4}, {0, 3, 0.0}, {-4, 3, -4.0},
     };
+    ItemData axe;
     for (const Case& c : cases) {
         axe.max_durability = c.stored;
-        upgrade.set_count(c.level);
-        EXPECT_DOUBLE_EQ(axe.upgraded_max_durability(), c.read) << c.stored << " at level " << c.level;
+        EXPECT_DOUBLE_EQ(axe.upgraded_max_durability(c.level), c.read) << c.stored << " at level " << c.level;
         EXPECT_EQ(axe.max_durability, c.stored);
     }
-    // A caller storing it into the integer durability truncates.
-    axe.max_durability = 7;
-    upgrade.set_count(1);
-    axe.durability = static_cast<int64_t>(axe.upgraded_max_durability());
-    EXPECT_EQ(axe.durability, 8);
-}
-
-TEST_F(ItemDataDurability, WithoutTheUpgradeRecordReadsTheStoredValue) {
-    ItemData& axe = add_item("siekiera", 1);
-    axe.max_durability = 50;
-    EXPECT_DOUBLE_EQ(axe.upgraded_max_durability(), 50.0);
-    ItemData loose;  // a stand-alone record outside the tree
-    loose.max_durability = 10;
-    EXPECT_DOUBLE_EQ(loose.upgraded_max_durability(), 10.0);
 }
 
 }  // namespace

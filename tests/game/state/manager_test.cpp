@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
 #include "game/state/dane_rosliny.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/slot_names.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {
@@ -160,8 +161,13 @@ TEST_F(GameManager, TestModeTouchesOnlyTheUseDataFile) {
     EXPECT_EQ(read_file("dane_roslin.save"), plant_file);
 }
 
-TEST_F(GameManager, StartsOnceAndOnlyOnANumberedSlot) {
-    for (const char* bad : {"", "../x", "2/..", "a"}) {
+TEST(SlotId, IsOneTwoOrThreeAndNothingElse) {
+    for (const char* slot : {"1", "2", "3"}) EXPECT_TRUE(is_slot_id(slot)) << slot;
+    for (const char* text : {"", "0", "4", "7", "01", "10", " 1", "1 ", "../x", "a"}) EXPECT_FALSE(is_slot_id(text)) << text;
+}
+
+TEST_F(GameManager, StartsOnceAndOnlyOnASlotId) {
+    for (const char* bad : {"", "../x", "2/..", "a", "0", "4"}) {
         manager.start_game(bad);
         EXPECT_FALSE(manager.slot_loaded()) << bad;
     }
@@ -180,6 +186,25 @@ TEST_F(GameManager, StartsOnceAndOnlyOnANumberedSlot) {
     std::vector<std::string> expected = kNoEffectRecords;
     expected.insert(expected.end(), kSaveLines.begin(), kSaveLines.end());
     EXPECT_EQ(log.lines(), expected);
+}
+
+// A slot the game does not have loads nothing and leaves no file behind, however it is saved.
+TEST_F(GameManager, AnotherSlotIdIsRefusedAndTheSaveAfterItWritesNoFile) {
+    manager.start_game("7");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Manager: refusing slot \"7\""});
+    EXPECT_FALSE(manager.slot_loaded());
+    EXPECT_EQ(manager.save_slot, "");
+    step_seconds(1.0);
+    EXPECT_EQ(tree.current_scene(), nullptr);
+
+    manager.save_game();
+    step_seconds(Manager::autosave_interval);
+    tree.notify(Notification::QuitRequest);
+    std::vector<std::string> written;
+    if (std::filesystem::exists(temp / "data")) {
+        for (const auto& entry : std::filesystem::directory_iterator(temp / "data")) written.push_back(entry.path().filename());
+    }
+    EXPECT_EQ(written, std::vector<std::string>{});
 }
 
 // The window's autosave: taken in the frame, written by the worker, logged at a later frame.

@@ -7,7 +7,7 @@
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
-#include "game/state/slot_save.hpp"
+#include "game/state/save_batch.hpp"
 #include "tests/doubles/recording_os.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -17,8 +17,8 @@ namespace {
 class SaveWriterTest : public ::testing::Test {
 protected:
     // A save of the slot file and a second file, both holding the number.
-    static SlotSave save_of(int number) {
-        SlotSave save("slot.commit");
+    static SaveBatch save_of(int number) {
+        SaveBatch save("slot.commit");
         save.add_file("slot.save", std::to_string(number), "slot: save " + std::to_string(number));
         save.add_file("other.save", std::to_string(number), "other: save " + std::to_string(number));
         return save;
@@ -32,7 +32,7 @@ protected:
 TEST_F(SaveWriterTest, ASaveThatCannotWriteOneFileWritesNoneAndLogsEachInItsPlace) {
     temp_.write("data/a.save", "old\n");
     temp_.write("data/taken/inside.txt", "keep");
-    SlotSave save("slot.commit");
+    SaveBatch save("slot.commit");
     save.add_file("a.save", "1", "A: save");
     save.add_line("B: not saving");
     save.add_file("taken", "2", "C: save");

@@ -102,7 +102,7 @@ TEST_F(StateContent, EveryItemIdTheGameNamesHasOneRecord) {
     EXPECT_EQ(axe->type, ItemData::ITEM_TYPE::tools);
     EXPECT_EQ(axe->tool_type, ItemData::TOOL_TYPE::axe);
     EXPECT_EQ(axe->durability, 50);
-    EXPECT_DOUBLE_EQ(axe->upgraded_max_durability(), 50.0);
+    EXPECT_DOUBLE_EQ(axe->upgraded_max_durability(tool_upgrade_level(items->get_item_data("ulepszenie_narzedzi"))), 50.0);
     EXPECT_EQ(items->get_item_data("nasiona_wedki_1")->seed_type, ItemData::SEED_TYPE::event_rybny);
 }
 

@@ -8,37 +8,33 @@
 #include <vector>
 
 #include "game/state/item_data.hpp"
-#include "tests/support/game_fixture.hpp"
 
 namespace orvik {
 namespace {
 
-// The records of a trade in a game world, so that a tool's maximum sees the upgrade level:
-// wood to pay with (its price fields 2, 3, 4, 5 and 6), a second material, coins to receive,
-// energy up to 100 and the tool upgrade.
-class TradeRules : public testing::GameFixture {
+// The records of a trade: wood to pay with (its price fields 2, 3, 4, 5 and 6), a second
+// material, coins to receive and energy up to 100.
+class TradeRules : public ::testing::Test {
 protected:
-    TradeRules()
-        : wood(add_item("drewno", 10)),
-          stone(add_item("kamien", 5)),
-          coins(add_item("coin", 0)),
-          energy(add_item("akcja", 95, 100)),
-          upgrade(add_item("ulepszenie_narzedzi", 0)) {
+    TradeRules() {
+        wood.set_count(10);
         wood.cena_sprzedaz_1 = 2;
         wood.cena_sprzedaz_2 = 3;
         wood.cena_sprzedaz_3 = 4;
         wood.cena_misja_1 = 5;
         wood.cena_misja_2 = 6;
+        stone.set_count(5);
+        energy.max_count = 100;
+        energy.set_count(95);
     }
     ExchangeRecords records(ItemData* second = nullptr) {
-        return {.received = coins, .paid = wood, .paid2 = second, .energy = &energy, .tool_upgrade = &upgrade};
+        return {.received = coins, .paid = wood, .paid2 = second, .energy = &energy};
     }
 
-    ItemData& wood;
-    ItemData& stone;
-    ItemData& coins;
-    ItemData& energy;
-    ItemData& upgrade;
+    ItemData wood;
+    ItemData stone;
+    ItemData coins;
+    ItemData energy;
 };
 
 TEST_F(TradeRules, ThePriceTypeDecidesTheReceivedAmountAndTheToolLevelMultipliesIt) {
@@ -52,19 +48,16 @@ TEST_F(TradeRules, ThePriceTypeDecidesTheReceivedAmountAndTheToolLevelMultiplies
         {TypCeny::NIEAKTYWNE, 0, false, 7},   {TypCeny::NIEAKTYWNE, 2, true, 21},
         {TypCeny::CENA_1, 0, false, 20},      {TypCeny::CENA_2, 0, false, 30},
         {TypCeny::CENA_2, 1, true, 60},       {TypCeny::CENA_2, 1, false, 30},
+        {TypCeny::CENA_2, 0, true, 30},
         {TypCeny::CENA_3, 0, false, 40},      {TypCeny::CENA_MISJA_1, 0, false, 50},
         {TypCeny::CENA_MISJA_2, 0, false, 60}, {TypCeny::CENA_MISJA_2, 1, true, 120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(c.type) << ", level " << c.upgrade_level);
-        upgrade.set_count(c.upgrade_level);
         const ExchangeTerms terms{
             .typ_ceny = c.type, .received_count = 7, .cost_count = 10, .received_by_tool_level = c.by_tool_level};
-        EXPECT_EQ(exchange_received_amount(terms, wood, &upgrade), c.received);
+        EXPECT_EQ(exchange_received_amount(terms, wood, c.upgrade_level), c.received);
     }
-    // Without the upgrade record the multiplier is not applied.
-    const ExchangeTerms by_level{.typ_ceny = TypCeny::CENA_2, .cost_count = 10, .received_by_tool_level = true};
-    EXPECT_EQ(exchange_received_amount(by_level, wood, nullptr), 30);
 }
 
 TEST_F(TradeRules, AnExchangeTakesBothCostsOnlyWhenBothAreMet) {
@@ -179,14 +172,14 @@ TEST(CounterPrice, IsTheTierTimesTheCountRoundedDownOrTheFixedRubinPrice) {
 }
 
 // A tool to buy and sell: 10 uses per piece before the upgrade bonus; the player's coins.
-class CounterTrade : public testing::GameFixture {
+class CounterTrade : public ::testing::Test {
 protected:
-    CounterTrade() : axe(add_item("siekiera", 0)), coins(add_item("coin", 50)), upgrade(add_item("ulepszenie_narzedzi", 0)) {
+    CounterTrade() {
         axe.max_durability = 10;
+        coins.set_count(50);
     }
-    ItemData& axe;
-    ItemData& coins;
-    ItemData& upgrade;
+    ItemData axe;
+    ItemData coins;
 };
 
 TEST_F(CounterTrade, ABuyTakesThePriceAndASaleThePiecesWhenThePlayerHoldsThem) {
@@ -209,7 +202,7 @@ TEST_F(CounterTrade, ABuyTakesThePriceAndASaleThePiecesWhenThePlayerHoldsThem) {
         axe.set_count(c.axes);
         coins.set_count(c.money);
         EXPECT_EQ(can_trade(c.type, c.count, c.price, axe, coins), c.traded);
-        EXPECT_EQ(trade(c.type, c.count, c.price, axe, coins), c.traded);
+        EXPECT_EQ(trade(c.type, c.count, c.price, axe, coins, 0), c.traded);
         EXPECT_EQ(axe.count(), c.axes_after);
         EXPECT_EQ(coins.count(), c.money_after);
     }
@@ -230,8 +223,7 @@ TEST_F(CounterTrade, AFirstToolBoughtComesWithAFullPieceAndAnOwnedOneKeepsItsWea
         SCOPED_TRACE(c.name);
         axe.set_count(c.owned);
         axe.durability = c.durability;
-        upgrade.set_count(c.upgrade_level);
-        ASSERT_TRUE(trade(CounterType::Buy, 1, 5, axe, coins));
+        ASSERT_TRUE(trade(CounterType::Buy, 1, 5, axe, coins, c.upgrade_level));
         EXPECT_EQ(axe.durability, c.durability_after);
         EXPECT_EQ(axe.count(), c.owned + 1);
     }
@@ -240,7 +232,7 @@ TEST_F(CounterTrade, AFirstToolBoughtComesWithAFullPieceAndAnOwnedOneKeepsItsWea
 TEST_F(CounterTrade, BuyingIntoAFullStockTakesTheMoneyAndKeepsTheCap) {
     axe.max_count = 3;
     axe.set_count(3);
-    ASSERT_TRUE(trade(CounterType::Buy, 2, 5, axe, coins));
+    ASSERT_TRUE(trade(CounterType::Buy, 2, 5, axe, coins, 0));
     EXPECT_EQ(axe.count(), 3);
     EXPECT_EQ(coins.count(), 45);
 }

@@ -31,17 +31,5 @@ TEST(NumberText, DigitsWithASignAndTheCapAt99) {
     }
 }
 
-TEST(ClockText, HoursMinutesSecondsOfAtLeastTwoDigits) {
-    struct Case {
-        int64_t seconds;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, "00:00:00"},      {59, "00:00:59"},       {60, "00:01:00"},   {3599, "00:59:59"},
-        {3725, "01:02:05"},   {86399, "23:59:59"},    {360000, "100:00:00"}, {-5, "00:00:00"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(clock_text(c.seconds), c.text) << c.seconds;
-}
-
 }  // namespace
 }  // namespace orvik

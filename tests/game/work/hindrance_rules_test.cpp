@@ -5,27 +5,28 @@
 #include <gtest/gtest.h>
 
 #include "game/state/item_data.hpp"
-#include "tests/support/game_fixture.hpp"
 
 namespace orvik {
 namespace {
 
 using Kind = HindranceKind;
 
-// An axe of 10 uses per piece, stone as a material, wood to receive and energy.
-class HindranceRules : public testing::GameFixture {
+// An axe of 10 uses per piece, stone as a material, wood to receive, energy and coins.
+class HindranceRules : public ::testing::Test {
 protected:
-    HindranceRules()
-        : axe(add_item("siekiera", 1)), stone(add_item("kamien", 0)), wood(add_item("drewno", 0)), energy(add_item("akcja", 100)) {
+    HindranceRules() {
         axe.type = ItemData::ITEM_TYPE::tools;
         axe.max_durability = 10;
         axe.durability = 10;
+        axe.set_count(1);
+        energy.set_count(100);
     }
 
-    ItemData& axe;
-    ItemData& stone;
-    ItemData& wood;
-    ItemData& energy;
+    ItemData axe;
+    ItemData stone;
+    ItemData wood;
+    ItemData energy;
+    ItemData coins;
 };
 
 TEST_F(HindranceRules, ARunIsHinderedByTheUsedItemFirstThenByEnergy) {
@@ -77,7 +78,6 @@ TEST_F(HindranceRules, AnExchangeNamesTheFirstShortCost) {
         {"only the second short", 5, 1, true, {Kind::missing_items, 1}},
         {"a second item without a second cost", 5, 0, false, {}},
     };
-    ItemData& coins = add_item("coin", 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         stone.set_count(c.stone);
@@ -90,7 +90,8 @@ TEST_F(HindranceRules, AnExchangeNamesTheFirstShortCost) {
 }
 
 TEST_F(HindranceRules, AnOwnedOnePieceItemIsNoHindranceWhateverTheCost) {
-    ItemData& barrow = add_item("taczka", 1);
+    ItemData barrow;
+    barrow.set_count(1);
     barrow.durability = 1;
     EXPECT_EQ(exchange_hindrance({.cost_count = 50}, {.received = barrow, .paid = stone}), Hindrance{});
     barrow.set_count(0);
@@ -121,7 +122,7 @@ TEST(CraftHindrance, ARowNamesTheFirstShortIngredientThenAFullStock) {
 }
 
 TEST_F(HindranceRules, ACounterIsShortOfMoneyToBuyOrOfPiecesToSell) {
-    ItemData& coins = add_item("coin", 7);
+    coins.set_count(7);
     stone.set_count(2);
     EXPECT_EQ(counter_hindrance(CounterType::Buy, 5, 10, stone, coins), (Hindrance{Kind::missing_items, 3}));
     EXPECT_EQ(counter_hindrance(CounterType::Buy, 5, 7, stone, coins), Hindrance{});

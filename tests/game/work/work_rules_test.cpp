@@ -6,46 +6,38 @@
 
 #include "game/state/count_math.hpp"
 #include "game/state/item_data.hpp"
-#include "tests/support/game_fixture.hpp"
 
 namespace orvik {
 namespace {
 
-// The records of a run in a game world, so that a tool's maximum sees the upgrade level: an
-// axe of 10 uses per piece, a stone material, wood to receive, energy, tool points and the
-// tool upgrade.
-class WorkRules : public testing::GameFixture {
+// The records of a run: an axe of 10 uses per piece, a stone material, wood to receive, energy
+// and tool points.
+class WorkRules : public ::testing::Test {
 protected:
-    WorkRules()
-        : axe(add_item("siekiera", 1)),
-          stone(add_item("kamien", 0)),
-          wood(add_item("drewno", 0)),
-          energy(add_item("akcja", 100)),
-          points(add_item("punkty_narzedzi", 0)),
-          upgrade(add_item("ulepszenie_narzedzi", 0)) {
+    WorkRules() {
         axe.type = ItemData::ITEM_TYPE::tools;
         axe.max_durability = 10;
         axe.durability = 10;
+        axe.set_count(1);
+        energy.set_count(100);
     }
-    WorkRecords records(ItemData& used) {
-        return {.used = used, .received = wood, .energy = &energy, .tool_points = &points, .tool_upgrade = &upgrade};
+    WorkRecords records(ItemData& used, int64_t upgrade_level = 0) {
+        return {.used = used, .received = wood, .energy = &energy, .tool_points = &points, .upgrade_level = upgrade_level};
     }
-    // The axe or the stone, holding this piece in hand, with the tool upgrade at this level.
-    ItemData& used(bool tool, int64_t max_durability, int64_t durability, int64_t count, int64_t upgrade_level) {
+    // The axe or the stone, holding this piece in hand.
+    ItemData& used(bool tool, int64_t max_durability, int64_t durability, int64_t count) {
         ItemData& record = tool ? axe : stone;
         record.max_durability = max_durability;
         record.durability = durability;
         record.set_count(count);
-        upgrade.set_count(upgrade_level);
         return record;
     }
 
-    ItemData& axe;
-    ItemData& stone;
-    ItemData& wood;
-    ItemData& energy;
-    ItemData& points;
-    ItemData& upgrade;
+    ItemData axe;
+    ItemData stone;
+    ItemData wood;
+    ItemData energy;
+    ItemData points;
 };
 
 TEST_F(WorkRules, AFinishWearsTheToolOrTakesTheMaterial) {
@@ -66,9 +58,9 @@ TEST_F(WorkRules, AFinishWearsTheToolOrTakesTheMaterial) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ItemData& item = used(c.tool, c.max_durability, c.durability, c.count, c.upgrade_level);
+        ItemData& item = used(c.tool, c.max_durability, c.durability, c.count);
         points.set_count(0);
-        finish_work({.use_count = c.use_count, .received_count = 1, .length = 1}, records(item));
+        finish_work({.use_count = c.use_count, .received_count = 1, .length = 1}, records(item, c.upgrade_level));
         EXPECT_EQ(item.count(), c.count_after);
         EXPECT_EQ(item.durability, c.durability_after);
         EXPECT_EQ(points.count(), c.points_after);
@@ -90,25 +82,22 @@ TEST_F(WorkRules, TheEnergyCostIsTakenWholeTowardsZero) {
 TEST_F(WorkRules, TheReceivedAmountGrowsWithTheToolLevelOnlyWhenAsked) {
     struct Case {
         bool by_tool_level;
-        bool upgrade_record;
+        int64_t upgrade_level;
         int64_t received;
     };
-    upgrade.set_count(2);
-    for (const Case& c : {Case{true, true, 6}, Case{false, true, 2}, Case{true, false, 2}}) {
-        SCOPED_TRACE(::testing::Message() << "by level " << c.by_tool_level << ", record " << c.upgrade_record);
+    for (const Case& c : {Case{true, 2, 6}, Case{false, 2, 2}, Case{true, 0, 2}}) {
+        SCOPED_TRACE(::testing::Message() << "by level " << c.by_tool_level << ", level " << c.upgrade_level);
         wood.set_count(0);
-        WorkRecords run = records(axe);
-        if (!c.upgrade_record) run.tool_upgrade = nullptr;
         const WorkTerms terms{.received_count = 2, .received_by_tool_level = c.by_tool_level};
-        EXPECT_EQ(received_amount(terms, run.tool_upgrade), c.received);
-        EXPECT_EQ(finish_work(terms, run), c.received);
+        EXPECT_EQ(received_amount(terms, c.upgrade_level), c.received);
+        EXPECT_EQ(finish_work(terms, records(axe, c.upgrade_level)), c.received);
         EXPECT_EQ(wood.count(), c.received);
     }
 }
 
 TEST_F(WorkRules, WithoutEnergyOrToolPointRecordsTheRestStillHappens) {
     const int64_t received =
-        finish_work({.received_count = 3, .length = 2}, {.used = axe, .received = wood, .tool_upgrade = &upgrade});
+        finish_work({.received_count = 3, .length = 2}, {.used = axe, .received = wood});
     EXPECT_EQ(received, 3);
     EXPECT_EQ(wood.count(), 3);
     EXPECT_EQ(axe.durability, 9);
@@ -150,16 +139,16 @@ TEST_F(WorkRules, ARunNeedsTwiceItsLengthInEnergyAndItsPieces) {
 // Designers' values and upgrade levels no play reaches saturate at the limit of counts.
 TEST_F(WorkRules, OutsizedTermsSaturateInsteadOfOverflowing) {
     constexpr int64_t kHuge = std::numeric_limits<int64_t>::max();
-    upgrade.set_count(count_math::limit);
+    constexpr int64_t kLevel = count_math::limit;
     const WorkTerms by_level{.received_count = kHuge, .received_by_tool_level = true, .length = kHuge};
-    EXPECT_EQ(received_amount(by_level, &upgrade), count_math::limit);
+    EXPECT_EQ(received_amount(by_level, kLevel), count_math::limit);
     EXPECT_FALSE(work_availability(by_level, axe, &energy).energy_enough);
 
     wood.set_count(count_math::limit - 1);
     axe.max_durability = kHuge;
     axe.durability = 1;
     axe.set_count(2);
-    finish_work(by_level, records(axe));
+    finish_work(by_level, records(axe, kLevel));
     EXPECT_EQ(wood.count(), count_math::limit);
     EXPECT_EQ(energy.count(), -count_math::limit);
     EXPECT_EQ(axe.durability, count_math::limit);  // the fresh piece's upgraded maximum, capped
@@ -188,8 +177,8 @@ TEST_F(WorkRules, ReadyingAToolRefillsOnlyAnOwnedSpentPieceAndCapsTheRest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ItemData& item = used(c.tool, c.max_durability, c.durability, c.count, c.upgrade_level);
-        ready_tool(item);
+        ItemData& item = used(c.tool, c.max_durability, c.durability, c.count);
+        ready_tool(item, c.upgrade_level);
         EXPECT_EQ(item.durability, c.durability_after);
         EXPECT_EQ(wears_out(item), c.max_durability > 0);
     }

@@ -8,12 +8,13 @@
 
 namespace orvik {
 
-// One save of the slot's files, taken on the main thread: the JSON text of each file in store
-// order and the lines the save logs, kept in that order until the files have been written.
-class SlotSave {
+// One save of the slot as a batch of files replaced all or none, taken on the main thread: the
+// JSON text of each file in store order and the lines the save logs, kept in that order until
+// the files have been written.
+class SaveBatch {
 public:
     // `record` names the slot's commit record (slot_record_name).
-    explicit SlotSave(std::string record) : record_(std::move(record)) {}
+    explicit SaveBatch(std::string record) : record_(std::move(record)) {}
 
     // A file to replace with its text, and the line that tells it was written.
     void add_file(std::string name, std::string text, std::string saved_line);

@@ -9,19 +9,19 @@
 namespace orvik {
 
 class Node;
-class SlotSave;
+class SaveBatch;
 
 // One save file of the slot in play, as a store keeps it: its name, whether it has been read,
 // and the store's log lines ("<Tag>: load", "<Tag>: save"). A file that exists but cannot be
 // read is logged and never written in that run, so what was saved is not lost.
-class SlotFile {
+class StoreFile {
 public:
     enum class State { unread, read, unreadable };
     // Takes the file's object into the store; false, with the fault, when the store cannot use it.
     using Take = std::function<bool(const DictionaryPtr& object, std::string& fault)>;
 
     // `base` names the file ("use_data" gives "use_data2.save" on slot 2); `tag` starts the log lines.
-    SlotFile(std::string_view base, std::string tag);
+    StoreFile(std::string_view base, std::string tag);
 
     const std::string& path() const { return path_; }
     State state() const { return state_; }
@@ -33,7 +33,7 @@ public:
     void load(const Node& store, const Take& take);
     // Adds the value to the save as one JSON line, with the store's saved line; while the file
     // is unreadable, only the line that says it is not saved.
-    void add_to(SlotSave& save, const Variant& value) const;
+    void add_to(SaveBatch& save, const Variant& value) const;
 
 private:
     void _reject(std::string_view reason);

@@ -1,22 +1,24 @@
-#include "game/state/slot_file.hpp"
+#include "game/state/store_file.hpp"
 
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "game/state/manager.hpp"
-#include "game/state/save_file.hpp"
-#include "game/state/slot_save.hpp"
+#include "game/state/node_files.hpp"
+#include "game/state/save_batch.hpp"
+#include "game/state/save_file_read.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 
-SlotFile::SlotFile(std::string_view base, std::string tag) : base_(base), tag_(std::move(tag)) {}
+StoreFile::StoreFile(std::string_view base, std::string tag) : base_(base), tag_(std::move(tag)) {}
 
-void SlotFile::bind(const Node& store) {
+void StoreFile::bind(const Node& store) {
     const Manager* manager = Manager::of(store);
     path_ = slot_file_name(base_, manager ? manager->save_slot : "");
 }
 
-void SlotFile::load(const Node& store, const Take& take) {
+void StoreFile::load(const Node& store, const Take& take) {
     const Files* files = files_of(store);
     if (!files) return;
     const JsonFileRead found = read_save_object(*files, path_);
@@ -34,12 +36,12 @@ void SlotFile::load(const Node& store, const Take& take) {
     }
 }
 
-void SlotFile::_reject(std::string_view reason) {
+void StoreFile::_reject(std::string_view reason) {
     state_ = State::unreadable;
     log::line(tag_ + ": cannot read " + path_ + ": " + std::string(reason));
 }
 
-void SlotFile::add_to(SlotSave& save, const Variant& value) const {
+void StoreFile::add_to(SaveBatch& save, const Variant& value) const {
     if (state_ == State::unreadable) {
         save.add_line(tag_ + ": not saving, " + path_ + " could not be read");
         return;

@@ -1,4 +1,4 @@
-#include "game/state/slot_save.hpp"
+#include "game/state/save_batch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/log.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/slot_names.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace orvik {
@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SlotSaveTest : public ::testing::Test {
+class SaveBatchTest : public ::testing::Test {
 protected:
     const std::string bases_[4] = {std::string(kItemFile), std::string(kUseDataFile), std::string(kStageFile),
                                    std::string(kPlantFile)};
@@ -23,8 +23,8 @@ protected:
         for (const std::string& base : bases_) temp_.write("data/" + slot_file_name(base, "2"), generation + "\n");
     }
 
-    SlotSave save_of(const std::string& generation) const {
-        SlotSave save(slot_record_name("2"));
+    SaveBatch save_of(const std::string& generation) const {
+        SaveBatch save(slot_record_name("2"));
         for (const std::string& base : bases_) save.add_file(slot_file_name(base, "2"), generation, base + ": save");
         return save;
     }
@@ -48,7 +48,7 @@ protected:
 
 // Fails each step of the save in turn (writes, syncs, renames, folder syncs): the failure is
 // logged, and after the start's recovery the slot is the old one or the new one, never a mix.
-TEST_F(SlotSaveTest, AFailureAtAnyStepLeavesTheSlotWhollyOldOrWhollyNew) {
+TEST_F(SaveBatchTest, AFailureAtAnyStepLeavesTheSlotWhollyOldOrWhollyNew) {
     write_slot("old");
     const uint64_t before = files_.steps();
     save_of("new").write(files_);
@@ -58,7 +58,7 @@ TEST_F(SlotSaveTest, AFailureAtAnyStepLeavesTheSlotWhollyOldOrWhollyNew) {
     size_t old_kept = 0;
     for (uint64_t step = 1; step <= steps; ++step) {
         write_slot("old");
-        SlotSave save = save_of("new");
+        SaveBatch save = save_of("new");
         files_.fail_step(step);
         save.write(files_);
         files_.fail_step(0);
@@ -80,18 +80,18 @@ TEST_F(SlotSaveTest, AFailureAtAnyStepLeavesTheSlotWhollyOldOrWhollyNew) {
     EXPECT_EQ(old_kept, 4u * 2 + 1 + 2 + 1);
 }
 
-TEST_F(SlotSaveTest, ASaveFinishesAnEarlierSaveOfTheSlotLeftHalfDoneFirst) {
+TEST_F(SaveBatchTest, ASaveFinishesAnEarlierSaveOfTheSlotLeftHalfDoneFirst) {
     write_slot("old");
     const uint64_t before = files_.steps();
     save_of("probe").write(files_);
     const uint64_t steps = files_.steps() - before;
-    SlotSave broken = save_of("first");
+    SaveBatch broken = save_of("first");
     files_.fail_step(steps - 3);  // the second of the four renames, before the last folder sync
     broken.write(files_);
     files_.fail_step(0);
     ASSERT_EQ(slot_generation(), "mixed");
 
-    SlotSave next(slot_record_name("2"));
+    SaveBatch next(slot_record_name("2"));
     next.add_file(slot_file_name(kItemFile, "2"), "second", "ItemData: save");
     LogCapture log;
     next.write(files_);

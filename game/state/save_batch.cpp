@@ -1,33 +1,33 @@
-#include "game/state/slot_save.hpp"
+#include "game/state/save_batch.hpp"
 
 #include "engine/log.hpp"
 
 namespace orvik {
 
-void SlotSave::add_file(std::string name, std::string text, std::string saved_line) {
+void SaveBatch::add_file(std::string name, std::string text, std::string saved_line) {
     files_.push_back({std::move(name), std::move(text)});
     lines_.push_back({std::move(saved_line), true});
 }
 
-void SlotSave::add_line(std::string line) { lines_.push_back({std::move(line), false}); }
+void SaveBatch::add_line(std::string line) { lines_.push_back({std::move(line), false}); }
 
-void SlotSave::write(const Files& files) {
+void SaveBatch::write(const Files& files) {
     std::vector<Files::LineToWrite> lines;
     lines.reserve(files_.size());
     for (const File& file : files_) lines.push_back({file.name, file.text});
     written_ = files.write_as_one(record_, lines);
 }
 
-bool SlotSave::holds(std::string_view name) const {
+bool SaveBatch::holds(std::string_view name) const {
     for (const File& file : files_) {
         if (file.name == name) return true;
     }
     return false;
 }
 
-bool SlotSave::written() const { return written_.files.size() == files_.size() && written_.all_written(); }
+bool SaveBatch::written() const { return written_.files.size() == files_.size() && written_.all_written(); }
 
-void SlotSave::log() const {
+void SaveBatch::log() const {
     size_t file = 0;
     for (const Line& line : lines_) {
         if (!line.tells_a_file) {

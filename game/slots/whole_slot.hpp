@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/variant.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 
@@ -46,10 +46,7 @@ std::string slot_object_problem(const Dictionary& object);
 // logged, when nothing was written.
 bool write_slot_files(const Files& files, std::string_view slot, const Dictionary& object);
 
-// The game has three slots, "1", "2" and "3"; any other text names none of them.
-bool is_slot_number(std::string_view slot);
-
-// Slots 2 and 3 may be deleted; slot 1 never is.
+// Slots 2 and 3 may be deleted; slot 1 never is, and a text that is no slot id names nothing to delete.
 bool slot_is_deletable(std::string_view slot);
 
 // Removes the slot's four files; a file that is not there is skipped.

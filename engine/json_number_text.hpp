@@ -6,9 +6,10 @@
 
 namespace orvik {
 
-// Number text, the one way the game writes numbers, in its files and on screen alike: integers
-// in plain decimal with a minus sign below zero; reals in plain decimal notation (never an
-// exponent), an integral real without a fractional part (5.0 -> "5").
+// The JSON writer's number text (defined with it in json.cpp), which the labels use too, so the
+// game writes numbers one way in its files and on screen: integers in plain decimal with a
+// minus sign below zero; reals in plain decimal notation (never an exponent), an integral real
+// without a fractional part (5.0 -> "5").
 std::string number_text(int64_t value);
 std::string number_text(double value);
 

@@ -1,4 +1,4 @@
-#include "game/slots/slot_files.hpp"
+#include "game/slots/whole_slot.hpp"
 
 #include <memory>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "engine/json.hpp"
 #include "engine/json_file.hpp"
 #include "engine/log.hpp"
-#include "game/state/save_file.hpp"
+#include "game/state/slot_names.hpp"
 
 namespace orvik {
 
@@ -83,9 +83,7 @@ bool write_slot_files(const Files& files, std::string_view slot, const Dictionar
     return written.all_written();
 }
 
-bool is_slot_number(std::string_view slot) { return slot == "1" || slot == "2" || slot == "3"; }
-
-bool slot_is_deletable(std::string_view slot) { return slot == "2" || slot == "3"; }
+bool slot_is_deletable(std::string_view slot) { return is_slot_id(slot) && slot != "1"; }
 
 void remove_slot_files(const Files& files, std::string_view slot) {
     for (const ExportedFile& file : kExportedFiles) {

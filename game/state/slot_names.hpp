@@ -3,12 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json_file.hpp"
-
 namespace orvik {
 
-class Files;
-class Node;
+// The one rule of what a slot is: the game has three, "1", "2" and "3", and any other text names
+// none of them. Slot ids become parts of file names, so nothing else may reach them.
+bool is_slot_id(std::string_view slot);
 
 // The base names of a slot's four save files.
 inline constexpr std::string_view kItemFile = "item_data";
@@ -24,11 +23,5 @@ std::string slot_file_name(std::string_view base, std::string_view slot);
 // The record a save of the slot writes while it replaces the slot's files: "slot.commit" for
 // slot "1", "slot2.commit" for slot "2".
 std::string slot_record_name(std::string_view slot);
-
-// The file access of the tree the node is in; null outside a tree or without files.
-Files* files_of(const Node& node);
-
-// A store's file read as one JSON line that must hold an object: another value is damaged too.
-JsonFileRead read_save_object(const Files& files, std::string_view path);
 
 }  // namespace orvik
