@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "game/work/hindrance_rules.hpp"
+#include "game/work/work_rules.hpp"
 
 namespace orvik {
 
+class CraftItemData;
 class ItemData;
 
 // The recipes of one page of a station: indices [first, end) of its recipe list.
@@ -35,7 +37,7 @@ int craft_row_y(int index, int rows, int rows_padding);
 int craft_length(int recipe_length, int64_t tool_level);
 
 // What a recipe asks and gives on top of the use-item run that crafts it (the tool, the
-// energy and the `received_count` products are the run's, game/rules/work.hpp).
+// energy and the `received_count` products are the run's, game/work/work_rules.hpp).
 struct CraftTerms {
     int64_t need_count = 1;
     bool need_no_cost = false;  // the first ingredient must be held but is not spent
@@ -44,6 +46,13 @@ struct CraftTerms {
     int64_t received_limit = 0;  // above 0: no craft while the player holds this many products
     int64_t bonus = 0;           // extra products per craft while a bonus charge is held
 };
+
+// The recipe's terms as its record sets them, each amount below 0 counted as 0.
+CraftTerms craft_terms(const CraftItemData& recipe);
+
+// The use-item run that crafts the recipe with a tool of `tool_level`: `tool_count` uses of the
+// tool, the recipe's products, and its length by the tool's level; amounts below 0 count as 0.
+WorkTerms craft_work_terms(const CraftItemData& recipe, int64_t tool_level);
 
 // The player's stock of what a row shows.
 struct CraftStock {

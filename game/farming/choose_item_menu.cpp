@@ -18,18 +18,19 @@ void ChooseItemMenu::register_class(ClassRegistry& registry) {
     using Arg = MethodInfo::Arg;
     registry.add<ChooseItemMenu>("ChooseItemMenu", "TileGridMenu")
         .method("show_menu", {Arg::Number, Arg::Number, Arg::Bool}, [](ChooseItemMenu& menu, const std::vector<Variant>& args) {
-            menu.show_menu(static_cast<int>(args[0].as_int()), static_cast<int>(args[1].as_int()), args[2].as_bool());
+            menu.show_menu({.item_type = static_cast<int>(args[0].as_int()),
+                            .seed_type = static_cast<int>(args[1].as_int()),
+                            .suszarnia = args[2].as_bool()});
             return Variant();
         });
 }
 
 void ChooseItemMenu::set_menu_parent(Grzadka& bed) { menu_parent_ = bed.ref<Grzadka>(); }
 
-void ChooseItemMenu::show_menu(int item_type, int seed_type, bool suszarnia) {
+void ChooseItemMenu::show_menu(const SeedOffer& offer) {
     _clear_tiles();
     show();
     if (!tree()) return;
-    const SeedOffer offer{.item_type = item_type, .seed_type = seed_type, .suszarnia = suszarnia};
     std::vector<ItemData*> offered;
     for (Node* member : tree()->nodes_in_group(ItemData::group)) {
         auto* record = dynamic_cast<ItemData*>(member);

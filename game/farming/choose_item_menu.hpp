@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/node_ref.hpp"
+#include "game/farming/seed_offer_rules.hpp"
 #include "game/widgets/tile_grid_menu.hpp"
 
 namespace orvik {
@@ -20,9 +21,9 @@ public:
     std::string_view class_name() const override { return "ChooseItemMenu"; }
     static void register_class(ClassRegistry& registry);
 
-    // Lists every item record the rule of game/rules/seed_offer.hpp offers, in the order of the
-    // item group, each tile showing the record and its count now.
-    void show_menu(int item_type, int seed_type = 0, bool suszarnia = false);
+    // Lists every item record the rule of game/farming/seed_offer_rules.hpp offers, in the order
+    // of the item group, each tile showing the record and its count now.
+    void show_menu(const SeedOffer& offer);
     // An item of which the player has none is not taken and the picker stays open; otherwise
     // it goes to the bed, and the picker closes.
     void _selected_tool(ItemData& item) override;

@@ -112,15 +112,20 @@ void Grzadka::_ready() {
 
 void Grzadka::_set_up_digging() {
     if (!kopanie_kopca_) return;
-    bool upgraded = false;
-    if (!ulepszone_narzedzie.empty()) {
-        const NodeRef<ItemData> tool = fetch_item_handle(*this, ulepszone_narzedzie);
-        upgraded = tool && tool->count() > 0;
-    }
+    NodeRef<ItemData> upgraded;
+    if (!ulepszone_narzedzie.empty()) upgraded = fetch_item_handle(*this, ulepszone_narzedzie);
     // Decided on entry only: an upgraded tool gained later digs from the next visit on.
-    kopanie_kopca_->use_id = upgraded ? ulepszone_narzedzie : narzedzie_do_kopania;
-    kopanie_kopca_->max_progress = upgraded ? ulepszone_kopanie : maksimum_kopania;
+    const DigRun run = dig_run(digging(), upgraded.get());
+    kopanie_kopca_->use_id = run.tool;
+    kopanie_kopca_->max_progress = run.length;
     kopanie_kopca_->inicjalizuj();
+}
+
+BedDigging Grzadka::digging() const {
+    return {.tool = narzedzie_do_kopania,
+            .length = maksimum_kopania,
+            .upgraded_tool = ulepszone_narzedzie,
+            .upgraded_length = ulepszone_kopanie};
 }
 
 void Grzadka::_process(double /*delta*/) { _display(); }
@@ -259,7 +264,7 @@ void Grzadka::_on_SadzenieNasion_pressed() {
         return;
     }
     menu->set_menu_parent(*this);
-    menu->show_menu(seed_item_type, static_cast<int>(seed_type), seed_type == SEED_TYPE::suszarnia);
+    menu->show_menu(seed_offer_of_bed(seed_type));
 }
 
 void Grzadka::_selected_item(ItemData& item) {

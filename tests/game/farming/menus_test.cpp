@@ -67,13 +67,13 @@ TEST_F(FarmMenusTest, TheGridIsCentredRowByRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tiles);
         for (; made < c.tiles; ++made) add_seed("seed" + std::to_string(made), 1, ItemData::SEED_TYPE::normal);
-        seed_picker.show_menu(3);
+        seed_picker.show_menu(SeedOffer{});
         EXPECT_EQ(places(seed_picker), c.places);
     }
 }
 
 TEST_F(FarmMenusTest, ClosingHidesTheMenuAndFreesItsTilesAtTheEndOfTheFrame) {
-    seed_picker.show_menu(3);
+    seed_picker.show_menu(SeedOffer{});
     const NodeRef<CraftMenuSelectToolItem> tile = seed_picker.tiles().front()->ref<CraftMenuSelectToolItem>();
     tap(part<BaseButton>(seed_picker, "CloseButton"));
     EXPECT_FALSE(seed_picker.visible());
@@ -82,8 +82,8 @@ TEST_F(FarmMenusTest, ClosingHidesTheMenuAndFreesItsTilesAtTheEndOfTheFrame) {
 
     // Opening again shows the counts of now, on fresh tiles only.
     corn_seeds.set_count(7);
-    seed_picker.show_menu(3);
-    seed_picker.show_menu(3);
+    seed_picker.show_menu(SeedOffer{});
+    seed_picker.show_menu(SeedOffer{});
     ASSERT_EQ(seed_picker.tiles().size(), 1u);
     EXPECT_EQ(part<Label>(*seed_picker.tiles().front(), "Frame/Label").text(), "7");
 }
@@ -105,7 +105,7 @@ TEST_F(FarmMenusTest, ARowOfNoTilesIsTakenAsOne) {
     seed_picker.set_count_in_row(0);
     EXPECT_EQ(seed_picker.count_in_row(), 1);
     add_seed("nasiona_grochu", 1, ItemData::SEED_TYPE::normal);
-    seed_picker.show_menu(3);
+    seed_picker.show_menu(SeedOffer{});
     EXPECT_EQ(places(seed_picker), (std::vector<Vec2>{{0, -50}, {0, 50}}));
     EXPECT_EQ(log.lines(), std::vector<std::string>{"ChooseItemMenu ChooseItemMenu: count_in_row 0 is taken as 1"});
 }

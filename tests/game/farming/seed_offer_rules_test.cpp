@@ -42,5 +42,24 @@ TEST(SeedOffer, ABedTakesItsSeedsAndADryerWhatDries) {
     }
 }
 
+TEST(SeedOffer, ABedOffersTheSeedsOfItsKindAndADryerWhatDries) {
+    struct Case {
+        BedKind bed;
+        int seed_type;
+        bool dryer;
+    };
+    const Case cases[] = {
+        {BedKind::normal, 0, false},      {BedKind::greenhouse, 1, false}, {BedKind::tree, 2, false},
+        {BedKind::event_rybny, 3, false}, {BedKind::suszarnia, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.bed));
+        const SeedOffer offer = seed_offer_of_bed(c.bed);
+        EXPECT_EQ(offer.item_type, static_cast<int>(Type::seeds));
+        EXPECT_EQ(offer.seed_type, c.seed_type);
+        EXPECT_EQ(offer.suszarnia, c.dryer);
+    }
+}
+
 }  // namespace
 }  // namespace orvik
