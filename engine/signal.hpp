@@ -29,6 +29,13 @@ public:
         for (Connection& c : slots_) c.dropped = true;
         _compact();
     }
+    // Whether a live connection calls `receiver`, as a scene connection to it does.
+    bool connected_to(const Node& receiver) const {
+        for (const Connection& c : slots_) {
+            if (c.live() && c.tied && c.receiver == receiver.anchor()) return true;
+        }
+        return false;
+    }
     size_t connection_count() const {
         size_t live = 0;
         for (const Connection& c : slots_) live += c.live() ? 1 : 0;

@@ -25,7 +25,7 @@ void Catalogue::load(SceneLoader& loader, const std::vector<Node*>& item_records
                 continue;
             }
             shelf->collect(*scene);
-            data_scenes_.push_back(std::move(scene));
+            data_scenes_.push_back({path, std::move(scene)});
         }
     }
     std::vector<ItemData*> items;

@@ -60,6 +60,14 @@ public:
     // names the goods the economy does not price.
     void load(SceneLoader& loader, const std::vector<Node*>& item_records) override;
 
+    // A data scene read by the load, with its path in the content folder.
+    struct DataScene {
+        std::string path;
+        std::unique_ptr<Node> top;
+    };
+    // Every data scene read, in load order.
+    const std::vector<DataScene>& data_scenes() const { return data_scenes_; }
+
 private:
     struct ShelfBase {
         virtual ~ShelfBase() = default;
@@ -90,7 +98,7 @@ private:
 
     // A handful of kinds: a list beats a map.
     std::vector<std::pair<std::type_index, std::unique_ptr<ShelfBase>>> shelves_;
-    std::vector<std::unique_ptr<Node>> data_scenes_;
+    std::vector<DataScene> data_scenes_;
 };
 
 template <class Kinds>

@@ -3,19 +3,21 @@
 #include <set>
 
 #include "game/checks/dead_ends.hpp"
+#include "game/checks/item_sources.hpp"
 
 namespace orvik {
 
 void WorldChecks::collect(const std::string& file, const Node& top) {
-    items_.collect(file, top);
+    conversions_.collect(file, top);
     texts_.collect(file, top);
     scenes_.collect(file, top);
     places_.collect(file, top);
 }
 
 std::vector<ContentError> WorldChecks::faults(const Translation& tables) const {
-    std::vector<ContentError> found = items_.unsourced();
-    for (ContentError& fault : dead_ends(items_)) found.push_back(std::move(fault));
+    const std::vector<Conversion> conversions = conversions_.conversions();
+    std::vector<ContentError> found = unsourced_items(conversions);
+    for (ContentError& fault : dead_ends(conversions, conversions_.wearing())) found.push_back(std::move(fault));
     for (ContentError& fault : texts_.untranslated(tables)) found.push_back(std::move(fault));
     for (ContentError& fault : scenes_.faults()) found.push_back(std::move(fault));
     std::set<std::string> play_scenes;

@@ -7,10 +7,10 @@
 #include "engine/node.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/translation.hpp"
-#include "game/checks/item_sources.hpp"
 #include "game/checks/place_gates.hpp"
 #include "game/checks/scene_reach.hpp"
 #include "game/checks/shown_texts.hpp"
+#include "game/checks/world_conversions.hpp"
 
 namespace orvik {
 
@@ -26,7 +26,7 @@ public:
     std::vector<ContentError> faults(const Translation& tables) const;
 
 private:
-    ItemSources items_;
+    WorldConversions conversions_;
     ShownTexts texts_;
     SceneReach scenes_;
     PlaceGates places_;

@@ -1,6 +1,7 @@
 #include "game/crafting/craft_menu_item.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 #include "engine/class_registry.hpp"
@@ -83,23 +84,22 @@ void CraftMenuItem::_process(double /*delta*/) {
 
 void CraftMenuItem::set_parent_menu(CraftMenu& menu) { parent_menu_ = menu.ref<CraftMenu>(); }
 
-int64_t CraftMenuItem::_checked_amount(int64_t amount, const char* setting) const {
-    if (amount >= 0) return amount;
-    log::node_line(*this, std::string(setting) + " " + std::to_string(amount) + " is below 0; taken as 0");
-    return 0;
+void CraftMenuItem::_report_negative_amounts(const CraftItemData& recipe) const {
+    const std::pair<int64_t, const char*> amounts[] = {{recipe.need_count, "need_count"},
+                                                       {recipe.need_count_2, "need_count_2"},
+                                                       {recipe.bonus, "bonus"},
+                                                       {recipe.tool_count, "tool_count"},
+                                                       {recipe.received_count, "received_count"}};
+    for (const auto& [amount, setting] : amounts) {
+        if (amount < 0) log::node_line(*this, std::string(setting) + " " + std::to_string(amount) + " is below 0; taken as 0");
+    }
 }
 
 void CraftMenuItem::set_item_data(CraftItemData& recipe) {
     item_data_ = recipe.ref<CraftItemData>();
-    terms_ = {.need_count = _checked_amount(recipe.need_count, "need_count"),
-              .need_no_cost = recipe.need_no_cost,
-              .has_second_need = !recipe.need_id_2.empty(),
-              .need_count_2 = _checked_amount(recipe.need_count_2, "need_count_2"),
-              .received_limit = recipe.received_limit,
-              .bonus = _checked_amount(recipe.bonus, "bonus")};
-    tool_count_ = _checked_amount(recipe.tool_count, "tool_count");
-    received_count_ = _checked_amount(recipe.received_count, "received_count");
-    max_progress_ = craft_length(recipe.max_progress, 1);
+    _report_negative_amounts(recipe);
+    terms_ = craft_terms(recipe);
+    run_ = craft_work_terms(recipe, 1);
     if (tutorial_info_) tutorial_info_->set_visible(recipe.is_tutorial);
 }
 
@@ -140,14 +140,14 @@ void CraftMenuItem::set_use_tool_data(ItemData* tool) {
         change_tool_view_->show();
         if (change_tool_image_) change_tool_image_->set_texture(tool->texture);
     }
-    max_progress_ = craft_length(recipe->max_progress, tool->level);
+    run_ = craft_work_terms(*recipe, tool->level);
     if (UseItem* use = use_item_) {
         use->force_stop();
         use->use_id = tool->id();
         use->get_id = recipe->received_id;
-        use->max_progress = max_progress_;
-        use->use_count = to_setting(tool_count_);
-        use->received_count = to_setting(received_count_);
+        use->max_progress = to_setting(run_.length);
+        use->use_count = to_setting(run_.use_count);
+        use->received_count = to_setting(run_.received_count);
         use->use_sound = tool->use_sound;
         use->event_type = EventType::craft;
         use->fb_event = recipe->received_id;
@@ -206,9 +206,9 @@ void CraftMenuItem::_show_need(StockView& view, const ItemData* record, int64_t 
 }
 
 void CraftMenuItem::_show_received() {
-    if (amount_label_ && shown_amount_.changed(received_count_)) {
+    if (amount_label_ && shown_amount_.changed(run_.received_count)) {
         std::string text = "+ ";
-        append_number(text, received_count_);
+        append_number(text, run_.received_count);
         amount_label_->set_text(std::move(text));
     }
     const ItemData* record = received_data_.get();

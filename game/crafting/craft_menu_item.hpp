@@ -63,7 +63,7 @@ public:
     CraftItemData* item_data() const { return item_data_.get(); }
     ItemData* tool_data() const { return tool_data_.get(); }
     // The craft length for the current tool.
-    int max_progress() const { return max_progress_; }
+    int max_progress() const { return static_cast<int>(run_.length); }
     UseItem* use_item() const { return use_item_; }
 
 protected:
@@ -83,7 +83,8 @@ private:
 
     void _find_parts();
     void _find_stock_view(StockView& view, const char* name);
-    int64_t _checked_amount(int64_t amount, const char* setting) const;
+    // Logs each amount of the recipe below 0, which the rules take as 0.
+    void _report_negative_amounts(const CraftItemData& recipe) const;
     static void _show_image(const StockView& view, const ItemData* record);
     void _show_need(StockView& view, const ItemData* record, int64_t needed, bool needed_shown);
     void _show_received();
@@ -100,9 +101,7 @@ private:
     NodeRef<ItemData> received_data_;
     NodeRef<ItemData> bonus_handle_;
     CraftTerms terms_;
-    int64_t tool_count_ = 1;
-    int64_t received_count_ = 1;
-    int max_progress_ = 1;
+    WorkTerms run_;  // the run for the current tool
 
     StockView need_;
     StockView need_2_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/crafting/craft_item_data.hpp"
 #include "game/state/item_data.hpp"
 
 namespace orvik {
@@ -51,6 +52,21 @@ int craft_length(int recipe_length, int64_t tool_level) {
     const int64_t length = std::max(recipe_length, 0);
     if (tool_level <= 1) return to_int(length);
     return to_int(std::max<int64_t>(length * kShortNumerator / kShortDenominator, 1));
+}
+
+CraftTerms craft_terms(const CraftItemData& recipe) {
+    return {.need_count = std::max<int64_t>(recipe.need_count, 0),
+            .need_no_cost = recipe.need_no_cost,
+            .has_second_need = !recipe.need_id_2.empty(),
+            .need_count_2 = std::max<int64_t>(recipe.need_count_2, 0),
+            .received_limit = recipe.received_limit,
+            .bonus = std::max<int64_t>(recipe.bonus, 0)};
+}
+
+WorkTerms craft_work_terms(const CraftItemData& recipe, int64_t tool_level) {
+    return {.use_count = std::max<int64_t>(recipe.tool_count, 0),
+            .received_count = std::max<int64_t>(recipe.received_count, 0),
+            .length = craft_length(recipe.max_progress, tool_level)};
 }
 
 bool received_limit_reached(const CraftTerms& terms, int64_t received_held) {

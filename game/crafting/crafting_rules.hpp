@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "game/work/hindrance_rules.hpp"
+#include "game/work/work_rules.hpp"
 
 namespace orvik {
 
+class CraftItemData;
 class ItemData;
 
 // The recipes of one page of a station: indices [first, end) of its recipe list.
@@ -44,6 +46,13 @@ struct CraftTerms {
     int64_t received_limit = 0;  // above 0: no craft while the player holds this many products
     int64_t bonus = 0;           // extra products per craft while a bonus charge is held
 };
+
+// The recipe's terms as its record sets them, each amount below 0 counted as 0.
+CraftTerms craft_terms(const CraftItemData& recipe);
+
+// The use-item run that crafts the recipe with a tool of `tool_level`: `tool_count` uses of the
+// tool, the recipe's products, and its length by the tool's level; amounts below 0 count as 0.
+WorkTerms craft_work_terms(const CraftItemData& recipe, int64_t tool_level);
 
 // The player's stock of what a row shows.
 struct CraftStock {

@@ -112,15 +112,20 @@ void Grzadka::_ready() {
 
 void Grzadka::_set_up_digging() {
     if (!kopanie_kopca_) return;
-    bool upgraded = false;
-    if (!ulepszone_narzedzie.empty()) {
-        const NodeRef<ItemData> tool = fetch_item_handle(*this, ulepszone_narzedzie);
-        upgraded = tool && tool->count() > 0;
-    }
+    NodeRef<ItemData> upgraded;
+    if (!ulepszone_narzedzie.empty()) upgraded = fetch_item_handle(*this, ulepszone_narzedzie);
     // Decided on entry only: an upgraded tool gained later digs from the next visit on.
-    kopanie_kopca_->use_id = upgraded ? ulepszone_narzedzie : narzedzie_do_kopania;
-    kopanie_kopca_->max_progress = upgraded ? ulepszone_kopanie : maksimum_kopania;
+    const DigRun run = dig_run(digging(), upgraded.get());
+    kopanie_kopca_->use_id = run.tool;
+    kopanie_kopca_->max_progress = run.length;
     kopanie_kopca_->inicjalizuj();
+}
+
+BedDigging Grzadka::digging() const {
+    return {.tool = narzedzie_do_kopania,
+            .length = maksimum_kopania,
+            .upgraded_tool = ulepszone_narzedzie,
+            .upgraded_length = ulepszone_kopanie};
 }
 
 void Grzadka::_process(double /*delta*/) { _display(); }
@@ -251,18 +256,6 @@ void Grzadka::_on_KopanieKopca_ukonczone() {
     _display();
 }
 
-SeedOffer Grzadka::seed_offer() const {
-    using Seed = ItemData::SEED_TYPE;
-    switch (seed_type) {
-    case SEED_TYPE::normal: return {.seed_type = Seed::normal};
-    case SEED_TYPE::greenhouse: return {.seed_type = Seed::greenhouse};
-    case SEED_TYPE::tree: return {.seed_type = Seed::tree};
-    case SEED_TYPE::event_rybny: return {.seed_type = Seed::event_rybny};
-    case SEED_TYPE::suszarnia: return {.suszarnia = true};
-    }
-    return {};
-}
-
 void Grzadka::_on_SadzenieNasion_pressed() {
     if (!dane_uchwyt()) return;
     auto* menu = tree() ? dynamic_cast<ChooseItemMenu*>(tree()->first_in_group(ChooseItemMenu::group)) : nullptr;
@@ -271,7 +264,7 @@ void Grzadka::_on_SadzenieNasion_pressed() {
         return;
     }
     menu->set_menu_parent(*this);
-    menu->show_menu(seed_offer());
+    menu->show_menu(seed_offer_of_bed(seed_type));
 }
 
 void Grzadka::_selected_item(ItemData& item) {

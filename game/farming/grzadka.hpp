@@ -7,6 +7,7 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "game/analytics/event_type.hpp"
+#include "game/farming/digging_rules.hpp"
 #include "game/farming/seed_offer_rules.hpp"
 #include "game/widgets/part_sound.hpp"
 
@@ -32,9 +33,8 @@ class UseItem;
 // `harvest_sound` when the harvest button gives the crop. The bed connects its parts itself.
 class Grzadka : public Node2D {
 public:
-    // The kinds of items a bed takes. The first four are the item records' seed types; a dryer
-    // takes every item that can be dried.
-    enum class SEED_TYPE { normal, greenhouse, tree, event_rybny, suszarnia };
+    // The kinds of items a bed takes (game/farming/seed_offer_rules.hpp).
+    using SEED_TYPE = BedKind;
 
     Grzadka();
     std::string_view class_name() const override { return "Grzadka"; }
@@ -54,8 +54,8 @@ public:
     EventType event_type = EventType::get_crops;
     std::string harvest_sound;  // empty: the stream the component scene gives `HarvestSound`
 
-    // What the bed asks its seed picker for: seeds of its seed type, or, for a dryer, whatever dries.
-    SeedOffer seed_offer() const;
+    // How the bed is dug, by the rule of game/farming/digging_rules.hpp.
+    BedDigging digging() const;
 
     // The bed's plant-state record, fetched when the bed enters the play scene; null for a bed
     // without an id.

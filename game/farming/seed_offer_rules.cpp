@@ -4,6 +4,18 @@
 
 namespace orvik {
 
+SeedOffer seed_offer_of_bed(BedKind kind) {
+    using Seed = ItemData::SEED_TYPE;
+    switch (kind) {
+    case BedKind::normal: return {.seed_type = Seed::normal};
+    case BedKind::greenhouse: return {.seed_type = Seed::greenhouse};
+    case BedKind::tree: return {.seed_type = Seed::tree};
+    case BedKind::event_rybny: return {.seed_type = Seed::event_rybny};
+    case BedKind::suszarnia: return {.suszarnia = true};
+    }
+    return {};
+}
+
 bool offered_in_seed_picker(const ItemData& item, const SeedOffer& offer) {
     if (offer.suszarnia) return item.mozna_suszyc;
     return item.type == offer.item_type && item.seed_type == offer.seed_type;

@@ -12,6 +12,13 @@ struct SeedOffer {
     bool suszarnia = false;
 };
 
+// The kinds of garden bed. The first four take seeds of the item records' seed type of the same
+// name; a dryer takes every item that can be dried.
+enum class BedKind { normal, greenhouse, tree, event_rybny, suszarnia };
+
+// What a bed of that kind asks its seed picker for.
+SeedOffer seed_offer_of_bed(BedKind kind);
+
 // Whether the picker lists the record. Its count does not matter: an item the player has none
 // of is listed too, and choosing it does nothing.
 bool offered_in_seed_picker(const ItemData& item, const SeedOffer& offer);

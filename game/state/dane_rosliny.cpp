@@ -4,6 +4,7 @@
 
 #include "engine/class_registry.hpp"
 #include "engine/timer.hpp"
+#include "game/state/growth_rules.hpp"
 #include "game/state/manager_roslin.hpp"
 
 namespace orvik {
@@ -34,8 +35,8 @@ void DaneRosliny::ustaw_managera(ManagerRoslin& manager) { uchwyt_manager_ = man
 
 void DaneRosliny::_on_grow_timer_timeout() {
     if (!wzrost) return;
-    procent_wzrostu += szybkosc_wzrostu;
-    if (procent_wzrostu >= 1.0) {
+    procent_wzrostu = grown_after_tick(procent_wzrostu, szybkosc_wzrostu);
+    if (is_ripe(procent_wzrostu)) {
         wzrost = false;
         widocznosc_zbieranie = true;
     }

@@ -103,13 +103,17 @@ void ItemEffects::regenerate(int64_t level) {
     if (ItemData* energy = _record(item_ids::energy)) energy->add(1);
 }
 
+std::optional<double> ItemEffects::regeneration_interval(const ItemData* level, const ItemData* on) {
+    if (!level || !on || on->count() == 0) return std::nullopt;
+    if (level->count() < 1 || level->count() > static_cast<int64_t>(std::size(level_intervals))) return std::nullopt;
+    return level_intervals[level->count() - 1];
+}
+
 std::optional<double> ItemEffects::seconds_to_next_point() const {
     const ItemData* current = items_.get_item_data(item_ids::energy_regeneration);
     const ItemData* on = items_.get_item_data(item_ids::energy_regeneration_switch);
-    if (!timers_started_ || !current || !on || on->count() == 0) return std::nullopt;
-    const int64_t level = current->count();
-    if (level < 1 || level > static_cast<int64_t>(std::size(level_intervals))) return std::nullopt;
-    const Timer* timer = host_.get_node_as<Timer>(level_timer_name(level));
+    if (!timers_started_ || !regeneration_interval(current, on)) return std::nullopt;
+    const Timer* timer = host_.get_node_as<Timer>(level_timer_name(current->count()));
     if (!timer || timer->is_stopped()) return std::nullopt;
     return timer->time_left();
 }

@@ -27,6 +27,10 @@ public:
 
     // One energy point when the regeneration level is `level` and the switch is on.
     void regenerate(int64_t level);
+    // Seconds between the points regeneration gives at the level record's count while the switch
+    // record is on; none while it gives none (switched off, a level without a timer, a record
+    // missing).
+    static std::optional<double> regeneration_interval(const ItemData* level, const ItemData* on);
     // Seconds until regeneration gives its next point; none while it gives none (switched
     // off, a level without a timer, the timers not started or a record missing).
     std::optional<double> seconds_to_next_point() const;

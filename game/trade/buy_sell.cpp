@@ -60,21 +60,21 @@ void BuySell::_find_parts() {
     use_player_ = find_part<AudioPlayer>(*this, "UseSound");
 }
 
-CounterTerms BuySell::_terms() const {
+CounterTerms BuySell::terms() const {
     return {.count = count, .price_tier = price_tier, .use_rubins = use_rubins, .rubins_count = rubins_count};
 }
 
 std::optional<int64_t> BuySell::price() const {
     const EconomyItemData* economy = economy_handle_.get();
     if (!ready_for_trade_ || !economy) return std::nullopt;
-    return counter_price(_terms(), economy->price_tier);
+    return counter_price(terms(), economy->price_tier);
 }
 
 std::string BuySell::_settings_fault() const {
     // Negative amounts would turn a purchase into a gift and a sale into a loss.
     if (count < 0) return "count below 0";
     if (use_rubins && rubins_count < 0) return "rubins_count below 0";
-    if (!counter_price(_terms(), economy_handle_->price_tier)) {
+    if (!counter_price(terms(), economy_handle_->price_tier)) {
         const std::string record = "the economy record \"" + item_id + "\"";
         const auto tiers = static_cast<int64_t>(economy_handle_->price_tier.size());
         if (price_tier < 0 || price_tier >= tiers) {

@@ -38,6 +38,9 @@ public:
     // its settings do not give a price).
     std::optional<int64_t> price() const;
 
+    // The counter's settings as the rules of trade read them.
+    CounterTerms terms() const;
+
     // Designer settings.
     Type type = Type::Buy;
     std::string item_id;  // also the id of its economy record
@@ -55,7 +58,6 @@ protected:
 private:
     void _find_parts();
     std::string _settings_fault() const;
-    CounterTerms _terms() const;
     void _set_labels(int64_t price);
     void _refresh_view();
 

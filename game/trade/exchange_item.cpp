@@ -135,7 +135,7 @@ void ExchangeItem::_ready() {
 
 bool ExchangeItem::_second_cost_active() const { return cost2_count > 0 && sell2_handle_; }
 
-ExchangeTerms ExchangeItem::_terms() const {
+ExchangeTerms ExchangeItem::terms() const {
     return {.typ_ceny = typ_ceny,
             .received_count = received_count,
             .cost_count = cost_count,
@@ -165,14 +165,14 @@ void ExchangeItem::_process(double /*delta*/) {
     _refresh_received_label();
     _refresh_cost_label(cost_, *sell_handle_, cost_count, text_after_cost);
     if (second) _refresh_cost_label(cost2_, *sell2_handle_, cost2_count, text2_after_cost);
-    reason_.show(*this, exchange_hindrance(_terms(), _records()));
+    reason_.show(*this, exchange_hindrance(terms(), _records()));
 }
 
 void ExchangeItem::_refresh_received_label() {
     if (!received_label_) return;
     const OfferState state = offer_state(*buy_handle_);
     const int64_t amount =
-        state == OfferState::regular ? exchange_received_amount(_terms(), *sell_handle_, tool_upgrade_level(upgrade_handle_.get())) : 1;
+        state == OfferState::regular ? exchange_received_amount(terms(), *sell_handle_, tool_upgrade_level(upgrade_handle_.get())) : 1;
     if (!shown_received_.changed(state, amount, WidgetText::locale(*this), text_before_received, text_after_received)) {
         return;
     }
@@ -203,7 +203,7 @@ void ExchangeItem::_refresh_cost_label(CostLabel& cost, const ItemData& paid, in
 
 void ExchangeItem::_on_BuyButton_pressed() {
     if (!ready_for_trade_ || !buy_handle_ || !sell_handle_) return;
-    const ExchangeOutcome outcome = exchange(_terms(), _records());
+    const ExchangeOutcome outcome = exchange(terms(), _records());
     if (outcome == ExchangeOutcome::refused) return;
     if (outcome == ExchangeOutcome::exchanged && ukoncz_etap && !finish_sound.empty()) {
         finish_player_.play(*this);

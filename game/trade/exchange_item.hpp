@@ -48,6 +48,9 @@ public:
     // The body is shown: always, for an offer without an activator icon.
     bool is_open() const;
 
+    // The offer's settings as the rules of trade read them.
+    ExchangeTerms terms() const;
+
     // Designer settings.
     std::string buy_id;
     std::string sell_id;
@@ -90,7 +93,6 @@ private:
     void _find_parts();
     std::string _settings_fault() const;
     bool _second_cost_active() const;
-    ExchangeTerms _terms() const;
     ExchangeRecords _records() const;
     bool _inside_open_area(Vec2 scene_position) const;
     void _set_open(bool open);

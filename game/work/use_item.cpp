@@ -58,7 +58,7 @@ void UseItem::register_class(ClassRegistry& registry) {
         .signal("ukonczone", &UseItem::ukonczone);
 }
 
-WorkTerms UseItem::_terms() const {
+WorkTerms UseItem::terms() const {
     return {.use_count = use_count,
             .received_count = received_count,
             .received_by_tool_level = otrz_z_poziom_narzedzi,
@@ -189,7 +189,7 @@ void UseItem::_process(double /*delta*/) {
 }
 
 void UseItem::_refresh_labels(bool durable) {
-    const int64_t received = received_amount(_terms(), _upgrade_level());
+    const int64_t received = received_amount(terms(), _upgrade_level());
     if (get_.label && shown_received_.changed(received)) {
         std::string text = "+ ";
         append_number(text, received);
@@ -227,17 +227,17 @@ void UseItem::_refresh_durability_bar() {
 }
 
 void UseItem::_apply_availability() {
-    const WorkAvailability availability = work_availability(_terms(), *use_handle_, energy_handle_.get());
+    const WorkAvailability availability = work_availability(terms(), *use_handle_, energy_handle_.get());
     if (energy_marker_) energy_marker_->set_visible(!availability.energy_enough);
     if (active_bar_) active_bar_->set_enable(availability.available() && enable_);
-    reason_.show(*this, enable_ ? work_hindrance(_terms(), *use_handle_, energy_handle_.get()) : owner_hindrance_);
+    reason_.show(*this, enable_ ? work_hindrance(terms(), *use_handle_, energy_handle_.get()) : owner_hindrance_);
 }
 
 void UseItem::_on_ActionBar_finish() {
     ItemData* use = use_handle_.get();
     ItemData* get = get_handle_.get();
     if (!zainicjalizowane_ || !use || !get) return;
-    const int64_t received = finish_work(_terms(), {.used = *use,
+    const int64_t received = finish_work(terms(), {.used = *use,
                                                     .received = *get,
                                                     .energy = energy_handle_.get(),
                                                     .tool_points = tool_points_handle_.get(),

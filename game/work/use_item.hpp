@@ -44,6 +44,9 @@ public:
 
     bool zainicjalizowane() const { return zainicjalizowane_; }
 
+    // What one run costs and gives, as the rules of work read the settings.
+    WorkTerms terms() const;
+
     // Designer settings.
     // The owner's permission, passed to the bar at once.
     bool enable() const { return enable_; }
@@ -96,7 +99,6 @@ private:
     void _find_parts();
     ItemPanel _find_panel(const char* name);
     void _resolve_manager_etapow();
-    WorkTerms _terms() const;
     int64_t _upgrade_level() const { return tool_upgrade_level(upgrade_handle_.get()); }
     void _refresh_durability_bar();
     void _refresh_labels(bool durable);

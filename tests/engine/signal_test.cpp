@@ -33,6 +33,19 @@ TEST(Signal, ConnectionDiesWithItsReceiver) {
     EXPECT_EQ(signal.connection_count(), 0u);
 }
 
+TEST(Signal, KnowsTheReceiversItCalls) {
+    Signal<> signal;
+    Node receiver;
+    Node other;
+    signal.connect([] {});
+    EXPECT_FALSE(signal.connected_to(receiver)) << "a connection tied to no node calls no receiver";
+    signal.connect(receiver, [] {});
+    EXPECT_TRUE(signal.connected_to(receiver));
+    EXPECT_FALSE(signal.connected_to(other));
+    signal.disconnect_all(receiver);
+    EXPECT_FALSE(signal.connected_to(receiver));
+}
+
 TEST(Signal, SlotMayConnectMoreWhileEmitting) {
     Signal<> signal;
     Node receiver;

@@ -93,6 +93,7 @@ class CheckLayeringTest(unittest.TestCase):
             ("game/widgets/label.cpp", "game/work/button.hpp", "game/widgets may not include"),
             ("game/work/button.hpp", "game/game_classes.cpp", "game/work may not include"),
             ("tools/balance/route.cpp", "frontend/cache.hpp", "tools may not include"),
+            ("tools/balance/route.cpp", "app/app.cpp", "tools may not include"),
             ("game/flow/scenes.hpp", "game/state/store.hpp", "game/flow is no layer of the layering table"),
         ]
         for file, target, fault in cases:

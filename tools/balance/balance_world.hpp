@@ -2,31 +2,24 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "app/app.hpp"
+#include "game/checks/world_conversions.hpp"
+#include "tools/balance/loaded_content.hpp"
 
 namespace orvik {
 
-class BuySell;
-class Catalogue;
 class CraftItemData;
 class CraftingButton;
-class DropItemManager;
 class EconomyItemData;
-class ExchangeItem;
-class GrabItem;
-class Grzadka;
 class ItemData;
-class ItemLookup;
-class LowienieRyb;
 class ManagerEtapow;
 class MissionData;
 class PlaceData;
 class PlantData;
-class UseItem;
 
 namespace balance {
 
@@ -37,19 +30,17 @@ struct Placed {
     const T* node = nullptr;
 };
 
-// A plant with the beds of its scene it can grow in.
+// A plant with the beds of its scene that grow it, each one of the world's bed conversions.
 struct Crop {
     std::string scene;
     const PlantData* plant = nullptr;
-    const DropItemManager* harvest = nullptr;
-    int beds = 0;
-    int dig_taps = 0;  // taps to dig one of those beds before planting
+    std::vector<const conversion::Bed*> beds;
 };
 
-// The world as the game builds it from a content folder: the global services (the item
-// records with their starting counts, the catalogue priced and loaded as a slot start loads it)
-// and every play scene, whose actions, piles, counters, beds and building sites the route
-// simulation reads. Nothing here runs: the scenes never join the tree.
+// The world as the game builds it from a content folder (LoadedContent), with the ways it turns
+// items into items (the game's WorldConversions over the item store, the catalogue and the play
+// scenes) and the building sites and crafting stations of its play scenes. Nothing here runs:
+// the simulation changes the item records' counts by the game's rules.
 class BalanceWorld {
 public:
     // False, with `fault` set, when the content cannot be built.
@@ -60,41 +51,37 @@ public:
     int64_t upgrade_level() const;
     const std::vector<const PlaceData*>& places() const { return places_; }
     const MissionData* giver(const std::string& id) const;
+    const EconomyItemData* economy(const std::string& id) const;
     // The stage sequencer of that id and its scene; a null node when no scene holds one.
     Placed<ManagerEtapow> building(const std::string& id) const;
 
-    const std::vector<Placed<UseItem>>& works() const { return works_; }
-    const std::vector<Placed<GrabItem>>& piles() const { return piles_; }
-    const std::vector<Placed<BuySell>>& counters() const { return counters_; }
-    const std::vector<Placed<ExchangeItem>>& exchanges() const { return exchanges_; }
-    const std::vector<Placed<LowienieRyb>>& fishing() const { return fishing_; }
-    const std::vector<Crop>& crops() const { return crops_; }
-    const std::vector<const CraftItemData*>& recipes() const { return recipes_; }
-    const EconomyItemData* economy(const std::string& id) const;
-    // The scene whose crafting button opens the station; the station's id when none does.
-    std::string station_scene(const std::string& station) const;
-    // The station (CraftData id) a recipe is made at.
+    // The conversions a new player's route may make the item by, in the world's order: work and
+    // offers that no building stage closes, counters, piles, recipes, each crop once (its first
+    // bed) and each fishing spot's commonest fish.
+    const std::vector<const Conversion*>& sources_of(const std::string& id) const;
+    // The play scene a conversion is made in: its own, or for a recipe its station's; empty when
+    // no play scene offers it.
+    const std::string& scene_of(const Conversion& conversion) const;
+    // The crop a bed conversion belongs to.
+    const Crop& crop_of(const conversion::Bed& bed) const;
+    // The station (CraftData id) a recipe is made at, and the play scene whose crafting button
+    // opens it; empty when none does.
     std::string station_of(const CraftItemData& recipe) const;
+    std::string station_scene(const std::string& station) const;
 
 private:
-    void _collect(const std::string& scene, const Node& node);
-    void _collect_beds(const std::string& scene, const Node& top);
+    void _collect_sites(const std::string& scene, const Node& node);
+    bool _counts_on(const Conversion& conversion, const std::string& scene) const;
+    void _index(const std::vector<const Conversion*>& usable);
 
-    std::unique_ptr<App> app_;
-    const ItemLookup* items_ = nullptr;
-    const Catalogue* catalogue_ = nullptr;
-    std::vector<std::unique_ptr<Node>> scenes_;
-    std::vector<const PlaceData*> places_;
-    std::vector<const CraftItemData*> recipes_;
-    std::vector<Placed<UseItem>> works_;
-    std::vector<Placed<GrabItem>> piles_;
-    std::vector<Placed<BuySell>> counters_;
-    std::vector<Placed<ExchangeItem>> exchanges_;
-    std::vector<Placed<LowienieRyb>> fishing_;
-    std::vector<Placed<ManagerEtapow>> buildings_;
-    std::vector<Placed<Grzadka>> beds_;
-    std::vector<Placed<CraftingButton>> stations_;
+    LoadedContent content_;
+    std::vector<Conversion> conversions_;
+    std::unordered_map<const Conversion*, std::string> scenes_;
+    std::map<std::string, std::vector<const Conversion*>> sources_;
     std::vector<Crop> crops_;
+    std::vector<const PlaceData*> places_;
+    std::vector<Placed<ManagerEtapow>> buildings_;
+    std::vector<Placed<CraftingButton>> stations_;
 };
 
 }  // namespace balance

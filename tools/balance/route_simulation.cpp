@@ -2,44 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/real_text.hpp"
-#include "game/trade/buy_sell.hpp"
-#include "game/trade/exchange_item.hpp"
-#include "game/work/grab_item.hpp"
-#include "game/work/put_item.hpp"
-#include "game/work/use_item.hpp"
-#include "game/crafting/craft_item_data.hpp"
-#include "game/catalogue/drop_item_data.hpp"
-#include "game/catalogue/drop_item_manager.hpp"
-#include "game/catalogue/economy_item_data.hpp"
-#include "game/missions/mission_data.hpp"
-#include "game/missions/mission_page_item_data.hpp"
-#include "game/places/place_data.hpp"
 #include "game/construction/etap.hpp"
 #include "game/construction/manager_etapow.hpp"
-#include "game/fishing/lowienie_ryb.hpp"
-#include "game/farming/plant_data.hpp"
+#include "game/crafting/craft_item_data.hpp"
 #include "game/crafting/crafting_rules.hpp"
+#include "game/farming/grzadka.hpp"
+#include "game/farming/plant_data.hpp"
+#include "game/fishing/lowienie_ryb.hpp"
+#include "game/missions/mission_data.hpp"
+#include "game/missions/mission_page_item_data.hpp"
 #include "game/missions/mission_reward_rules.hpp"
-#include "game/trade/trade_rules.hpp"
-#include "game/work/work_rules.hpp"
-#include "game/state/dane_rosliny.hpp"
+#include "game/places/place_data.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_effects.hpp"
 #include "game/state/item_ids.hpp"
+#include "game/trade/buy_sell.hpp"
+#include "game/trade/exchange_item.hpp"
+#include "game/trade/trade_rules.hpp"
+#include "game/work/grab_item.hpp"
+#include "game/work/put_item.hpp"
+#include "game/work/use_item.hpp"
+#include "game/work/work_rules.hpp"
 
 namespace orvik::balance {
 
 namespace {
-
-WorkTerms terms_of(const UseItem& work) {
-    return {.use_count = work.use_count,
-            .received_count = work.received_count,
-            .received_by_tool_level = work.otrz_z_poziom_narzedzi,
-            .length = work.max_progress};
-}
 
 std::string count_text(int64_t count) { return std::to_string(count); }
 
@@ -65,13 +54,21 @@ void for_each_stage_action(const Node& node, const Visit& visit) {
     }
 }
 
-// The regeneration a new slot starts with: the level's timer while the switch is on.
+// The regeneration a new slot starts with; 0 when it gives none.
 double regeneration_interval(const BalanceWorld& world) {
-    const ItemData* level = world.item(std::string(item_ids::energy_regeneration));
-    const ItemData* on = world.item(std::string(item_ids::energy_regeneration_switch));
-    const auto levels = static_cast<int64_t>(std::size(ItemEffects::level_intervals));
-    if (!level || !on || on->count() <= 0 || level->count() < 1 || level->count() > levels) return 0.0;
-    return ItemEffects::level_intervals[level->count() - 1];
+    return ItemEffects::regeneration_interval(world.item(std::string(item_ids::energy_regeneration)),
+                                              world.item(std::string(item_ids::energy_regeneration_switch)))
+        .value_or(0.0);
+}
+
+
+// The records an offer pays and gives, as the offer itself reads them.
+std::optional<ExchangeRecords> records_of(const ExchangeItem& offer, const BalanceWorld& world, ItemData* energy) {
+    ItemData* received = world.item(offer.buy_id);
+    ItemData* paid = world.item(offer.sell_id);
+    if (!received || !paid) return std::nullopt;
+    ItemData* paid2 = offer.cost2_count > 0 ? world.item(offer.sell2_id) : nullptr;
+    return ExchangeRecords{.received = *received, .paid = *paid, .paid2 = paid2, .energy = energy, .upgrade_level = world.upgrade_level()};
 }
 
 }  // namespace
@@ -183,36 +180,36 @@ bool RouteSimulation::_build(StepReport& step, const std::string& building, int6
     }
     if (!_drain(fault)) return false;
     for (; done < stages; ++done) {
-        bool ok = true;
         _visit(site.scene);
-        for_each_stage_action(*all[static_cast<size_t>(done)], [&](const Node& node) {
-            if (!ok) return;
-            if (const auto* deposit = dynamic_cast<const PutItem*>(&node)) {
-                if (deposit->need <= 0) return;
-                ok = _have(deposit->id, deposit->need, false, fault);
-                if (ok) world_.item(deposit->id)->remove(deposit->need);
-                _taps(deposit->need);
-            } else if (const auto* offer = dynamic_cast<const ExchangeItem*>(&node); offer && offer->ukoncz_etap) {
-                ok = _have(offer->sell_id, offer->cost_count, false, fault) && _have(offer->sell2_id, offer->cost2_count, false, fault);
-                if (!ok) return;
-                if (offer->cost_count > 0) world_.item(offer->sell_id)->remove(offer->cost_count);
-                if (offer->cost2_count > 0) world_.item(offer->sell2_id)->remove(offer->cost2_count);
-                if (ItemData* got = world_.item(offer->buy_id)) got->add(offer->received_count);
-                _taps(1);
-            } else if (const auto* work = dynamic_cast<const UseItem*>(&node); work && work->ukoncz_etap) {
-                ItemData* used = world_.item(work->use_id);
-                ItemData* got = world_.item(work->get_id);
-                if (!used || !got) {
-                    fault = building + ": the closing work needs the item records " + work->use_id + " and " + work->get_id;
-                    ok = false;
-                    return;
-                }
-                ok = _work_run(site.scene, work->name() + " in " + site.scene, terms_of(*work), *used, *got, fault);
-            }
-        });
-        if (!ok) return false;
+        if (!_build_stage(*all[static_cast<size_t>(done)], site.scene, building, fault)) return false;
     }
     return true;
+}
+
+bool RouteSimulation::_build_stage(const Node& stage, const std::string& scene, const std::string& building, std::string& fault) {
+    bool ok = true;
+    for_each_stage_action(stage, [&](const Node& node) {
+        if (!ok) return;
+        if (const auto* deposit = dynamic_cast<const PutItem*>(&node)) {
+            // A deposit takes one piece a tap until it holds what it needs.
+            if (deposit->need <= 0) return;
+            ok = _have(deposit->id, deposit->need, false, fault);
+            if (ok) world_.item(deposit->id)->remove(deposit->need);
+            _taps(deposit->need);
+        } else if (const auto* offer = dynamic_cast<const ExchangeItem*>(&node); offer && offer->ukoncz_etap) {
+            ok = _exchange(*offer, scene, fault);
+        } else if (const auto* work = dynamic_cast<const UseItem*>(&node); work && work->ukoncz_etap) {
+            ItemData* used = world_.item(work->use_id);
+            ItemData* got = world_.item(work->get_id);
+            if (!used || !got) {
+                fault = building + ": the closing work needs the item records " + work->use_id + " and " + work->get_id;
+                ok = false;
+                return;
+            }
+            ok = _work_run(scene, work->name() + " in " + scene, work->terms(), *used, *got, fault);
+        }
+    });
+    return ok;
 }
 
 bool RouteSimulation::_missions(StepReport& step, const std::string& giver_id, int64_t missions, std::string& fault) {
@@ -248,12 +245,18 @@ bool RouteSimulation::_missions(StepReport& step, const std::string& giver_id, i
     }
     if (!_drain(fault)) return false;
     for (; done < missions; ++done) {
+        std::vector<std::pair<std::string, int64_t>> asked;
         std::vector<MissionNeed> needs;
         for (const MissionPageItemData* need : entries(done, OrderEntryData::Type::Need)) {
-            if (!_have(need->id, need->count, false, fault)) return false;
+            asked.emplace_back(need->id, need->count);
             needs.push_back({world_.item(need->id), need->count});
         }
-        for (const MissionNeed& need : needs) const_cast<ItemData*>(need.record)->remove(need.count);
+        if (!_have_all(asked, fault)) return false;
+        if (!can_finish_mission(needs)) {
+            fault = "a mission of " + giver_id + " asks for an item without a record";
+            return false;
+        }
+        for (const MissionNeed& need : needs) world_.item(need.record->id())->remove(need.count);
         for (const MissionPageItemData* reward : entries(done, OrderEntryData::Type::Reward)) {
             if (ItemData* record = world_.item(reward->id)) record->add(mission_reward_amount(reward->sell_tier, reward->count, needs));
         }
@@ -288,13 +291,30 @@ bool RouteSimulation::_have(const std::string& id, int64_t count, bool deferrabl
     return lack <= 0 || _make(id, lack, deferrable, fault);
 }
 
+bool RouteSimulation::_have_all(const std::vector<std::pair<std::string, int64_t>>& needs, std::string& fault) {
+    constexpr int kRounds = 8;
+    auto held = [&](const std::pair<std::string, int64_t>& need) {
+        return need.first.empty() || need.second <= 0 || world_.item(need.first)->count() >= need.second;
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        for (const auto& [id, count] : needs) {
+            if (!_have(id, count, false, fault)) return false;
+        }
+        if (std::all_of(needs.begin(), needs.end(), held)) return true;
+    }
+    std::string ids;
+    for (const auto& [id, count] : needs) ids += (ids.empty() ? "" : ", ") + id;
+    fault = "making one of " + ids + " spends another, round after round";
+    return false;
+}
+
 int64_t RouteSimulation::_promised(const std::string& id) const {
     int64_t promised = 0;
     for (const Pick& pick : picks_) {
-        if (pick.pile.node->id == id) promised += pick.pieces;
+        if (pick.pile->id == id) promised += pick.pieces;
     }
     for (const Growing& growing : growing_) {
-        if (growing.id == id) promised += growing.plants_per_round * (growing.rounds_left + 1) * sure_yield(*growing.crop, id);
+        if (growing.id == id) promised += growing.beds_per_round * (growing.rounds_left + 1) * sure_yield(*growing.crop, id);
     }
     return promised;
 }
@@ -312,33 +332,37 @@ bool RouteSimulation::_make(const std::string& id, int64_t lack, bool deferrable
 
 bool RouteSimulation::_make_by_quickest(const std::string& id, int64_t lack, bool deferrable, std::string& fault) {
     // The quickest source by its cost in seconds per piece, among those that do not need what is
-    // being made further up.
-    const std::vector<Source> sources = costs_.sources(id, making_);
-    const auto quickest = std::min_element(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.cost < b.cost; });
-    const Source::Kind best = quickest == sources.end() || !std::isfinite(quickest->cost) ? Source::Kind::none : quickest->kind;
-    const void* chosen = best == Source::Kind::none ? nullptr : quickest->source;
-    ItemData& record = *world_.item(id);
-    const int64_t target = record.count() + lack;
-    switch (best) {
-    case Source::Kind::none:
+    // being made further up; failing those, among those that need only some of it the player
+    // holds already, as a worn tool is bought again from the coins its work is earning.
+    std::vector<Source> sources = costs_.sources(id, making_);
+    if (sources.empty()) {
+        std::set<std::string> lacking;
+        for (const std::string& busy : making_) {
+            if (world_.item(busy)->count() <= 0) lacking.insert(busy);
+        }
+        if (lacking.size() < making_.size()) sources = costs_.sources(id, lacking);
+    }
+    const auto quickest =
+        std::min_element(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.cost < b.cost; });
+    if (quickest == sources.end()) {
         if (const std::string tool = costs_.missing_tool(id); !tool.empty()) {
             fault = "nothing in the world gives " + tool + " (1 more needed)";
         } else {
             fault = "nothing in the world gives " + id + " (" + count_text(lack) + " more needed)";
         }
         return false;
-    case Source::Kind::work: {
-        const auto& work = *static_cast<const Placed<UseItem>*>(chosen);
-        ItemData* used = world_.item(work.node->use_id);
-        const std::string label = work.node->name() + " in " + work.scene + " (" + work.node->use_id + " to " + id + ")";
-        while (record.count() < target) {
-            if (!_work_run(work.scene, label, terms_of(*work.node), *used, record, fault)) return false;
-        }
-        return true;
     }
-    case Source::Kind::pile: {
-        const auto& pile = *static_cast<const Placed<GrabItem>*>(chosen);
-        const Pick pick{pile, lack};
+    const Conversion& chosen = *quickest->conversion;
+    const std::string& scene = world_.scene_of(chosen);
+    ItemData& record = *world_.item(id);
+    const int64_t target = record.count() + lack;
+    if (const auto* work = chosen.as<conversion::Work>()) return _make_by_work(*work->action, scene, record, target, fault);
+    if (const auto* recipe = chosen.as<conversion::Recipe>()) return _craft(*recipe->recipe, lack, fault);
+    if (const auto* bed = chosen.as<conversion::Bed>()) return _grow(world_.crop_of(*bed), id, lack, deferrable, fault);
+    if (const auto* counter = chosen.as<conversion::Counter>()) return _trade(*counter->counter, scene, record, target, fault);
+    if (const auto* fishing = chosen.as<conversion::Fishing>()) return _fish(*fishing, scene, record, target, fault);
+    if (const auto* pile = chosen.as<conversion::Pile>()) {
+        const Pick pick{pile->pile, scene, lack};
         if (deferrable) {
             picks_.push_back(pick);
         } else {
@@ -346,67 +370,96 @@ bool RouteSimulation::_make_by_quickest(const std::string& id, int64_t lack, boo
         }
         return true;
     }
-    case Source::Kind::recipe:
-        return _craft(*static_cast<const CraftItemData*>(chosen), lack, fault);
-    case Source::Kind::crop:
-        return _grow(*static_cast<const Crop*>(chosen), id, lack, deferrable, fault);
-    case Source::Kind::buy:
-    case Source::Kind::sell: {
-        const auto& counter = *static_cast<const Placed<BuySell>*>(chosen);
-        const BuySell& c = *counter.node;
-        const int64_t price = *costs_.counter_price(c);
-        ItemData& item = *world_.item(c.item_id);
-        ItemData& coins = *world_.item(std::string(item_ids::coins));
-        const CounterType type = best == Source::Kind::buy ? CounterType::Buy : CounterType::Sell;
+    if (const auto* exchange = chosen.as<conversion::Exchange>()) {
         while (record.count() < target) {
-            if (!_have(type == CounterType::Buy ? coins.id() : item.id(), type == CounterType::Buy ? price : c.count, false, fault)) return false;
-            _visit(counter.scene);
-            if (!trade(type, c.count, price, item, coins, world_.upgrade_level())) {
-                fault = "the counter " + c.name() + " in " + counter.scene + " refuses the trade";
-                return false;
-            }
-            _taps(1);
-            _tally((type == CounterType::Buy ? "buy " : "sell ") + c.item_id + " in " + counter.scene, 1,
-                   type == CounterType::Buy ? price : c.count, type == CounterType::Buy ? "coins paid" : "pieces sold");
+            if (!_exchange(*exchange->offer, scene, fault)) return false;
+            _tally("exchange for " + id + " in " + scene, 1, 0, "");
         }
         return true;
     }
-    case Source::Kind::exchange: {
-        const auto& exchange = *static_cast<const Placed<ExchangeItem>*>(chosen);
-        const ExchangeItem& e = *exchange.node;
-        while (record.count() < target) {
-            if (!_have(e.sell_id, e.cost_count, false, fault) || !_have(e.sell2_id, e.cost2_count, false, fault)) return false;
-            if (e.cost_count > 0) world_.item(e.sell_id)->remove(e.cost_count);
-            if (e.cost2_count > 0) world_.item(e.sell2_id)->remove(e.cost2_count);
-            record.add(e.received_count);
-            _visit(exchange.scene);
-            _taps(1);
-            _tally("exchange for " + id + " in " + exchange.scene, 1, 0, "");
-        }
-        return true;
-    }
-    case Source::Kind::fish: {
-        const auto& spot = *static_cast<const Placed<LowienieRyb>*>(chosen);
-        while (record.count() < target) {
-            _visit(spot.scene);
-            _pass(settings_.seconds_per_catch);
-            record.add(spot.node->ilosc_otrzymania);
-            _tally("fish " + id + " in " + spot.scene, 1, 0, "");
-        }
-        return true;
-    }
-    }
+    fault = "the route cannot make " + id + " that way";
     return false;
+}
+
+bool RouteSimulation::_make_by_work(const UseItem& action, const std::string& scene, ItemData& record, int64_t target, std::string& fault) {
+    ItemData* used = world_.item(action.use_id);
+    const std::string label = action.name() + " in " + scene + " (" + action.use_id + " to " + record.id() + ")";
+    while (record.count() < target) {
+        if (!_work_run(scene, label, action.terms(), *used, record, fault)) return false;
+    }
+    return true;
+}
+
+bool RouteSimulation::_trade(const BuySell& counter, const std::string& scene, ItemData& record, int64_t target, std::string& fault) {
+    const int64_t price = *costs_.counter_price(counter);
+    ItemData& item = *world_.item(counter.item_id);
+    ItemData& coins = *world_.item(std::string(item_ids::coins));
+    const CounterType type = counter.type;
+    while (record.count() < target) {
+        const bool buying = type == CounterType::Buy;
+        if (!_have(buying ? coins.id() : item.id(), buying ? price : counter.count, false, fault)) return false;
+        _visit(scene);
+        if (!trade(type, counter.count, price, item, coins, world_.upgrade_level())) {
+            fault = "the counter " + counter.name() + " in " + scene + " refuses the trade";
+            return false;
+        }
+        _taps(1);
+        _tally((type == CounterType::Buy ? "buy " : "sell ") + counter.item_id + " in " + scene, 1,
+               type == CounterType::Buy ? price : counter.count, type == CounterType::Buy ? "coins paid" : "pieces sold");
+    }
+    return true;
+}
+
+bool RouteSimulation::_exchange(const ExchangeItem& offer, const std::string& scene, std::string& fault) {
+    const ExchangeTerms terms = offer.terms();
+    if (!_have_all({{offer.sell_id, terms.cost_count}, {offer.sell2_id, terms.cost2_count}}, fault)) return false;
+    const std::optional<ExchangeRecords> records = records_of(offer, world_, energy_);
+    _visit(scene);
+    const ExchangeOutcome outcome = records ? exchange(terms, *records) : ExchangeOutcome::refused;
+    if (outcome != ExchangeOutcome::exchanged && outcome != ExchangeOutcome::bought_one_piece) {
+        const bool owned = outcome == ExchangeOutcome::already_owned;
+        fault = "the offer " + offer.name() + " in " + scene + (owned ? " sells its one piece once" : " refuses the exchange");
+        return false;
+    }
+    _taps(1);
+    return true;
+}
+
+bool RouteSimulation::_fish(const conversion::Fishing& fishing, const std::string& scene, ItemData& record, int64_t target,
+                            std::string& fault) {
+    ItemData* rod = fishing.rod ? world_.item(fishing.rod->use_id) : nullptr;
+    ItemData* cast = fishing.rod ? world_.item(fishing.rod->get_id) : nullptr;
+    if (fishing.rod && (!rod || !cast)) {
+        fault = "the rod " + fishing.rod->name() + " in " + scene + " needs the item records " + fishing.rod->use_id + " and " +
+                fishing.rod->get_id;
+        return false;
+    }
+    while (record.count() < target) {
+        _visit(scene);
+        double landing = settings_.seconds_per_catch;
+        if (fishing.rod) {
+            // The cast's taps are part of the catch's time.
+            const WorkTerms terms = fishing.rod->terms();
+            if (!_work_run(scene, "cast " + fishing.rod->name() + " in " + scene, terms, *rod, *cast, fault)) return false;
+            landing -= static_cast<double>(terms.length) / settings_.taps_per_second;
+        }
+        _pass(landing);
+        record.add(fishing.fish->ilosc_otrzymania);
+        _tally("fish " + record.id() + " in " + scene, 1, 0, "");
+    }
+    return true;
+}
+
+bool RouteSimulation::_ready_used(ItemData& used, const WorkTerms& terms, std::string& fault) {
+    if (!wears_out(used)) return _have(used.id(), terms.use_count, false, fault);
+    if (!_have(used.id(), 1, false, fault)) return false;
+    ready_tool(used, world_.upgrade_level());
+    return true;
 }
 
 bool RouteSimulation::_work_run(const std::string& scene, const std::string& label, const WorkTerms& terms, ItemData& used,
                                 ItemData& received, std::string& fault) {
-    if (wears_out(used)) {
-        if (!_have(used.id(), 1, false, fault)) return false;
-        ready_tool(used, world_.upgrade_level());
-    } else if (!_have(used.id(), terms.use_count, false, fault)) {
-        return false;
-    }
+    if (!_ready_used(used, terms, fault)) return false;
     _visit(scene);
     if (!_wait_for_energy(terms, used)) {
         fault = "no energy for " + label + ", and it never comes back: no regeneration level is on";
@@ -418,7 +471,7 @@ bool RouteSimulation::_work_run(const std::string& scene, const std::string& lab
                                              .energy = energy_,
                                              .tool_points = world_.item(std::string(item_ids::tool_points)),
                                              .upgrade_level = world_.upgrade_level()});
-    _tally(label + ", " + count_text(terms.length) + " taps and " + count_text(costs_.energy_cost(terms.length)) + " energy a run" +
+    _tally(label + ", " + count_text(terms.length) + " taps and " + count_text(costs_.energy_cost(terms)) + " energy a run" +
                (wears_out(used) ? ", 1 use of " + used.id() + " (" + count_text(full_durability(used, world_.upgrade_level())) + " a piece)" : ""),
            1, got, "received");
     return true;
@@ -427,19 +480,34 @@ bool RouteSimulation::_work_run(const std::string& scene, const std::string& lab
 bool RouteSimulation::_craft(const CraftItemData& recipe, int64_t lack, std::string& fault) {
     ItemData* tool = world_.item(recipe.tool_id);
     ItemData* made = world_.item(recipe.received_id);
-    if (!tool || !made) {
-        fault = "the recipe for " + recipe.received_id + " needs the item records " + recipe.tool_id + " and " + recipe.received_id;
+    ItemData* need = world_.item(recipe.need_id);
+    const CraftTerms terms = craft_terms(recipe);
+    ItemData* need_2 = terms.has_second_need ? world_.item(recipe.need_id_2) : nullptr;
+    if (!tool || !made || !need || (terms.has_second_need && !need_2)) {
+        fault = "the recipe for " + recipe.received_id + " needs the item records of its tool, ingredients and product";
         return false;
     }
     const int64_t target = made->count() + lack;
-    const WorkTerms terms{.use_count = 1, .received_count = recipe.received_count, .length = craft_length(recipe.max_progress, tool->level)};
+    const WorkTerms run = craft_work_terms(recipe, tool->level);
     const std::string station = world_.station_of(recipe);
+    const std::string scene = world_.station_scene(station);
     while (made->count() < target) {
-        if (!_have(recipe.need_id, recipe.need_count, false, fault)) return false;
-        if (!recipe.need_id_2.empty() && !_have(recipe.need_id_2, recipe.need_count_2, false, fault)) return false;
-        if (!recipe.need_no_cost) world_.item(recipe.need_id)->remove(recipe.need_count);
-        if (!recipe.need_id_2.empty()) world_.item(recipe.need_id_2)->remove(recipe.need_count_2);
-        if (!_work_run(world_.station_scene(station), "craft " + recipe.received_id + " at " + station, terms, *tool, *made, fault)) return false;
+        if (!_have_all({{recipe.need_id, terms.need_count}, {terms.has_second_need ? recipe.need_id_2 : "", terms.need_count_2}}, fault)) {
+            return false;
+        }
+        if (!_ready_used(*tool, run, fault)) return false;
+        const CraftStock stock{.need = need->count(), .need_2 = need_2 ? need_2->count() : 0, .received = made->count()};
+        if (received_limit_reached(terms, made->count())) {
+            fault = "the recipe for " + recipe.received_id + " stops at " + count_text(terms.received_limit) + " held";
+            return false;
+        }
+        // Buying a fresh tool may have spent ingredients, sold for its price: make them again.
+        if (!craft_allowed(terms, stock)) continue;
+        if (!_work_run(scene, "craft " + recipe.received_id + " at " + station, run, *tool, *made, fault)) return false;
+        finish_craft(terms, {.need = *need,
+                             .need_2 = need_2,
+                             .received = *made,
+                             .bonus_charges = world_.item(std::string(item_ids::bonus_charges))});
     }
     return true;
 }
@@ -447,15 +515,9 @@ bool RouteSimulation::_craft(const CraftItemData& recipe, int64_t lack, std::str
 bool RouteSimulation::_grow(const Crop& crop, const std::string& id, int64_t lack, bool deferrable, std::string& fault) {
     const int64_t yield = sure_yield(crop, id);
     const int64_t plants = (lack + yield - 1) / yield;
-    const int64_t per_round = std::min<int64_t>(plants, crop.beds);
+    const int64_t per_round = std::min<int64_t>(plants, static_cast<int64_t>(crop.beds.size()));
     Growing growing{&crop, id, per_round, static_cast<int>((plants + per_round - 1) / per_round) - 1, 0.0};
-    if (!_have(crop.plant->need_seed, per_round, false, fault)) return false;
-    world_.item(crop.plant->need_seed)->remove(per_round);
-    _visit(crop.scene);
-    _taps(per_round * (crop.dig_taps + 1));
-    growing.ready_at = clock_ + growth_seconds(*crop.plant);
-    _tally("grow " + id + " in " + crop.scene + " (" + crop.plant->need_seed + ", " + real_text(growth_seconds(*crop.plant)) + " s)",
-           per_round, 0, "");
+    if (!_plant(growing, fault)) return false;
     if (deferrable) {
         growing_.push_back(growing);
         return true;
@@ -463,33 +525,53 @@ bool RouteSimulation::_grow(const Crop& crop, const std::string& id, int64_t lac
     return _drain(fault) && _harvest(growing, fault);
 }
 
-bool RouteSimulation::_harvest(Growing& growing, std::string& fault) {
+bool RouteSimulation::_plant(Growing& growing, std::string& fault) {
     const Crop& crop = *growing.crop;
+    const std::string& seed = crop.plant->need_seed;
+    for (int64_t b = 0; b < growing.beds_per_round; ++b) {
+        const Grzadka& bed = *crop.beds[static_cast<size_t>(b)]->bed;
+        const std::optional<Dig> dig = dig_of(bed, world_.item(bed.ulepszone_narzedzie));
+        ItemData* tool = dig && dig->needed ? world_.item(dig->tool) : nullptr;
+        ItemData* received = dig && dig->needed ? world_.item(dig->received) : nullptr;
+        if (!dig || (dig->needed && (!tool || !received))) {
+            fault = "the bed " + bed.id + " in " + crop.scene + " cannot be dug";
+            return false;
+        }
+        if (dig->needed && !_work_run(crop.scene, "dig a bed in " + crop.scene, dig->terms, *tool, *received, fault)) return false;
+    }
+    if (!_have(seed, growing.beds_per_round, false, fault)) return false;
+    // One seed a bed, chosen in its seed picker.
+    world_.item(seed)->remove(growing.beds_per_round);
+    _visit(crop.scene);
+    _taps(growing.beds_per_round);
+    growing.ready_at = clock_ + growth_seconds(*crop.plant);
+    _tally("grow " + growing.id + " in " + crop.scene + " (" + seed + ", " + real_text(growth_seconds(*crop.plant)) + " s)",
+           growing.beds_per_round, 0, "");
+    return true;
+}
+
+bool RouteSimulation::_harvest(Growing& growing, std::string& fault) {
     while (true) {
         if (clock_ < growing.ready_at) _idle(growing.ready_at - clock_, Wait::growth);
-        _taps(growing.plants_per_round);
-        world_.item(growing.id)->add(growing.plants_per_round * sure_yield(crop, growing.id));
+        _taps(growing.beds_per_round);
+        world_.item(growing.id)->add(growing.beds_per_round * sure_yield(*growing.crop, growing.id));
         if (growing.rounds_left-- <= 0) return true;
-        if (!_have(crop.plant->need_seed, growing.plants_per_round, false, fault)) return false;
-        world_.item(crop.plant->need_seed)->remove(growing.plants_per_round);
-        _taps(growing.plants_per_round * (crop.dig_taps + 1));
-        growing.ready_at = clock_ + growth_seconds(*crop.plant);
-        _tally("grow " + growing.id + " in " + crop.scene + " (" + crop.plant->need_seed + ", " + real_text(growth_seconds(*crop.plant)) + " s)",
-               growing.plants_per_round, 0, "");
+        if (!_plant(growing, fault)) return false;
     }
 }
 
 void RouteSimulation::_pick(const Pick& pick) {
     // The piles of a scene refill when the player comes back, so each emptying of them costs a walk.
     int64_t capacity = 0;
-    for (const Placed<GrabItem>& pile : world_.piles()) {
-        if (pile.scene == pick.pile.scene && pile.node->id == pick.pile.node->id) capacity += std::max<int64_t>(pile.node->max_count, 1);
+    for (const Conversion* source : world_.sources_of(pick.pile->id)) {
+        const auto* pile = source->as<conversion::Pile>();
+        if (pile && world_.scene_of(*source) == pick.scene) capacity += std::max<int64_t>(pile->pile->max_count, 1);
     }
-    _visit(pick.pile.scene);
+    _visit(pick.scene);
     _taps(pick.pieces);
     _pass(settings_.seconds_per_visit * static_cast<double>((pick.pieces - 1) / capacity));
-    world_.item(pick.pile.node->id)->add(pick.pieces);
-    _tally("pick " + pick.pile.node->id + " in " + pick.pile.scene, 1, pick.pieces, "picked");
+    world_.item(pick.pile->id)->add(pick.pieces);
+    _tally("pick " + pick.pile->id + " in " + pick.scene, 1, pick.pieces, "picked");
 }
 
 bool RouteSimulation::_drain(std::string& fault) {
@@ -529,8 +611,8 @@ void RouteSimulation::_pass(double seconds) {
     const auto points = static_cast<int64_t>(std::floor(carry_ / interval_ + 1e-9));
     if (points <= 0) return;
     carry_ = std::max(0.0, carry_ - static_cast<double>(points) * interval_);
-    const int64_t room = energy_->max_count > 0 ? std::max<int64_t>(energy_->max_count - energy_->count(), 0) : points;
-    energy_->add(std::min(points, room));
+    // The record keeps energy at its maximum.
+    energy_->add(points);
 }
 
 void RouteSimulation::_idle(double seconds, Wait kind) {

@@ -13,9 +13,8 @@
 namespace orvik {
 
 class CraftItemData;
-class Etap;
+class ExchangeItem;
 class ItemData;
-struct WorkTerms;
 
 namespace balance {
 
@@ -53,13 +52,14 @@ public:
 private:
     enum class Wait { energy, growth };
     struct Pick {
-        Placed<GrabItem> pile;
+        const GrabItem* pile = nullptr;
+        std::string scene;
         int64_t pieces = 0;
     };
     struct Growing {
         const Crop* crop = nullptr;
         std::string id;
-        int64_t plants_per_round = 0;
+        int64_t beds_per_round = 0;  // the crop's first beds, one plant each
         int rounds_left = 0;
         double ready_at = 0.0;
     };
@@ -75,18 +75,31 @@ private:
     // Adds to the step's list of what its gate asks for, one entry per item.
     static void _ask(StepReport& step, const std::string& id, int64_t count);
     bool _build(StepReport& step, const std::string& building, int64_t stages, std::string& fault);
+    bool _build_stage(const Node& stage, const std::string& scene, const std::string& building, std::string& fault);
     bool _missions(StepReport& step, const std::string& giver, int64_t missions, std::string& fault);
     bool _finish_step(StepReport& step, std::string& fault);
 
     // Makes sure the player holds `count` of `id`; a deferrable shortfall may be queued (picking)
     // or left growing until the step's end.
     bool _have(const std::string& id, int64_t count, bool deferrable, std::string& fault);
+    // Makes sure the player holds all of `needs` at once: making one may spend another (coins
+    // earned by selling what a cost asks for), so the round is played again until all are held.
+    // An empty id or a count of 0 asks for nothing.
+    bool _have_all(const std::vector<std::pair<std::string, int64_t>>& needs, std::string& fault);
     bool _make(const std::string& id, int64_t lack, bool deferrable, std::string& fault);
     bool _make_by_quickest(const std::string& id, int64_t lack, bool deferrable, std::string& fault);
+    bool _make_by_work(const UseItem& action, const std::string& scene, ItemData& record, int64_t target, std::string& fault);
+    bool _trade(const BuySell& counter, const std::string& scene, ItemData& record, int64_t target, std::string& fault);
+    bool _exchange(const ExchangeItem& offer, const std::string& scene, std::string& fault);
+    bool _fish(const conversion::Fishing& fishing, const std::string& scene, ItemData& record, int64_t target, std::string& fault);
+    // What a run takes of its used item, made first when the player lacks it.
+    bool _ready_used(ItemData& used, const WorkTerms& terms, std::string& fault);
     bool _work_run(const std::string& scene, const std::string& label, const WorkTerms& terms, ItemData& used, ItemData& received,
                    std::string& fault);
     bool _craft(const CraftItemData& recipe, int64_t lack, std::string& fault);
     bool _grow(const Crop& crop, const std::string& id, int64_t lack, bool deferrable, std::string& fault);
+    // Digs the round's beds where they need it and plants a seed in each.
+    bool _plant(Growing& growing, std::string& fault);
     bool _harvest(Growing& growing, std::string& fault);
     void _pick(const Pick& pick);
     bool _drain(std::string& fault);

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "game/work/work_rules.hpp"
 #include "tools/balance/balance_world.hpp"
 
 namespace orvik {
 
 class BuySell;
+class ExchangeItem;
+class Grzadka;
 
 namespace balance {
 
@@ -29,24 +32,35 @@ struct BalanceSettings {
 
 // One way the world gives an item, with what a piece costs that way.
 struct Source {
-    enum class Kind { none, work, pile, recipe, crop, buy, exchange, fish, sell };
-    Kind kind = Kind::none;
-    const void* source = nullptr;  // the Placed node, recipe or crop of that kind
-    double cost = 0.0;             // seconds per piece, ingredients, tools and energy included
+    const Conversion* conversion = nullptr;
+    double cost = 0.0;  // seconds per piece, ingredients, tools and energy included
 };
 
-// The pieces of `id` a harvest gives for sure: its drop table's fixed counts.
+// The pieces of `id` a harvest of the crop gives for sure: its drop table's fixed counts.
 int64_t sure_yield(const Crop& crop, const std::string& id);
-// Seconds from planting to harvest; endless for a plant that does not grow.
+// Seconds from planting to harvest, by the plant store's growth; endless for a plant that
+// does not grow.
 double growth_seconds(const PlantData& plant);
+// One dig of a bed before each planting, by the bed's digging rule and its digging action: the
+// tool it wears, the record its run gives to, and the run. `upgraded` is the record of the bed's
+// better tool, if any. None for a bed that must be dug but has no digging action.
+struct Dig {
+    bool needed = true;  // false for a bed planted without digging
+    std::string tool;
+    std::string received;
+    WorkTerms terms;
+};
+std::optional<Dig> dig_of(const Grzadka& bed, const ItemData* upgraded);
 
 // What each item costs a new player, in seconds a piece, by each source in the places opened so
-// far: taps at the pace, energy at its regeneration, ingredients and tool wear by their own costs.
+// far: taps at the pace, energy at its regeneration, ingredients and tool wear by their own
+// costs, every amount by the game's rules.
 class SourceCosts {
 public:
     SourceCosts(const BalanceWorld& world, const BalanceSettings& settings, double energy_interval);
 
     void open(const std::string& scene);
+    bool is_open(const std::string& scene) const { return open_.contains(scene); }
     // Every source of the item in an open place; an item asked for while its own cost is being
     // worked out counts as endless, so no source pays for itself, and so does one of `busy`, what
     // is being made further up, so that making an item never waits on itself.
@@ -58,11 +72,21 @@ public:
     double estimate(const std::string& id);
     // A coin counter's price for one trade; none for a rubin counter or an unpriced item.
     std::optional<int64_t> counter_price(const BuySell& counter) const;
-    // The energy one run of that length takes, by the game's own rule.
-    int64_t energy_cost(int64_t length) const;
+    // The energy one run takes, by the game's own rule.
+    int64_t energy_cost(const WorkTerms& terms) const;
 
 private:
     std::vector<Source> _all(const std::string& id);
+    // Seconds per piece of `id` by one source; endless when it gives none or cannot be used.
+    double _cost(const Conversion& conversion, const std::string& id);
+    double _work_cost(const UseItem& action, const std::string& id);
+    double _recipe_cost(const CraftItemData& recipe);
+    double _crop_cost(const Crop& crop, const std::string& id);
+    double _counter_cost(const BuySell& counter, const std::string& id);
+    double _exchange_cost(const ExchangeItem& offer);
+    double _catch_cost(const conversion::Fishing& fishing);
+    // A run's taps and energy, and what it wears of its tool or takes of its material.
+    double _run_cost(const WorkTerms& terms, const ItemData& used);
 
     const BalanceWorld& world_;
     const BalanceSettings& settings_;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/crafting/craft_item_data.hpp"
 #include "game/state/item_data.hpp"
 
 namespace orvik {
@@ -69,6 +70,59 @@ TEST(CraftingRules, AToolAboveLevelOneShortensTheCraftToThirtyPercentButNeverBel
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "length " << c.recipe_length << ", level " << c.tool_level);
         EXPECT_EQ(craft_length(c.recipe_length, c.tool_level), c.length);
+    }
+}
+
+TEST(CraftingRules, ARecipesTermsAndItsRunComeFromItsRecordWithNegativeAmountsAsNone) {
+    struct Case {
+        const char* name;
+        void (*edit)(CraftItemData&);
+        int64_t tool_level;
+        CraftTerms terms;
+        WorkTerms run;
+    };
+    const Case cases[] = {
+        {"as written", [](CraftItemData&) {}, 1,
+         {.need_count = 3, .need_no_cost = false, .has_second_need = false, .need_count_2 = 1, .received_limit = 50, .bonus = 1},
+         {.use_count = 1, .received_count = 2, .received_by_tool_level = false, .length = 10}},
+        {"a second ingredient, spared first and a better tool", [](CraftItemData& r) { r.need_id_2 = "gwozdz"; r.need_no_cost = true; }, 2,
+         {.need_count = 3, .need_no_cost = true, .has_second_need = true, .need_count_2 = 1, .received_limit = 50, .bonus = 1},
+         {.use_count = 1, .received_count = 2, .received_by_tool_level = false, .length = 3}},
+        {"amounts below 0",
+         [](CraftItemData& r) {
+             r.need_count = -3;
+             r.need_count_2 = -1;
+             r.bonus = -2;
+             r.tool_count = -1;
+             r.received_count = -2;
+         },
+         1, {.need_count = 0, .need_no_cost = false, .has_second_need = false, .need_count_2 = 0, .received_limit = 50, .bonus = 0},
+         {.use_count = 0, .received_count = 0, .received_by_tool_level = false, .length = 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CraftItemData recipe;
+        recipe.tool_id = "siekiera";
+        recipe.max_progress = 10;
+        recipe.need_id = "drewno";
+        recipe.need_count = 3;
+        recipe.received_id = "wood_board";
+        recipe.received_count = 2;
+        recipe.received_limit = 50;
+        recipe.bonus = 1;
+        c.edit(recipe);
+        const CraftTerms terms = craft_terms(recipe);
+        EXPECT_EQ(terms.need_count, c.terms.need_count);
+        EXPECT_EQ(terms.need_no_cost, c.terms.need_no_cost);
+        EXPECT_EQ(terms.has_second_need, c.terms.has_second_need);
+        EXPECT_EQ(terms.need_count_2, c.terms.need_count_2);
+        EXPECT_EQ(terms.received_limit, c.terms.received_limit);
+        EXPECT_EQ(terms.bonus, c.terms.bonus);
+        const WorkTerms run = craft_work_terms(recipe, c.tool_level);
+        EXPECT_EQ(run.use_count, c.run.use_count);
+        EXPECT_EQ(run.received_count, c.run.received_count);
+        EXPECT_EQ(run.received_by_tool_level, c.run.received_by_tool_level);
+        EXPECT_EQ(run.length, c.run.length);
     }
 }
 

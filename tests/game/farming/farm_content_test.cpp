@@ -84,7 +84,7 @@ TEST_F(FarmContent, EveryItemABedOffersGrowsInItsScene) {
         std::set<std::string> grown;
         for (const PlantData* plant : all_of<PlantData>(*scene)) grown.insert(plant->need_seed);
         for (const Grzadka* bed : all_of<Grzadka>(*scene)) {
-            const SeedOffer offer = bed->seed_offer();
+            const SeedOffer offer = seed_offer_of_bed(bed->seed_type);
             int offered = 0;
             for (const ItemData* record : records()) {
                 if (!offered_in_seed_picker(*record, offer)) continue;

@@ -42,5 +42,25 @@ TEST(SeedOffer, ABedTakesItsSeedsAndADryerWhatDries) {
     }
 }
 
+TEST(SeedOffer, ABedOffersTheSeedsOfItsKindAndADryerWhatDries) {
+    struct Case {
+        BedKind bed;
+        ItemData::SEED_TYPE seed_type;
+        bool dryer;
+    };
+    const Case cases[] = {
+        {BedKind::normal, Seed::normal, false},           {BedKind::greenhouse, Seed::greenhouse, false},
+        {BedKind::tree, Seed::tree, false},               {BedKind::event_rybny, Seed::event_rybny, false},
+        {BedKind::suszarnia, Seed::normal, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.bed));
+        const SeedOffer offer = seed_offer_of_bed(c.bed);
+        EXPECT_EQ(offer.item_type, Type::seeds);
+        EXPECT_EQ(offer.seed_type, c.seed_type);
+        EXPECT_EQ(offer.suszarnia, c.dryer);
+    }
+}
+
 }  // namespace
 }  // namespace orvik

@@ -38,6 +38,33 @@ EffectRecords add_effect_records(GameWorld& world, int64_t level, int64_t on, in
 
 class ItemEffectsTest : public GameFixture {};
 
+TEST(RegenerationInterval, IsTheLevelsTimerWhileTheSwitchIsOn) {
+    struct Case {
+        const char* name;
+        int64_t level;
+        int64_t on;
+        bool records;
+        std::optional<double> interval;
+    };
+    const Case cases[] = {
+        {"level 1", 1, 1, true, 2.0},
+        {"level 5", 5, 1, true, 0.1},
+        {"switched off", 3, 0, true, std::nullopt},
+        {"a switch below 0 is on", 2, -1, true, 1.5},
+        {"level 0", 0, 1, true, std::nullopt},
+        {"a level past the last timer", 6, 1, true, std::nullopt},
+        {"no records", 1, 1, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemData level;
+        ItemData on;
+        level.set_count(c.level);
+        on.set_count(c.on);
+        EXPECT_EQ(ItemEffects::regeneration_interval(c.records ? &level : nullptr, c.records ? &on : nullptr), c.interval);
+    }
+}
+
 TEST_F(ItemEffectsTest, EnergyRegeneratesAtTheRateOfItsLevelOnlyWhileSwitchedOn) {
     struct Case {
         int64_t level;

@@ -143,6 +143,70 @@ TEST(BalancePage, AToolThatWearsOutWithNothingToReplaceItStopsTheRouteAtItsStep)
     EXPECT_NE(result.markdown.find("| 1. Open zagroda | las_sciezka: 1 stage |"), std::string::npos);
 }
 
+// The fixture with more in the forest: `forest` are its extra children (and connections), `items`
+// its extra item records; the fence asks for `fence_needs` instead of sticks.
+std::string page_with(const std::string& forest, const std::string& items, const std::string& fence_needs) {
+    testing::TempDir content;
+    fs::copy(kFixture, content.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    auto replace = [&](const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = content.read(file);
+        text.replace(text.rfind(from), from.size(), to);
+        content.write(file, text);
+    };
+    replace("scenes/play/las.json", "\n]}", ",\n" + forest);
+    replace("scenes/globals/items.json", "\n]}", ",\n" + items + "\n]}");
+    replace("scenes/play/zagroda.json", R"("id": "patyk",
+        "need": 6)", fence_needs);
+    return balance_report(content.path(), {}).markdown;
+}
+
+// The lines of how step `step` was played.
+std::string work_of(const std::string& page, int step) {
+    const std::string heading = "## " + std::to_string(step) + ". ";
+    const size_t from = page.find("- ", page.find(heading));
+    return page.substr(from, page.find("\n\nMinutes", from) - from);
+}
+
+TEST(BalancePage, ACatchCostsACastOfTheRodAndABedADigBeforeEachPlanting) {
+    struct Case {
+        const char* what;
+        std::string forest;
+        std::string items;
+        std::string fence_needs;
+        std::string work;
+    };
+    const Case cases[] = {
+        {"a fish, after the rod's cast opens the spot",
+         R"({"type": "UseItem", "name": "Rod", "settings": {"use_id": "wedka", "get_id": "punkty_narzedzi", "received_count": 0, "max_progress": 3}},
+  {"type": "ManagerLowienia", "name": "Spot", "children": [
+    {"type": "LowienieRyb", "name": "Roach", "settings": {"otrzymana_ryba": "ryba", "ilosc_otrzymania": 1}}]}
+], "connections": [{"from": "Rod", "signal": "ukonczone", "to": "Spot", "method": "_on_Wedka1_ukonczone"}]})",
+         R"(  {"type": "ItemData", "name": "wedka", "settings": {"id": "wedka", "type": "tools", "max_durability": 30, "durability": 30, "count": 1}},
+  {"type": "ItemData", "name": "ryba", "settings": {"id": "ryba", "type": "items"}})",
+         R"("id": "ryba", "need": 2)",
+         "- cast Rod in las, 3 taps and 5 energy a run, 1 use of wedka (30 a piece): 2 times\n"
+         "- fish ryba in las: 2 times"},
+        {"a carrot, from a bed dug with the spade",
+         R"({"type": "PlantData", "name": "Carrot", "settings": {"need_seed": "nasiona", "speed": 0.05}, "children": [
+    {"type": "DropItemManager", "name": "DropItems", "children": [
+      {"type": "DropItemData", "name": "Carrots", "settings": {"id": "marchew", "always_count": 2}}]}]},
+  {"type": "Grzadka", "name": "Bed", "settings": {"id": "bed", "narzedzie_do_kopania": "lopata", "maksimum_kopania": 4}, "children": [
+    {"type": "UseItem", "name": "KopanieKopca", "settings": {"get_id": "punkty_narzedzi", "received_count": 0}}]},
+  {"type": "GrabItem", "name": "Seeds", "settings": {"id": "nasiona", "max_count": 4}}
+]})",
+         R"(  {"type": "ItemData", "name": "lopata", "settings": {"id": "lopata", "type": "tools", "max_durability": 10, "durability": 10, "count": 1}},
+  {"type": "ItemData", "name": "nasiona", "settings": {"id": "nasiona", "type": "seeds", "count": 5}},
+  {"type": "ItemData", "name": "marchew", "settings": {"id": "marchew", "type": "foods"}})",
+         R"("id": "marchew", "need": 4)",
+         "- dig a bed in las, 4 taps and 6 energy a run, 1 use of lopata (10 a piece): 2 times\n"
+         "- grow marchew in las (nasiona, 20 s): 2 times"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(work_of(page_with(c.forest, c.items, c.fence_needs), 4), c.work);
+    }
+}
+
 TEST(BalancePage, ContentWithoutItsGlobalServicesIsNotMeasured) {
     testing::TempDir empty;
     const BalanceResult result = balance_report(empty.path(), {});
