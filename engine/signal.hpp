@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/node.hpp"
 #include "engine/node_ref.hpp"
 
 namespace orvik {
