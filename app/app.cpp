@@ -14,14 +14,14 @@
 #include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "frontend/game_window.hpp"
+#include "game/ads/ads.hpp"
+#include "game/analytics/analytics.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_item_data.hpp"
 #include "game/catalogue/economy_tool.hpp"
 #include "game/checks/world_checks.hpp"
 #include "game/cloud/google_play_games.hpp"
 #include "game/game_classes.hpp"
-#include "game/ads/ads.hpp"
-#include "game/analytics/analytics.hpp"
 #include "game/shop/google_play_billing_plugin.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/leaderboard_node.hpp"
@@ -108,12 +108,14 @@ std::vector<ContentError> App::check_content() {
     // The globals' own files are checked again with the others; each fault is reported once.
     WorldChecks world(registry_);
     const SceneVisitor collect = [&world](const std::string& file, const Node& top) { world.collect(file, top); };
-    std::vector<ContentError> found = orvik::check_content(loader_, tree_.root(), list_scene_files(line_.content_dir), collect);
+    std::vector<ContentError> found =
+        orvik::check_content(loader_, tree_.root(), list_scene_files(line_.content_dir), collect);
     for (ContentError& fault : world.faults(translation_)) found.push_back(std::move(fault));
     for (ContentError& error : found) {
         if (std::find(errors.begin(), errors.end(), error) == errors.end()) errors.push_back(std::move(error));
     }
-    if (std::optional<ContentError> fault = check_required_records(loader_, kItemRecords)) errors.push_back(std::move(*fault));
+    if (std::optional<ContentError> fault = check_required_records(loader_, kItemRecords))
+        errors.push_back(std::move(*fault));
     return errors;
 }
 
@@ -168,7 +170,8 @@ int App::_run_update_economy() {
 }
 
 int App::_run_print_classes() {
-    const std::vector<std::string> names = line_.print_classes->empty() ? registry_.class_names() : *line_.print_classes;
+    const std::vector<std::string> names =
+        line_.print_classes->empty() ? registry_.class_names() : *line_.print_classes;
     const ClassReference reference = class_reference(registry_, names);
     for (const std::string& name : reference.unknown) std::cerr << "orvik: no registered class " << name << '\n';
     if (!reference.unknown.empty()) return kUsage;
@@ -188,7 +191,8 @@ int App::_run_update_reference() {
     const ReferencePage written = rewrite_reference_blocks(registry_, text.str());
     for (const std::string& fault : written.faults) std::cerr << page.string() << ": " << fault << '\n';
     if (!written.faults.empty()) {
-        std::cerr << "orvik: " << written.faults.size() << " faults in the class blocks; " << page.string() << " is left as it was\n";
+        std::cerr << "orvik: " << written.faults.size() << " faults in the class blocks; " << page.string()
+                  << " is left as it was\n";
         return kContentFaults;
     }
     const std::string counted = " (" + std::to_string(written.classes) + " classes)";
@@ -271,8 +275,9 @@ void App::_connect_outside_services() {
     // One games service for the leaderboards and the cloud saves; its answers wait under the
     // cloud service (or the root, in content without it).
     auto* cloud = GooglePlayGames::of(tree_.root());
-    auto games = std::make_shared<DesktopGamesService>(cloud ? static_cast<Node&>(*cloud) : tree_.root(), files_,
-                                                       line_.cloud_dir.value_or(CommandLine::default_cloud_dir(files_.data_dir())));
+    auto games = std::make_shared<DesktopGamesService>(
+        cloud ? static_cast<Node&>(*cloud) : tree_.root(), files_,
+        line_.cloud_dir.value_or(CommandLine::default_cloud_dir(files_.data_dir())));
     if (auto* board = LeaderboardNode::of(tree_.root())) board->set_service(games);
     if (cloud) cloud->set_plugin(games);
 }
@@ -301,7 +306,8 @@ int App::_run_window() {
     GameWindow window(line_.content_dir, settings_.get("application/name").to_text(),
                       [this] { return Manager::sounds_on(tree_.root()); });
     if (!window.is_open()) {
-        std::cerr << "orvik: " << window.error() << "; run the game with --headless --script FILE (see docs/SCRIPTING.md)\n";
+        std::cerr << "orvik: " << window.error()
+                  << "; run the game with --headless --script FILE (see docs/SCRIPTING.md)\n";
         return kCannotStart;
     }
     // Before the game starts, so a recording that cannot be written leaves the player's files alone.

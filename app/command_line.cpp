@@ -8,8 +8,19 @@ namespace orvik {
 namespace {
 
 enum class Option {
-    Headless, CheckContent, UpdateEconomy, Help, Content, DataDir, SharedDir, CloudDir, Os, Script, Record,
-    PrintClasses, UpdateReference
+    Headless,
+    CheckContent,
+    UpdateEconomy,
+    Help,
+    Content,
+    DataDir,
+    SharedDir,
+    CloudDir,
+    Os,
+    Script,
+    Record,
+    PrintClasses,
+    UpdateReference
 };
 
 // What follows an option: nothing, one value, or any number of words up to the next option.
@@ -22,12 +33,16 @@ struct OptionInfo {
 };
 
 constexpr OptionInfo kOptions[] = {
-    {"--headless", Option::Headless, Takes::Nothing},   {"--check-content", Option::CheckContent, Takes::Nothing},
+    {"--headless", Option::Headless, Takes::Nothing},
+    {"--check-content", Option::CheckContent, Takes::Nothing},
     {"--update-economy", Option::UpdateEconomy, Takes::Nothing},
-    {"--help", Option::Help, Takes::Nothing},           {"--content", Option::Content, Takes::Value},
-    {"--data-dir", Option::DataDir, Takes::Value},     {"--shared-dir", Option::SharedDir, Takes::Value},
+    {"--help", Option::Help, Takes::Nothing},
+    {"--content", Option::Content, Takes::Value},
+    {"--data-dir", Option::DataDir, Takes::Value},
+    {"--shared-dir", Option::SharedDir, Takes::Value},
     {"--cloud-dir", Option::CloudDir, Takes::Value},
-    {"--os", Option::Os, Takes::Value},                {"--script", Option::Script, Takes::Value},
+    {"--os", Option::Os, Takes::Value},
+    {"--script", Option::Script, Takes::Value},
     {"--record", Option::Record, Takes::Value},
     {"--print-classes", Option::PrintClasses, Takes::Words},
     {"--update-reference", Option::UpdateReference, Takes::Value},
@@ -74,8 +89,10 @@ std::optional<std::string> reference_conflict(const CommandLine& line) {
     const char* mode = line.print_classes ? "--print-classes" : line.update_reference ? "--update-reference" : nullptr;
     if (!mode) return std::nullopt;
     const std::pair<bool, const char*> others[] = {
-        {line.headless, "--headless"},          {line.check_content, "--check-content"},
-        {line.update_economy, "--update-economy"}, {line.print_classes && line.update_reference, "--update-reference"},
+        {line.headless, "--headless"},
+        {line.check_content, "--check-content"},
+        {line.update_economy, "--update-economy"},
+        {line.print_classes && line.update_reference, "--update-reference"},
     };
     for (const auto& [given, other] : others) {
         if (given) return std::string(mode) + " cannot go with " + other;
@@ -117,7 +134,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             error = name + " takes no value";
             return std::nullopt;
         }
-        while (entry->takes == Takes::Words && i + 1 < args.size() && !args[i + 1].starts_with("--")) words.push_back(args[++i]);
+        while (entry->takes == Takes::Words && i + 1 < args.size() && !args[i + 1].starts_with("--"))
+            words.push_back(args[++i]);
         apply(line, entry->option, std::move(value), std::move(words));
     }
     if (const std::optional<std::string> other = record_conflict(line)) {
@@ -153,7 +171,8 @@ const char* CommandLine::usage() {
            "  --os NAME         the system the game believes it runs on (default: Linux)\n"
            "  --check-content   check every scene of the content folder and report the faults\n"
            "  --update-economy  derive the price tiers of the economy data scenes once and write them back\n"
-           "  --print-classes [CLASS...]  print the reference of the registered classes (all when none is named) as Markdown\n"
+           "  --print-classes [CLASS...]  print the reference of the registered classes (all when none is named) as "
+           "Markdown\n"
            "  --update-reference PAGE     rewrite the class blocks of PAGE (docs/CONTENT.md) from the registry\n";
 }
 

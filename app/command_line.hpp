@@ -24,8 +24,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> shared_dir;  // the platform's default when not given
     std::optional<std::filesystem::path> cloud_dir;   // default_cloud_dir(data folder) when not given
     std::string os_name = "Linux";
-    std::optional<std::string> script;  // "-" reads standard input
-    std::optional<std::filesystem::path> record;  // a window run only
+    std::optional<std::string> script;                      // "-" reads standard input
+    std::optional<std::filesystem::path> record;            // a window run only
     std::optional<std::vector<std::string>> print_classes;  // empty: every registered class
     std::optional<std::filesystem::path> update_reference;  // the page whose class blocks are rewritten
 

@@ -25,9 +25,7 @@ int HeadlessRunner::run(std::istream& script) {
         const ScriptExecutor::Result result = executor_.run(*command);
         switch (result.outcome) {
         case ScriptExecutor::Outcome::Done: break;
-        case ScriptExecutor::Outcome::Quit:
-            answers_ << "line " << line << ": the game quit\n";
-            return kOk;
+        case ScriptExecutor::Outcome::Quit: answers_ << "line " << line << ": the game quit\n"; return kOk;
         case ScriptExecutor::Outcome::ExpectFailed:
             answers_ << "line " << line << ": " << result.message << '\n';
             return kExpectFailed;

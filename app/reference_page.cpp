@@ -25,7 +25,8 @@ std::string_view trimmed(std::string_view line) {
 std::optional<std::vector<std::string>> block_start(std::string_view line) {
     line = trimmed(line);
     if (!line.starts_with(kBlockStart) || !line.ends_with(kMarkerEnd)) return std::nullopt;
-    std::istringstream words(std::string(line.substr(kBlockStart.size(), line.size() - kBlockStart.size() - kMarkerEnd.size())));
+    std::istringstream words(
+        std::string(line.substr(kBlockStart.size(), line.size() - kBlockStart.size() - kMarkerEnd.size())));
     std::vector<std::string> names;
     for (std::string name; words >> name;) names.push_back(name);
     return names;
@@ -42,10 +43,13 @@ public:
         if (names.empty()) faults_.push_back(at_line(line, "a block of classes that names no class"));
         for (const std::string& name : names) {
             const auto [earlier, first] = placed_.emplace(name, line);
-            if (!first) faults_.push_back(at_line(line, name + " is already in the block of line " + std::to_string(earlier->second)));
+            if (!first)
+                faults_.push_back(
+                    at_line(line, name + " is already in the block of line " + std::to_string(earlier->second)));
         }
         const ClassReference reference = class_reference(registry_, names);
-        for (const std::string& name : reference.unknown) faults_.push_back(at_line(line, "no registered class " + name));
+        for (const std::string& name : reference.unknown)
+            faults_.push_back(at_line(line, "no registered class " + name));
         classes_ += names.size() - reference.unknown.size();
         return reference.markdown;
     }
@@ -78,7 +82,8 @@ ReferencePage rewrite_reference_blocks(const ClassRegistry& registry, std::strin
     size_t number = 0;
     for (size_t at = 0; at < page.size();) {
         const size_t end = page.find('\n', at);
-        const std::string_view line = page.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        const std::string_view line =
+            page.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
         at = end == std::string_view::npos ? page.size() : end + 1;
         ++number;
         const std::optional<std::vector<std::string>> names = block_start(line);

@@ -17,23 +17,40 @@ namespace orvik {
 // Which fields a command uses is given beside each.
 struct ScriptCommand {
     enum class Kind {
-        Wait, Frames, Tap, Down, Move, Up, Press, Call, Set, Get,
-        Count, SetCount, Temp, Tree, Notify, Expect, Screenshot, Seed, Repeat
+        Wait,
+        Frames,
+        Tap,
+        Down,
+        Move,
+        Up,
+        Press,
+        Call,
+        Set,
+        Get,
+        Count,
+        SetCount,
+        Temp,
+        Tree,
+        Notify,
+        Expect,
+        Screenshot,
+        Seed,
+        Repeat
     };
 
     Kind kind = Kind::Frames;
     int line = 0;
-    std::string text;                // the command as written, without its comment
+    std::string text;  // the command as written, without its comment
 
-    int64_t frames = 0;              // wait (converted from seconds), frames
-    Vec2 point;                      // tap, down, move, up
-    std::string path;                // press, call, set, get, tree (may be empty); screenshot: the file
-    std::string name;                // call: method; set, get: property; count, set_count: item; temp: type
-    std::string id;                  // temp
-    std::vector<std::string> args;   // call: the argument words as written (quoted texts keep their quotes)
-    Variant value;                   // set, expect: the value, parsed as JSON or taken as bare text
-    int64_t amount = 0;              // set_count; repeat: how many times
-    uint64_t seed = 0;               // seed
+    int64_t frames = 0;             // wait (converted from seconds), frames
+    Vec2 point;                     // tap, down, move, up
+    std::string path;               // press, call, set, get, tree (may be empty); screenshot: the file
+    std::string name;               // call: method; set, get: property; count, set_count: item; temp: type
+    std::string id;                 // temp
+    std::vector<std::string> args;  // call: the argument words as written (quoted texts keep their quotes)
+    Variant value;                  // set, expect: the value, parsed as JSON or taken as bare text
+    int64_t amount = 0;             // set_count; repeat: how many times
+    uint64_t seed = 0;              // seed
     Notification notification = Notification::QuitRequest;  // notify
     std::unique_ptr<ScriptCommand> inner;  // expect: a get, count or temp query; repeat: the command repeated
 };

@@ -31,7 +31,8 @@ std::optional<Variant> number_arg(const std::string& word) {
     const std::optional<double> read = read_real(word);
     if (!read) return std::nullopt;
     const double value = *read;
-    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) return Variant(static_cast<int64_t>(value));
+    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
+        return Variant(static_cast<int64_t>(value));
     return Variant(value);
 }
 
@@ -94,9 +95,7 @@ ScriptExecutor::Result ScriptExecutor::run(const ScriptCommand& command) {
     case Kind::Notify: return _notify(command);
     case Kind::Expect: return _expect(command);
     case Kind::Screenshot: return _screenshot(command);
-    case Kind::Seed:
-        tree_.random_seeds().seed(command.seed);
-        return done();
+    case Kind::Seed: tree_.random_seeds().seed(command.seed); return done();
     case Kind::Repeat: return _repeat(command);
     }
     return done();
@@ -158,7 +157,8 @@ ScriptExecutor::Result ScriptExecutor::_call(const ScriptCommand& command) {
     Node* node = _node(command.path, message);
     if (!node) return error(message);
     const ClassInfo* cls = registry_.find_for(*node);
-    if (!cls) return error("the class " + std::string(node->class_name()) + " of " + command.path + " is not registered");
+    if (!cls)
+        return error("the class " + std::string(node->class_name()) + " of " + command.path + " is not registered");
     const MethodInfo* method = registry_.find_method(*cls, command.name);
     if (!method) return error(cls->name + " has no method " + command.name);
     if (method->args.size() != command.args.size()) {
@@ -181,7 +181,8 @@ ScriptExecutor::Result ScriptExecutor::_set(const ScriptCommand& command) {
     Node* node = _node(command.path, message);
     if (!node) return error(message);
     const ClassInfo* cls = registry_.find_for(*node);
-    if (!cls) return error("the class " + std::string(node->class_name()) + " of " + command.path + " is not registered");
+    if (!cls)
+        return error("the class " + std::string(node->class_name()) + " of " + command.path + " is not registered");
     const SettingInfo* setting = registry_.find_setting(*cls, command.name);
     if (!setting) return error(cls->name + " has no setting " + command.name);
     const SceneLoader* loader = tree_.services().loader;
@@ -218,7 +219,8 @@ ScriptExecutor::Query ScriptExecutor::_query(const ScriptCommand& command) {
     Node* node = _node(command.path, message);
     if (!node) return {{}, message};
     const ClassInfo* cls = registry_.find_for(*node);
-    if (!cls) return {{}, "the class " + std::string(node->class_name()) + " of " + command.path + " is not registered"};
+    if (!cls)
+        return {{}, "the class " + std::string(node->class_name()) + " of " + command.path + " is not registered"};
     const SettingInfo* setting = registry_.find_setting(*cls, command.name);
     if (!setting) return {{}, cls->name + " has no setting " + command.name};
     return {setting->get(*node), {}};
@@ -238,8 +240,8 @@ ScriptExecutor::Result ScriptExecutor::_expect(const ScriptCommand& command) {
         _answer(command, "ok");
         return done();
     }
-    return {Outcome::ExpectFailed,
-            "expect failed: " + command.inner->text + " = " + to_json(query.value) + ", expected " + to_json(command.value)};
+    return {Outcome::ExpectFailed, "expect failed: " + command.inner->text + " = " + to_json(query.value) +
+                                       ", expected " + to_json(command.value)};
 }
 
 ScriptExecutor::Result ScriptExecutor::_screenshot(const ScriptCommand& command) {

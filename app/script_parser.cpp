@@ -169,9 +169,7 @@ ScriptParser::Result ScriptParser::_parse_words(const Words& words, std::string_
         if (!parse_real(word(2), command.point.y)) return bad_number(word(2), "y");
         break;
     case Kind::Press:
-    case Kind::Screenshot:
-        command.path = word(1);
-        break;
+    case Kind::Screenshot: command.path = word(1); break;
     case Kind::Tree:
         if (count == 1) command.path = word(1);
         break;
@@ -189,9 +187,7 @@ ScriptParser::Result ScriptParser::_parse_words(const Words& words, std::string_
         command.path = word(1);
         command.name = word(2);
         break;
-    case Kind::Count:
-        command.name = word(1);
-        break;
+    case Kind::Count: command.name = word(1); break;
     case Kind::SetCount:
         command.name = word(1);
         if (!parse_int(word(2), command.amount)) return bad_number(word(2), "a whole count");

@@ -8,28 +8,26 @@
 // growth timer) and labels that have no frame work: its frame must stay within 1.5× of the same
 // components alone, since the tree visits only the nodes that have frame work.
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "app/app.hpp"
 #include "app/command_line.hpp"
 #include "bench/alloc_counter.hpp"
+#include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/node_2d.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
-#include "game/work/grab_item.hpp"
-#include "game/work/use_item.hpp"
-#include "engine/label.hpp"
 #include "game/state/dane_rosliny.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/manager_roslin.hpp"
+#include "game/work/grab_item.hpp"
+#include "game/work/use_item.hpp"
 
 namespace orvik {
 namespace {
@@ -177,8 +175,8 @@ void measure_frames(benchmark::State& state, const Extras& extras) {
     state.counters["with_frame_work"] = count.with_frame_work;
     if (const int components = extras.actions + extras.piles; components > 0) {
         // Seconds of frame per component, printed with an SI prefix (850n is 850 ns).
-        state.counters["time_per_component"] = benchmark::Counter(
-            components, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        state.counters["time_per_component"] =
+            benchmark::Counter(components, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     }
 }
 
@@ -205,7 +203,11 @@ void BM_FrameOfLateGame(benchmark::State& state) {
                            .labels = static_cast<int>(state.range(1))});
 }
 // The late game, and its floor: the same twenty components without the idle records and labels.
-BENCHMARK(BM_FrameOfLateGame)->ArgNames({"plants", "labels"})->Args({300, 300})->Args({0, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfLateGame)
+    ->ArgNames({"plants", "labels"})
+    ->Args({300, 300})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvik

@@ -5,7 +5,6 @@
 // are cached must make none (allocations_per_frame = 0), so a long session does not churn the
 // heap 60 times a second.
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
 
@@ -134,7 +133,8 @@ bool has_video(benchmark::State& state, const Stage& stage) {
 void report(benchmark::State& state, Stage& stage, long long allocations, long long drawn) {
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["drawn_per_frame"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+    state.counters["drawn_per_frame"] =
+        benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
     state.counters["nodes"] = count_nodes(stage.tree.root());
 }
 

@@ -2,18 +2,16 @@
 // the save beside a plain write + fsync + rename of the same bytes, the load beside a plain
 // DOM parse of the same files. The autosave's part on the main thread (the files' texts taken
 // and handed to the writer) is measured on its own, for the late game and for a huge temp data.
-#include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"

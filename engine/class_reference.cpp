@@ -48,25 +48,23 @@ std::string colour_text(const Array& channels) {
 Variant scene_form(const SettingType& type, const Variant& value) {
     using Kind = SettingType::Kind;
     switch (type.kind) {
-        case Kind::Enum: {
-            const int64_t index = value.as_int(-1);
-            if (value.is_number() && index >= 0 && static_cast<size_t>(index) < type.enum_names.size()) {
-                return type.enum_names[static_cast<size_t>(index)];
-            }
-            return value;
+    case Kind::Enum: {
+        const int64_t index = value.as_int(-1);
+        if (value.is_number() && index >= 0 && static_cast<size_t>(index) < type.enum_names.size()) {
+            return type.enum_names[static_cast<size_t>(index)];
         }
-        case Kind::Color:
-            return value.as_array() ? Variant(colour_text(*value.as_array())) : value;
-        case Kind::List: {
-            if (!value.as_array()) return Variant::new_array({});
-            Array out;
-            for (const Variant& element : *value.as_array()) out.push_back(type.element ? scene_form(*type.element, element) : element);
-            return Variant::new_array(std::move(out));
-        }
-        case Kind::Dictionary:
-            return value.is_null() ? Variant::new_dictionary({}) : value;
-        default:
-            return value;
+        return value;
+    }
+    case Kind::Color: return value.as_array() ? Variant(colour_text(*value.as_array())) : value;
+    case Kind::List: {
+        if (!value.as_array()) return Variant::new_array({});
+        Array out;
+        for (const Variant& element : *value.as_array())
+            out.push_back(type.element ? scene_form(*type.element, element) : element);
+        return Variant::new_array(std::move(out));
+    }
+    case Kind::Dictionary: return value.is_null() ? Variant::new_dictionary({}) : value;
+    default: return value;
     }
 }
 
@@ -78,7 +76,8 @@ std::string spaced_json(const Variant& value) {
         return std::string("[").append(joined(parts, ", ")).append("]");
     }
     if (const DictionaryPtr& dictionary = value.as_dictionary()) {
-        for (const auto& [key, member] : *dictionary) parts.push_back(to_json(Variant(key)) + ": " + spaced_json(member));
+        for (const auto& [key, member] : *dictionary)
+            parts.push_back(to_json(Variant(key)) + ": " + spaced_json(member));
         return std::string("{").append(joined(parts, ", ")).append("}");
     }
     return to_json(value);
@@ -86,9 +85,9 @@ std::string spaced_json(const Variant& value) {
 
 const char* argument_kind(MethodInfo::Arg arg) {
     switch (arg) {
-        case MethodInfo::Arg::Text: return "text";
-        case MethodInfo::Arg::Number: return "number";
-        case MethodInfo::Arg::Bool: return "true or false";
+    case MethodInfo::Arg::Text: return "text";
+    case MethodInfo::Arg::Number: return "number";
+    case MethodInfo::Arg::Bool: return "true or false";
     }
     return "value";
 }
@@ -136,8 +135,8 @@ std::string settings_rows(const ClassRegistry& registry, const ClassInfo& cls) {
     const std::unique_ptr<Node> instance = cls.prototype ? cls.prototype() : nullptr;
     std::string rows;
     const auto add_row = [&](const std::string& setting, const SettingInfo& info) {
-        rows += "| " + (rows.empty() ? cls.name : std::string()) + " | " + setting + " | " + table_cell(info.type.name()) + " | " +
-                table_cell(default_cell(info, instance.get())) + " |\n";
+        rows += "| " + (rows.empty() ? cls.name : std::string()) + " | " + setting + " | " +
+                table_cell(info.type.name()) + " | " + table_cell(default_cell(info, instance.get())) + " |\n";
     };
     for (const SettingInfo& setting : cls.settings) add_row(code_span(setting.name), setting);
     if (!instance) return rows;

@@ -14,19 +14,19 @@ constexpr int kMaxClassDepth = 64;
 std::string plural(const SettingType& type) {
     using Kind = SettingType::Kind;
     switch (type.kind) {
-        case Kind::Bool: return "true/false values";
-        case Kind::Int: return "integers";
-        case Kind::Real: return "numbers";
-        case Kind::Text: return "texts";
-        case Kind::Vec2: return "[x, y] pairs";
-        case Kind::Color: return "colours";
-        case Kind::Image: return "image paths";
-        case Kind::Sound: return "sound paths";
-        case Kind::NodePath: return "node paths";
-        case Kind::Scene: return "scene paths";
-        case Kind::Enum: return "values, each " + type.name();
-        case Kind::List: return "lists of " + (type.element ? plural(*type.element) : std::string("values"));
-        case Kind::Dictionary: return "dictionaries";
+    case Kind::Bool: return "true/false values";
+    case Kind::Int: return "integers";
+    case Kind::Real: return "numbers";
+    case Kind::Text: return "texts";
+    case Kind::Vec2: return "[x, y] pairs";
+    case Kind::Color: return "colours";
+    case Kind::Image: return "image paths";
+    case Kind::Sound: return "sound paths";
+    case Kind::NodePath: return "node paths";
+    case Kind::Scene: return "scene paths";
+    case Kind::Enum: return "values, each " + type.name();
+    case Kind::List: return "lists of " + (type.element ? plural(*type.element) : std::string("values"));
+    case Kind::Dictionary: return "dictionaries";
     }
     return "values";
 }
@@ -39,26 +39,26 @@ std::string SettingType::describe() const {
 
 std::string SettingType::name() const {
     switch (kind) {
-        case Kind::Bool: return "true or false";
-        case Kind::Int: return "integer";
-        case Kind::Real: return "number";
-        case Kind::Text: return "text";
-        case Kind::Vec2: return "[x, y]";
-        case Kind::Color: return "colour";
-        case Kind::Image: return "image path";
-        case Kind::Sound: return "sound path";
-        case Kind::NodePath: return "node path";
-        case Kind::Scene: return "scene path";
-        case Kind::Enum: {
-            std::string out = "one of ";
-            for (size_t i = 0; i < enum_names.size(); ++i) {
-                if (i > 0) out += ", ";
-                out += enum_names[i];
-            }
-            return out;
+    case Kind::Bool: return "true or false";
+    case Kind::Int: return "integer";
+    case Kind::Real: return "number";
+    case Kind::Text: return "text";
+    case Kind::Vec2: return "[x, y]";
+    case Kind::Color: return "colour";
+    case Kind::Image: return "image path";
+    case Kind::Sound: return "sound path";
+    case Kind::NodePath: return "node path";
+    case Kind::Scene: return "scene path";
+    case Kind::Enum: {
+        std::string out = "one of ";
+        for (size_t i = 0; i < enum_names.size(); ++i) {
+            if (i > 0) out += ", ";
+            out += enum_names[i];
         }
-        case Kind::List: return "list of " + (element ? plural(*element) : std::string("values"));
-        case Kind::Dictionary: return "dictionary";
+        return out;
+    }
+    case Kind::List: return "list of " + (element ? plural(*element) : std::string("values"));
+    case Kind::Dictionary: return "dictionary";
     }
     return "value";
 }
@@ -101,7 +101,7 @@ std::unique_ptr<Node> ClassRegistry::create(std::string_view name) const {
 
 template <class Entry>
 const Entry* ClassRegistry::_find_in_chain(const ClassInfo& cls, std::vector<Entry> ClassInfo::*entries,
-                                          std::string_view name) const {
+                                           std::string_view name) const {
     const ClassInfo* at = &cls;
     for (int depth = 0; at && depth < kMaxClassDepth; ++depth, at = find(at->parent)) {
         for (const Entry& entry : at->*entries) {

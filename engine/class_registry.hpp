@@ -30,8 +30,8 @@ struct SettingType {
     enum class Kind { Bool, Int, Real, Text, Vec2, Color, Image, Sound, NodePath, Scene, Enum, List, Dictionary };
 
     Kind kind = Kind::Text;
-    std::vector<std::string> enum_names;                 // Enum: names by value, from 0
-    std::shared_ptr<const SettingType> element;          // List: the element type
+    std::vector<std::string> enum_names;         // Enum: names by value, from 0
+    std::shared_ptr<const SettingType> element;  // List: the element type
 
     static SettingType of(Kind kind) { return SettingType{kind, {}, nullptr}; }
     static SettingType enumeration(std::vector<std::string> names) { return {Kind::Enum, std::move(names), nullptr}; }
@@ -67,7 +67,7 @@ struct SignalInfo {
 
 struct ClassInfo {
     std::string name;
-    std::string parent;  // empty for Node
+    std::string parent;                             // empty for Node
     std::function<std::unique_ptr<Node>()> create;  // empty for abstract bases
     // A default-constructed instance to read the settings' defaults from, also of a base that
     // scenes cannot place; empty when the C++ class cannot be made on its own.
@@ -108,12 +108,13 @@ public:
         return setting(std::move(name), SettingType::of(kind), member);
     }
     template <class M, class C>
-        requires(!std::is_function_v<M>)
-    ClassBuilder& setting(std::string name, SettingType type, M C::*member) {
+    requires(!std::is_function_v<M>) ClassBuilder& setting(std::string name, SettingType type, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the class");
         info_.settings.push_back(SettingInfo{
             std::move(name), std::move(type),
-            [member](Node& node, const Variant& value) { static_cast<T&>(node).*member = SettingValue<M>::from(value); },
+            [member](Node& node, const Variant& value) {
+                static_cast<T&>(node).*member = SettingValue<M>::from(value);
+            },
             [member](const Node& node) { return SettingValue<M>::to(static_cast<const T&>(node).*member); }});
         return *this;
     }
@@ -131,34 +132,35 @@ public:
     }
     template <class G, class S, class CG, class CS>
     ClassBuilder& setting(std::string name, SettingType type, G (CG::*getter)() const, void (CS::*setter)(S)) {
-        static_assert(std::is_base_of_v<CG, T> && std::is_base_of_v<CS, T>, "the getter and setter must belong to the class");
+        static_assert(std::is_base_of_v<CG, T> && std::is_base_of_v<CS, T>,
+                      "the getter and setter must belong to the class");
         using V = std::remove_cvref_t<G>;
         info_.settings.push_back(SettingInfo{
             std::move(name), std::move(type),
-            [setter](Node& node, const Variant& value) { (static_cast<T&>(node).*setter)(SettingValue<V>::from(value)); },
+            [setter](Node& node, const Variant& value) {
+                (static_cast<T&>(node).*setter)(SettingValue<V>::from(value));
+            },
             [getter](const Node& node) { return SettingValue<V>::to((static_cast<const T&>(node).*getter)()); }});
         return *this;
     }
     // A list of node paths the holder reads when it is ready.
     template <class L, class C>
-        requires std::same_as<L, NodePathList>
-    ClassBuilder& setting(std::string name, L C::*member) {
+    requires std::same_as<L, NodePathList> ClassBuilder& setting(std::string name, L C::*member) {
         return _node_paths(std::move(name), member, [](T&) {});
     }
     // A list of node paths the holder resolves with `resolve`, which runs again when the list is
     // set after it was resolved.
     template <class L, class C, class R>
-        requires std::same_as<L, NodePathList>
-    ClassBuilder& setting(std::string name, L C::*member, void (R::*resolve)()) {
+    requires std::same_as<L, NodePathList> ClassBuilder& setting(std::string name, L C::*member, void (R::*resolve)()) {
         static_assert(std::is_base_of_v<R, T>, "the resolving method must belong to the class");
         return _node_paths(std::move(name), member, [resolve](T& holder) { (holder.*resolve)(); });
     }
     // A setting read and written through Variants directly (lists of references and the like).
     ClassBuilder& setting(std::string name, SettingType type, std::function<Variant(const T&)> get,
                           std::function<void(T&, const Variant&)> set) {
-        info_.settings.push_back(SettingInfo{
-            std::move(name), std::move(type), [set](Node& node, const Variant& v) { set(static_cast<T&>(node), v); },
-            [get](const Node& node) { return get(static_cast<const T&>(node)); }});
+        info_.settings.push_back(SettingInfo{std::move(name), std::move(type),
+                                             [set](Node& node, const Variant& v) { set(static_cast<T&>(node), v); },
+                                             [get](const Node& node) { return get(static_cast<const T&>(node)); }});
         return *this;
     }
 
@@ -173,16 +175,16 @@ public:
     }
     ClassBuilder& method(std::string name, std::vector<MethodInfo::Arg> args,
                          std::function<Variant(T&, const std::vector<Variant>&)> fn) {
-        info_.methods.push_back(MethodInfo{std::move(name), std::move(args),
-                                           [fn](Node& node, const std::vector<Variant>& a) { return fn(static_cast<T&>(node), a); }});
+        info_.methods.push_back(
+            MethodInfo{std::move(name), std::move(args),
+                       [fn](Node& node, const std::vector<Variant>& a) { return fn(static_cast<T&>(node), a); }});
         return *this;
     }
 
     template <class B>
     ClassBuilder& signal(std::string name, Signal<> B::*member) {
-        info_.signals.push_back(SignalInfo{std::move(name), [member](Node& node) -> Signal<>& {
-                                               return static_cast<T&>(node).*member;
-                                           }});
+        info_.signals.push_back(
+            SignalInfo{std::move(name), [member](Node& node) -> Signal<>& { return static_cast<T&>(node).*member; }});
         return *this;
     }
 
@@ -217,7 +219,12 @@ public:
     ClassBuilder<T> add(std::string name, std::string parent, bool creatable = true) {
         ClassInfo& info = _add(std::move(name), std::move(parent));
         if constexpr (std::is_default_constructible_v<T>) {
-            if (creatable) info.create = [n = info.name] { auto node = std::make_unique<T>(); node->set_name(n); return node; };
+            if (creatable)
+                info.create = [n = info.name] {
+                    auto node = std::make_unique<T>();
+                    node->set_name(n);
+                    return node;
+                };
             info.prototype = [] { return std::make_unique<T>(); };
         }
         return ClassBuilder<T>(info);
@@ -238,7 +245,8 @@ public:
 private:
     ClassInfo& _add(std::string name, std::string parent);
     template <class Entry>
-    const Entry* _find_in_chain(const ClassInfo& cls, std::vector<Entry> ClassInfo::*entries, std::string_view name) const;
+    const Entry* _find_in_chain(const ClassInfo& cls, std::vector<Entry> ClassInfo::*entries,
+                                std::string_view name) const;
     std::unordered_map<std::string, std::unique_ptr<ClassInfo>> classes_;
 };
 
@@ -253,7 +261,8 @@ struct SettingValue<int> {
     static SettingType type() { return SettingType::of(SettingType::Kind::Int); }
     // Clamped, so an oversized number in a scene cannot wrap around to a negative count.
     static int from(const Variant& v) {
-        return static_cast<int>(std::clamp<int64_t>(v.as_int(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            std::clamp<int64_t>(v.as_int(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     static Variant to(int i) { return i; }
 };
@@ -321,7 +330,7 @@ struct SettingValue<NodePathList> {
 };
 // Enumerations travel as their integer value.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct SettingValue<E> {
     static E from(const Variant& v) { return static_cast<E>(v.as_int()); }
     static Variant to(E e) { return static_cast<int64_t>(e); }

@@ -8,7 +8,8 @@ namespace orvik {
 
 std::string path_in_scene(const Node& node, const Node& top) {
     std::string path;
-    for (const Node* at = &node; at && at != &top; at = at->parent()) path = path.empty() ? at->name() : at->name() + "/" + path;
+    for (const Node* at = &node; at && at != &top; at = at->parent())
+        path = path.empty() ? at->name() : at->name() + "/" + path;
     return path.empty() ? "." : path;
 }
 
@@ -16,7 +17,8 @@ namespace {
 
 class ReferenceCheck {
 public:
-    ReferenceCheck(const ClassRegistry& registry, const std::string& file, const Node& top, std::vector<ContentError>& errors)
+    ReferenceCheck(const ClassRegistry& registry, const std::string& file, const Node& top,
+                   std::vector<ContentError>& errors)
         : registry_(registry), file_(file), top_(top), errors_(errors) {}
 
     void check(const Node& node) {
@@ -44,7 +46,8 @@ private:
     void _check_path(const Node& node, const std::string& setting, const Variant& path, const std::string& where) {
         const std::string& text = path.as_text();
         if (text.empty() || node.get_node(text)) return;
-        errors_.push_back({file_, path_in_scene(node, top_), "setting \"" + setting + "\"" + where + ": no node at \"" + text + "\""});
+        errors_.push_back({file_, path_in_scene(node, top_),
+                           "setting \"" + setting + "\"" + where + ": no node at \"" + text + "\""});
     }
 
     const ClassRegistry& registry_;
@@ -65,7 +68,8 @@ std::optional<ContentError> check_required_records(SceneLoader& loader, const Re
     const std::unique_ptr<Node> scene = loader.instantiate(required.file);
     if (scene && count_of_class(*scene, required.class_name) > 0) return std::nullopt;
     const std::string found = scene ? "holds no " : "cannot be built, so it gives no ";
-    return ContentError{required.file, "", found + required.class_name + " records, and the game does not start without them"};
+    return ContentError{required.file, "",
+                        found + required.class_name + " records, and the game does not start without them"};
 }
 
 std::vector<ContentError> check_content(SceneLoader& loader, Node& host_root, const std::vector<std::string>& files,

@@ -1,17 +1,16 @@
 #include "engine/files.hpp"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/replace_record.hpp"
@@ -226,9 +225,9 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
         }
         for (const std::string& temp : temps) ::unlink(temp.c_str());
         for (size_t i = 0; i < files.size(); ++i) {
-            written.files[i] = i == failed ? fault
-                                           : file_fault("write", resolve(files[i].name),
-                                                        "kept with the others, as: " + fault.line);
+            written.files[i] =
+                i == failed ? fault
+                            : file_fault("write", resolve(files[i].name), "kept with the others, as: " + fault.line);
         }
         return written;
     };
@@ -313,8 +312,10 @@ Files::Notes Files::finish_interrupted_writes() const {
     std::vector<fs::path> temps;
     for (const auto& entry : fs::directory_iterator(data_dir_, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.ends_with(ReplaceRecord::extension)) records.push_back(entry.path());
-        else if (ReplaceRecord::is_temp_name(name)) temps.push_back(entry.path());
+        if (name.ends_with(ReplaceRecord::extension))
+            records.push_back(entry.path());
+        else if (ReplaceRecord::is_temp_name(name))
+            temps.push_back(entry.path());
     }
     std::sort(records.begin(), records.end());
     Notes lines;
@@ -323,8 +324,10 @@ Files::Notes Files::finish_interrupted_writes() const {
     }
     for (const fs::path& temp : temps) {
         if (!fs::exists(temp, error)) continue;  // renamed into place by a record above
-        if (::unlink(temp.c_str()) == 0) lines.push_back("Files: removed the left-over temp file " + temp.string());
-        else lines.push_back(file_fault("remove", temp, reason(errno)).line);
+        if (::unlink(temp.c_str()) == 0)
+            lines.push_back("Files: removed the left-over temp file " + temp.string());
+        else
+            lines.push_back(file_fault("remove", temp, reason(errno)).line);
     }
     return lines;
 }

@@ -152,13 +152,13 @@ public:
 
     void write(const Variant& value) {
         switch (value.type()) {
-            case Variant::Type::Null: out_.put("null"); break;
-            case Variant::Type::Bool: out_.put(value.as_bool() ? "true" : "false"); break;
-            case Variant::Type::Int: put_number(out_, value.as_int()); break;
-            case Variant::Type::Real: put_number(out_, value.as_real()); break;
-            case Variant::Type::Text: put_text(out_, value.as_text()); break;
-            case Variant::Type::Array: _write_array(value.as_array().get()); break;
-            case Variant::Type::Dictionary: _write_dictionary(value.as_dictionary().get()); break;
+        case Variant::Type::Null: out_.put("null"); break;
+        case Variant::Type::Bool: out_.put(value.as_bool() ? "true" : "false"); break;
+        case Variant::Type::Int: put_number(out_, value.as_int()); break;
+        case Variant::Type::Real: put_number(out_, value.as_real()); break;
+        case Variant::Type::Text: put_text(out_, value.as_text()); break;
+        case Variant::Type::Array: _write_array(value.as_array().get()); break;
+        case Variant::Type::Dictionary: _write_dictionary(value.as_dictionary().get()); break;
         }
     }
 
@@ -189,9 +189,8 @@ private:
         }
         if (!_enter(array)) return;
         const bool flat = indent_ == 0 || array->empty() ||
-                          std::none_of(array->begin(), array->end(), [](const Variant& item) {
-                              return item.is_array() || item.is_dictionary();
-                          });
+                          std::none_of(array->begin(), array->end(),
+                                       [](const Variant& item) { return item.is_array() || item.is_dictionary(); });
         out_.put('[');
         bool first = true;
         for (const Variant& item : *array) {

@@ -15,8 +15,7 @@ std::string number_text(double value);
 
 // Any other whole number (an int, a count of elements) as the integer it is.
 template <std::integral Whole>
-    requires(!std::same_as<Whole, int64_t>)
-std::string number_text(Whole value) {
+requires(!std::same_as<Whole, int64_t>) std::string number_text(Whole value) {
     return number_text(static_cast<int64_t>(value));
 }
 

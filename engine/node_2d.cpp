@@ -33,7 +33,8 @@ void Node2D::set_global_position(Vec2 position) {
             const double c = std::cos(-p.rotation);
             const double s = std::sin(-p.rotation);
             const Vec2 unrotated{d.x * c - d.y * s, d.x * s + d.y * c};
-            set_position({p.scale.x != 0 ? unrotated.x / p.scale.x : 0.0, p.scale.y != 0 ? unrotated.y / p.scale.y : 0.0});
+            set_position(
+                {p.scale.x != 0 ? unrotated.x / p.scale.x : 0.0, p.scale.y != 0 ? unrotated.y / p.scale.y : 0.0});
             return;
         }
     }

@@ -137,15 +137,17 @@ EM_JS(void, open_browsing_context, (const char* url), { window.open(UTF8ToString
 // saves it still holds.
 EM_JS(void, start_data_sync, (orvik::BrowserOs * os), {
     if (!Module["orvikStorageRead"]) {
-        setTimeout(function() { _orvik_data_synced(os, 0); }, 0);
+        setTimeout(
+            function() { _orvik_data_synced(os, 0); }, 0);
         return;
     }
     Module["orvikSyncs"] = (Module["orvikSyncs"] || 0) + 1;
-    FS.syncfs(false, function(error) {
-        Module["orvikSyncs"] -= 1;
-        if (error) console.error("Os: IndexedDB: " + error);
-        _orvik_data_synced(os, error ? 0 : 1);
-    });
+    FS.syncfs(
+        false, function(error) {
+            Module["orvikSyncs"] -= 1;
+            if (error) console.error("Os: IndexedDB: " + error);
+            _orvik_data_synced(os, error ? 0 : 1);
+        });
 });
 
 }  // namespace
@@ -172,7 +174,8 @@ void BrowserOs::_start_sync() {
 }
 
 void BrowserOs::_on_synced(bool ok) {
-    if (!ok) log::line("Os: the data folder could not be kept in the browser's storage; a reload may lose the last save");
+    if (!ok)
+        log::line("Os: the data folder could not be kept in the browser's storage; a reload may lose the last save");
     for (const auto& done : std::exchange(in_flight_, {})) done();
     syncing_ = false;
     if (!waiting_.empty()) _start_sync();

@@ -24,10 +24,8 @@ std::uint64_t splitmix64(std::uint64_t x) {
 std::uint64_t Random::clock_seed() {
     // The counter keeps generators made within one clock tick apart.
     static std::atomic<std::uint64_t> counter{0};
-    const auto steady = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    const auto wall = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    const auto steady = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto wall = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     const std::uint64_t count = counter.fetch_add(1, std::memory_order_relaxed);
     return splitmix64(steady ^ splitmix64(wall ^ splitmix64(count)));
 }
@@ -57,8 +55,7 @@ std::int64_t Random::randi_range(std::int64_t from, std::int64_t to) {
     if (from > to) std::swap(from, to);
     // Unsigned arithmetic: the span of the full int64 range does not fit a signed value.
     const std::uint64_t span = static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
-    const std::uint64_t offset =
-        span == std::numeric_limits<std::uint64_t>::max() ? engine_() : _below(span + 1);
+    const std::uint64_t offset = span == std::numeric_limits<std::uint64_t>::max() ? engine_() : _below(span + 1);
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + offset);
 }
 

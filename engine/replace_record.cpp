@@ -55,7 +55,9 @@ std::string ReplaceRecord::temp_name(std::string_view target, long pid, long lon
 
 bool ReplaceRecord::is_temp_name(std::string_view name) { return temp_suffix_at(name) != std::string_view::npos; }
 
-std::string ReplaceRecord::target_of(std::string_view temp) { return std::string(temp.substr(0, temp_suffix_at(temp))); }
+std::string ReplaceRecord::target_of(std::string_view temp) {
+    return std::string(temp.substr(0, temp_suffix_at(temp)));
+}
 
 bool ReplaceRecord::is_plain_name(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&

@@ -21,7 +21,8 @@ constexpr int kSceneJsonDepth = 128;
 // Instances inside instances deeper than this are taken for a cycle the stack did not catch.
 constexpr size_t kMaxInstanceDepth = 32;
 
-constexpr std::string_view kNodeKeys[] = {"type", "instance", "name", "groups", "settings", "children", "connections", "comment"};
+constexpr std::string_view kNodeKeys[] = {"type",     "instance", "name",        "groups",
+                                          "settings", "children", "connections", "comment"};
 constexpr std::string_view kConnectionKeys[] = {"from", "signal", "to", "method"};
 
 // Stands in for a node that could not be made, so its children and the rest of the scene
@@ -89,10 +90,14 @@ std::optional<Variant> parse_hex_color(std::string_view text) {
         for (size_t j = i; j < i + 2; ++j) {
             const char ch = text[j];
             int digit = 0;
-            if (ch >= '0' && ch <= '9') digit = ch - '0';
-            else if (ch >= 'a' && ch <= 'f') digit = ch - 'a' + 10;
-            else if (ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
-            else return std::nullopt;
+            if (ch >= '0' && ch <= '9')
+                digit = ch - '0';
+            else if (ch >= 'a' && ch <= 'f')
+                digit = ch - 'a' + 10;
+            else if (ch >= 'A' && ch <= 'F')
+                digit = ch - 'A' + 10;
+            else
+                return std::nullopt;
             value = value * 16 + digit;
         }
         channels[c] = value / 255.0;
@@ -276,7 +281,8 @@ std::unique_ptr<Node> SceneLoader::_create(Build& build, const Dictionary& descr
     // A class that forgot to name itself would be looked up as its base and lose its settings.
     if (node->class_name() != class_name) {
         _report(build.errors, {build.file, node_path,
-                               "class " + class_name + " calls itself " + in_quotes(node->class_name()) + " (class_name() not overridden)"});
+                               "class " + class_name + " calls itself " + in_quotes(node->class_name()) +
+                                   " (class_name() not overridden)"});
     }
     return node;
 }
@@ -291,7 +297,8 @@ void SceneLoader::_apply_settings(Build& build, Node& node, const Variant& setti
     for (const auto& [name, value] : *settings.as_dictionary()) {
         const SettingInfo* entry = cls ? registry_.find_setting(*cls, name) : nullptr;
         if (!entry) {
-            _report(build.errors, {build.file, node_path, "unknown setting " + in_quotes(name) + " for " + std::string(node.class_name())});
+            _report(build.errors, {build.file, node_path,
+                                   "unknown setting " + in_quotes(name) + " for " + std::string(node.class_name())});
             continue;
         }
         std::string why;
@@ -328,13 +335,15 @@ void SceneLoader::_add_children(Build& build, Node& node, const Variant& childre
     const Array& items = *children.as_array();
     for (size_t i = 0; i < items.size(); ++i) {
         if (!items[i].is_dictionary()) {
-            _report(build.errors, {build.file, node_path, "child " + std::to_string(i + 1) + " is not an object: " + shown(items[i])});
+            _report(build.errors, {build.file, node_path,
+                                   "child " + std::to_string(i + 1) + " is not an object: " + shown(items[i])});
             continue;
         }
         std::unique_ptr<Node> child = _build(build, *items[i].as_dictionary(), node_path);
         // Paths can only reach the first of two same-named siblings.
         if (node.find_child(child->name())) {
-            _report(build.errors, {build.file, child_path(node_path, child->name()), "another child of the same parent has this name"});
+            _report(build.errors, {build.file, child_path(node_path, child->name()),
+                                   "another child of the same parent has this name"});
         }
         node.add_child(std::move(child));
     }
@@ -358,7 +367,8 @@ void SceneLoader::_connect(Build& build, Node& top, const Variant& connection, c
     }
     for (std::string_view key : kConnectionKeys) {
         const Variant& value = d.get(key);
-        if (!value.is_text() || value.as_text().empty()) return fail("connection: " + in_quotes(key) + " must be a non-empty text");
+        if (!value.is_text() || value.as_text().empty())
+            return fail("connection: " + in_quotes(key) + " must be a non-empty text");
     }
     const std::string& from = d.get("from").as_text();
     const std::string& signal = d.get("signal").as_text();
@@ -376,7 +386,8 @@ void SceneLoader::_connect(Build& build, Node& top, const Variant& connection, c
     const ClassInfo* receiver_class = registry_.find_for(*receiver);
     const MethodInfo* method_spec = receiver_class ? registry_.find_method(*receiver_class, method) : nullptr;
     if (!method_spec) return fail(what + std::string(receiver->class_name()) + " has no method " + in_quotes(method));
-    if (!method_spec->args.empty()) return fail(what + "method " + in_quotes(method) + " takes arguments, which a connection cannot give");
+    if (!method_spec->args.empty())
+        return fail(what + "method " + in_quotes(method) + " takes arguments, which a connection cannot give");
 
     signal_spec->get(*sender).connect(*receiver, [target = receiver->ref(), call = method_spec->call] {
         if (Node* node = target.get()) call(*node, {});
@@ -393,11 +404,13 @@ std::optional<std::string> SceneLoader::_content_file_error(const std::string& p
     const std::optional<std::string> relative = content_relative(path);
     if (!relative) return in_quotes(path) + " lies outside the content folder";
     std::error_code ec;
-    if (!fs::is_regular_file(content_dir_ / *relative, ec)) return "no file " + in_quotes(path) + " in the content folder";
+    if (!fs::is_regular_file(content_dir_ / *relative, ec))
+        return "no file " + in_quotes(path) + " in the content folder";
     return std::nullopt;
 }
 
-std::optional<Variant> SceneLoader::convert_setting(const SettingType& type, const Variant& value, std::string* error) const {
+std::optional<Variant> SceneLoader::convert_setting(const SettingType& type, const Variant& value,
+                                                    std::string* error) const {
     using Kind = SettingType::Kind;
     const auto fail = [&](std::string why) -> std::optional<Variant> {
         if (error) *error = std::move(why);
@@ -406,65 +419,67 @@ std::optional<Variant> SceneLoader::convert_setting(const SettingType& type, con
     const auto wrong = [&] { return fail("expected " + type.describe() + ", got " + shown(value)); };
 
     switch (type.kind) {
-        case Kind::Bool:
-            if (!value.is_bool()) return wrong();
-            return value;
-        case Kind::Int:
-            if (std::optional<int64_t> i = integral(value)) return Variant(*i);
-            return wrong();
-        case Kind::Real:
-            if (!value.is_number()) return wrong();
-            return Variant(value.as_real());
-        case Kind::Text:
-        case Kind::NodePath:
-            if (!value.is_text()) return wrong();
-            return value;
-        case Kind::Image:
-        case Kind::Sound:
-        case Kind::Scene:
-            if (!value.is_text()) return wrong();
-            if (value.as_text().empty()) return value;  // no file chosen yet
-            if (std::optional<std::string> why = _content_file_error(value.as_text())) return fail(*why);
-            return value;
-        case Kind::Vec2: {
-            const ArrayPtr& items = value.as_array();
-            if (!items || items->size() != 2 || !(*items)[0].is_number() || !(*items)[1].is_number()) return wrong();
-            return Variant::new_array({(*items)[0].as_real(), (*items)[1].as_real()});
+    case Kind::Bool:
+        if (!value.is_bool()) return wrong();
+        return value;
+    case Kind::Int:
+        if (std::optional<int64_t> i = integral(value)) return Variant(*i);
+        return wrong();
+    case Kind::Real:
+        if (!value.is_number()) return wrong();
+        return Variant(value.as_real());
+    case Kind::Text:
+    case Kind::NodePath:
+        if (!value.is_text()) return wrong();
+        return value;
+    case Kind::Image:
+    case Kind::Sound:
+    case Kind::Scene:
+        if (!value.is_text()) return wrong();
+        if (value.as_text().empty()) return value;  // no file chosen yet
+        if (std::optional<std::string> why = _content_file_error(value.as_text())) return fail(*why);
+        return value;
+    case Kind::Vec2: {
+        const ArrayPtr& items = value.as_array();
+        if (!items || items->size() != 2 || !(*items)[0].is_number() || !(*items)[1].is_number()) return wrong();
+        return Variant::new_array({(*items)[0].as_real(), (*items)[1].as_real()});
+    }
+    case Kind::Color: {
+        std::optional<Variant> color;
+        if (value.is_text())
+            color = parse_hex_color(value.as_text());
+        else if (const ArrayPtr& items = value.as_array())
+            color = color_from_array(*items);
+        if (!color) return wrong();
+        return color;
+    }
+    case Kind::Enum: {
+        if (value.is_text()) {
+            const auto& names = type.enum_names;
+            const auto it = std::find(names.begin(), names.end(), value.as_text());
+            if (it == names.end()) return wrong();
+            return Variant(static_cast<int64_t>(it - names.begin()));
         }
-        case Kind::Color: {
-            std::optional<Variant> color;
-            if (value.is_text()) color = parse_hex_color(value.as_text());
-            else if (const ArrayPtr& items = value.as_array()) color = color_from_array(*items);
-            if (!color) return wrong();
-            return color;
+        const std::optional<int64_t> i = integral(value);
+        if (!i || *i < 0 || *i >= static_cast<int64_t>(type.enum_names.size())) return wrong();
+        return Variant(*i);
+    }
+    case Kind::List: {
+        const ArrayPtr& items = value.as_array();
+        if (!items || !type.element) return wrong();
+        Array out;
+        out.reserve(items->size());
+        for (size_t i = 0; i < items->size(); ++i) {
+            std::string why;
+            std::optional<Variant> item = convert_setting(*type.element, (*items)[i], &why);
+            if (!item) return fail("element " + std::to_string(i + 1) + ": " + why);
+            out.push_back(std::move(*item));
         }
-        case Kind::Enum: {
-            if (value.is_text()) {
-                const auto& names = type.enum_names;
-                const auto it = std::find(names.begin(), names.end(), value.as_text());
-                if (it == names.end()) return wrong();
-                return Variant(static_cast<int64_t>(it - names.begin()));
-            }
-            const std::optional<int64_t> i = integral(value);
-            if (!i || *i < 0 || *i >= static_cast<int64_t>(type.enum_names.size())) return wrong();
-            return Variant(*i);
-        }
-        case Kind::List: {
-            const ArrayPtr& items = value.as_array();
-            if (!items || !type.element) return wrong();
-            Array out;
-            out.reserve(items->size());
-            for (size_t i = 0; i < items->size(); ++i) {
-                std::string why;
-                std::optional<Variant> item = convert_setting(*type.element, (*items)[i], &why);
-                if (!item) return fail("element " + std::to_string(i + 1) + ": " + why);
-                out.push_back(std::move(*item));
-            }
-            return Variant::new_array(std::move(out));
-        }
-        case Kind::Dictionary:
-            if (!value.is_dictionary()) return wrong();
-            return deep_copy(value);
+        return Variant::new_array(std::move(out));
+    }
+    case Kind::Dictionary:
+        if (!value.is_dictionary()) return wrong();
+        return deep_copy(value);
     }
     return wrong();
 }

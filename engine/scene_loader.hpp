@@ -46,7 +46,8 @@ public:
     // Converts a JSON value to the canonical form of a setting of `type` (see SettingType);
     // image, sound and scene paths must name files inside the content folder.
     // Nullopt, with the reason in `error`, when the value does not fit.
-    std::optional<Variant> convert_setting(const SettingType& type, const Variant& value, std::string* error = nullptr) const;
+    std::optional<Variant> convert_setting(const SettingType& type, const Variant& value,
+                                           std::string* error = nullptr) const;
 
 private:
     struct Parsed;

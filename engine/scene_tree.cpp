@@ -14,9 +14,7 @@ namespace {
 // timer due at 10 s despite the rounding of the sums.
 constexpr double kTimeSlack = 1e-9;
 
-bool later(const auto& a, const auto& b) {
-    return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
-}
+bool later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.sequence > b.sequence; }
 }  // namespace
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {

@@ -17,7 +17,9 @@ class Signal {
 public:
     using Slot = std::function<void(Args...)>;
 
-    void connect(const Node& receiver, Slot slot) { slots_.push_back({receiver.anchor(), true, false, std::move(slot)}); }
+    void connect(const Node& receiver, Slot slot) {
+        slots_.push_back({receiver.anchor(), true, false, std::move(slot)});
+    }
     // A connection that is not tied to a node, for owners that outlive the sender.
     void connect(Slot slot) { slots_.push_back({nullptr, false, false, std::move(slot)}); }
     void disconnect_all(const Node& receiver) {

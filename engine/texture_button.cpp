@@ -9,7 +9,8 @@ void TextureButton::register_class(ClassRegistry& registry) {
     registry.add<TextureButton>("TextureButton", "BaseButton")
         .setting("texture_normal", Kind::Image, &TextureButton::texture_normal, &TextureButton::set_texture_normal)
         .setting("texture_pressed", Kind::Image, &TextureButton::texture_pressed, &TextureButton::set_texture_pressed)
-        .setting("texture_disabled", Kind::Image, &TextureButton::texture_disabled, &TextureButton::set_texture_disabled);
+        .setting("texture_disabled", Kind::Image, &TextureButton::texture_disabled,
+                 &TextureButton::set_texture_disabled);
 }
 
 const std::string& TextureButton::current_texture() const {

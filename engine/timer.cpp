@@ -14,10 +14,11 @@ void Timer::register_class(ClassRegistry& registry) {
         .setting("wait_time", &Timer::wait_time, &Timer::set_wait_time)
         .setting("one_shot", &Timer::one_shot)
         .setting("autostart", &Timer::autostart)
-        .method("start", {}, [](Timer& timer, const std::vector<Variant>&) {
-            timer.start();
-            return Variant();
-        })
+        .method("start", {},
+                [](Timer& timer, const std::vector<Variant>&) {
+                    timer.start();
+                    return Variant();
+                })
         .method("stop", &Timer::stop)
         .signal("timeout", &Timer::timeout);
 }

@@ -80,8 +80,7 @@ std::string trimmed(std::string_view text) {
 }
 
 void report(std::string_view source, std::size_t line, std::string_view message) {
-    log::line("Translation: " + std::string(source) + ":" + std::to_string(line) + ": " +
-              std::string(message));
+    log::line("Translation: " + std::string(source) + ":" + std::to_string(line) + ": " + std::string(message));
 }
 
 }  // namespace
@@ -148,8 +147,8 @@ bool Translation::load_csv_text(std::string_view text, std::string_view source_n
         // Trailing empty cells past the header are harmless spreadsheet leftovers; text
         // there means the row's columns have shifted.
         if (record.fields.size() > columns.size() &&
-            !std::all_of(record.fields.begin() + static_cast<std::ptrdiff_t>(columns.size()),
-                         record.fields.end(), [](const std::string& f) { return f.empty(); })) {
+            !std::all_of(record.fields.begin() + static_cast<std::ptrdiff_t>(columns.size()), record.fields.end(),
+                         [](const std::string& f) { return f.empty(); })) {
             report(source_name, record.line,
                    "row has " + std::to_string(record.fields.size()) + " fields but the header has " +
                        std::to_string(columns.size()) + "; row skipped");

@@ -254,47 +254,47 @@ bool Variant::operator==(const Variant& other) const {
         return int_equals_real(std::get<int64_t>(other.value_), std::get<double>(value_));
     if (mine != theirs) return false;
     switch (mine) {
-        case Type::Null: return true;
-        case Type::Bool: return std::get<bool>(value_) == std::get<bool>(other.value_);
-        case Type::Int: return std::get<int64_t>(value_) == std::get<int64_t>(other.value_);
-        case Type::Real: return std::get<double>(value_) == std::get<double>(other.value_);
-        case Type::Text: return std::get<std::string>(value_) == std::get<std::string>(other.value_);
-        case Type::Array: {
-            const ArrayPtr& a = std::get<ArrayPtr>(value_);
-            const ArrayPtr& b = std::get<ArrayPtr>(other.value_);
-            return a == b || (a && b && *a == *b);
-        }
-        case Type::Dictionary: {
-            const DictionaryPtr& a = std::get<DictionaryPtr>(value_);
-            const DictionaryPtr& b = std::get<DictionaryPtr>(other.value_);
-            return a == b || (a && b && *a == *b);
-        }
+    case Type::Null: return true;
+    case Type::Bool: return std::get<bool>(value_) == std::get<bool>(other.value_);
+    case Type::Int: return std::get<int64_t>(value_) == std::get<int64_t>(other.value_);
+    case Type::Real: return std::get<double>(value_) == std::get<double>(other.value_);
+    case Type::Text: return std::get<std::string>(value_) == std::get<std::string>(other.value_);
+    case Type::Array: {
+        const ArrayPtr& a = std::get<ArrayPtr>(value_);
+        const ArrayPtr& b = std::get<ArrayPtr>(other.value_);
+        return a == b || (a && b && *a == *b);
+    }
+    case Type::Dictionary: {
+        const DictionaryPtr& a = std::get<DictionaryPtr>(value_);
+        const DictionaryPtr& b = std::get<DictionaryPtr>(other.value_);
+        return a == b || (a && b && *a == *b);
+    }
     }
     return false;
 }
 
 std::string Variant::to_text() const {
     switch (type()) {
-        case Type::Null: return "null";
-        case Type::Bool: return std::get<bool>(value_) ? "true" : "false";
-        case Type::Int: return number_text(std::get<int64_t>(value_));
-        case Type::Real: return number_text(std::get<double>(value_));
-        case Type::Text: return std::get<std::string>(value_);
-        case Type::Array:
-        case Type::Dictionary: return to_json(*this);
+    case Type::Null: return "null";
+    case Type::Bool: return std::get<bool>(value_) ? "true" : "false";
+    case Type::Int: return number_text(std::get<int64_t>(value_));
+    case Type::Real: return number_text(std::get<double>(value_));
+    case Type::Text: return std::get<std::string>(value_);
+    case Type::Array:
+    case Type::Dictionary: return to_json(*this);
     }
     return {};
 }
 
 const char* Variant::type_name(Type t) {
     switch (t) {
-        case Type::Null: return "null";
-        case Type::Bool: return "bool";
-        case Type::Int: return "int";
-        case Type::Real: return "real";
-        case Type::Text: return "text";
-        case Type::Array: return "array";
-        case Type::Dictionary: return "dictionary";
+    case Type::Null: return "null";
+    case Type::Bool: return "bool";
+    case Type::Int: return "int";
+    case Type::Real: return "real";
+    case Type::Text: return "text";
+    case Type::Array: return "array";
+    case Type::Dictionary: return "dictionary";
     }
     return "unknown";
 }

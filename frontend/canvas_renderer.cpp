@@ -27,9 +27,7 @@ Color with_alpha(Color color, double alpha) {
     return color;
 }
 
-Color scaled(Color color, double factor) {
-    return {color.r * factor, color.g * factor, color.b * factor, color.a};
-}
+Color scaled(Color color, double factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
 
 Color greyed(const Color& color) {
     const double grey = 0.3 * color.r + 0.59 * color.g + 0.11 * color.b;
@@ -175,9 +173,10 @@ void CanvasRenderer::_draw_button(Button& button, const Transform2D& transform, 
     const double margin_x = panel->shadow_margin / (drawn_.raster_scale * scale_x);
     const double margin_y = panel->shadow_margin / (drawn_.raster_scale * scale_y);
     const double drop = kShadowDrop / scale_y;
-    draw_quad(renderer_, panel->shadow.get(), transform,
-              {-size.x / 2.0 - margin_x, -size.y / 2.0 - margin_y + drop, size.x + 2.0 * margin_x, size.y + 2.0 * margin_y},
-              with_alpha(Color{}, modulate.a * shadow_alpha));
+    draw_quad(
+        renderer_, panel->shadow.get(), transform,
+        {-size.x / 2.0 - margin_x, -size.y / 2.0 - margin_y + drop, size.x + 2.0 * margin_x, size.y + 2.0 * margin_y},
+        with_alpha(Color{}, modulate.a * shadow_alpha));
     draw_quad(renderer_, panel->body.get(), transform, {-size.x / 2.0, -size.y / 2.0 + sink, size.x, size.y},
               modulate * face);
 

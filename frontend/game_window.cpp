@@ -61,8 +61,8 @@ GameWindow::Frame GameWindow::_frame(Loop& loop) {
 
     // An unchanged screen is neither drawn nor presented: the software renderer's full redraw
     // would take most of the frame.
-    const bool presents = (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) == 0 &&
-                          !renderer_->is_up_to_date(loop.tree);
+    const bool presents =
+        (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) == 0 && !renderer_->is_up_to_date(loop.tree);
     if (!presents) return Frame::Waits;
     renderer_->draw(loop.tree);
     SDL_RenderPresent(window_.renderer());
@@ -81,9 +81,10 @@ void GameWindow::_hand_to_the_page(Loop& loop) {
     page_window = this;
     // Registered after SDL's own listeners, so the frame sees the hiding SDL has queued.
     EM_ASM({
-        document.addEventListener("visibilitychange", function() {
-            if (document.hidden) _orvik_run_frame();
-        });
+        document.addEventListener(
+            "visibilitychange", function() {
+                if (document.hidden) _orvik_run_frame();
+            });
     });
     // With simulate_infinite_loop the caller's stack is kept, and `loop` with it: this call
     // never returns, and the page calls _page_frame at each animation frame.

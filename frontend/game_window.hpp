@@ -24,8 +24,7 @@ class SceneTree;
 class GameWindow {
 public:
     // `sound_allowed` is the game's sound switch (see MixerAudioOutput).
-    GameWindow(const std::filesystem::path& content_dir, const std::string& title,
-               std::function<bool()> sound_allowed);
+    GameWindow(const std::filesystem::path& content_dir, const std::string& title, std::function<bool()> sound_allowed);
 
     bool is_open() const { return window_.is_open(); }
     // Why the window did not open.

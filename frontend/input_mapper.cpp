@@ -68,9 +68,8 @@ Action InputMapper::_finger(const SDL_TouchFingerEvent& finger, InputEvent::Type
     // Motion or release of a finger that was never seen going down (more than ten) is dropped.
     if (slot < 0) return {};
     if (type == InputEvent::Type::PointerUp) finger_down_[slot] = false;
-    return _pointer(type,
-                    logical_to_scene(finger.x * VideoWindow::kLogicalWidth, finger.y * VideoWindow::kLogicalHeight),
-                    slot);
+    return _pointer(
+        type, logical_to_scene(finger.x * VideoWindow::kLogicalWidth, finger.y * VideoWindow::kLogicalHeight), slot);
 }
 
 Action InputMapper::_window(const SDL_WindowEvent& window) {

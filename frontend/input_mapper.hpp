@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include <SDL.h>
+#include <array>
 
 #include "engine/input_event.hpp"
 

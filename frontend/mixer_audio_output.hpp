@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "engine/audio_output.hpp"
-#include "frontend/sdl_handles.hpp"
 #include "engine/string_hash.hpp"
+#include "frontend/sdl_handles.hpp"
 
 namespace orvik {
 

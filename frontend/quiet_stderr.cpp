@@ -1,9 +1,8 @@
 #include "frontend/quiet_stderr.hpp"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 namespace orvik {
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <memory>
 
 namespace orvik {
 

@@ -1,9 +1,8 @@
 #include "frontend/sdl_library.hpp"
 
-#include <cstdlib>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <cstdlib>
 
 #include "frontend/quiet_stderr.hpp"
 

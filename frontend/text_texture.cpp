@@ -23,9 +23,8 @@ void TextTexture::update(TextRasteriser& rasteriser, const std::string& text, co
     const int outline_px = style.outline_size > 0
                                ? std::max(1, static_cast<int>(std::lround(style.outline_size * style.raster_scale)))
                                : 0;
-    const int wrap_px = style.wrap_width > 0.0
-                            ? std::max(1, static_cast<int>(std::lround(style.wrap_width * style.raster_scale)))
-                            : 0;
+    const int wrap_px =
+        style.wrap_width > 0.0 ? std::max(1, static_cast<int>(std::lround(style.wrap_width * style.raster_scale))) : 0;
     rendered_ = rasteriser.render(translation ? translation->tr(text) : text, style.face, pixel_size, outline_px,
                                   style.align, wrap_px);
 }

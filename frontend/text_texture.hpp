@@ -16,8 +16,8 @@ class TextTexture {
 public:
     struct Style {
         FontFace face = FontFace::Regular;
-        int font_size = 28;     // logical units
-        int outline_size = 0;   // logical units
+        int font_size = 28;    // logical units
+        int outline_size = 0;  // logical units
         Label::Align align = Label::Align::Center;
         double wrap_width = 0.0;    // logical units; 0: no wrapping
         float raster_scale = 1.0f;  // pixels per logical unit of the window
@@ -27,7 +27,8 @@ public:
 
     // Rasterises again only when the text, the translation (its locale or texts) or the style
     // differ from the last time.
-    void update(TextRasteriser& rasteriser, const std::string& text, const Translation* translation, const Style& style);
+    void update(TextRasteriser& rasteriser, const std::string& text, const Translation* translation,
+                const Style& style);
 
     const RenderedText& rendered() const { return rendered_; }
     const Style& style() const { return style_; }

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "frontend/sdl_handles.hpp"
 #include "engine/string_hash.hpp"
+#include "frontend/sdl_handles.hpp"
 
 namespace orvik {
 

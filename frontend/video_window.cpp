@@ -46,7 +46,8 @@ bool VideoWindow::save_png(const std::filesystem::path& file, std::string& error
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!pixels || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+    if (!pixels ||
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
         error = std::string("cannot read the screen: ") + SDL_GetError();
         return false;
     }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/log.hpp"
 #include "engine/json.hpp"
+#include "engine/log.hpp"
 #include "engine/project_settings.hpp"
 
 namespace orvik {

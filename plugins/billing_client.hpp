@@ -36,16 +36,16 @@ public:
 
     Signal<> connected;
     Signal<> disconnected;
-    Signal<int, std::string> connect_error;              // error id, message
-    Signal<Variant> purchases_updated;                    // a list of purchases
-    Signal<int, std::string> purchase_error;             // error id, message
-    Signal<Variant> product_details_query_completed;      // a list of product details
+    Signal<int, std::string> connect_error;           // error id, message
+    Signal<Variant> purchases_updated;                // a list of purchases
+    Signal<int, std::string> purchase_error;          // error id, message
+    Signal<Variant> product_details_query_completed;  // a list of product details
     Signal<int, std::string> product_details_query_error;
-    Signal<std::string> purchase_acknowledged;            // token
+    Signal<std::string> purchase_acknowledged;                             // token
     Signal<int, std::string, std::string> purchase_acknowledgement_error;  // id, message, token
-    Signal<std::string> purchase_consumed;                // token
-    Signal<int, std::string, std::string> purchase_consumption_error;     // id, message, token
-    Signal<Variant> query_purchases_response;             // {"status", "purchases"}
+    Signal<std::string> purchase_consumed;                                 // token
+    Signal<int, std::string, std::string> purchase_consumption_error;      // id, message, token
+    Signal<Variant> query_purchases_response;                              // {"status", "purchases"}
 };
 
 }  // namespace orvik

@@ -149,8 +149,10 @@ void DesktopGamesService::load_snapshot(const std::string& name) {
             const std::string path = snapshot_path(name).string();
             if (files_.exists(path)) {
                 FileResult<std::string> read = files_.read_text(path);
-                if (read) text = std::move(read).value();
-                else log::line(read.fault());
+                if (read)
+                    text = std::move(read).value();
+                else
+                    log::line(read.fault());
             }
             if (!text) refusal = "no snapshot " + path;
         }

@@ -15,10 +15,9 @@ std::string yes_no(bool value) { return value ? "yes" : "no"; }
 }  // namespace
 
 DesktopRewardedVideo::Behaviour DesktopRewardedVideo::Behaviour::from_project(const ProjectSettings& project,
-                                                                            std::string_view os_name) {
+                                                                              std::string_view os_name) {
     Behaviour behaviour;
-    behaviour.load_seconds =
-        ad_setting_seconds(project, "ads/desktop_load_seconds", behaviour.load_seconds, 0.0, 60.0);
+    behaviour.load_seconds = ad_setting_seconds(project, "ads/desktop_load_seconds", behaviour.load_seconds, 0.0, 60.0);
     behaviour.video_seconds =
         ad_setting_seconds(project, "ads/desktop_video_seconds", behaviour.video_seconds, 1.0, 60.0);
     if (os_name == "HTML5") {
@@ -67,9 +66,9 @@ void DesktopRewardedVideo::show() {
     }
     has_video_ = false;
 
-    const std::string asked = "Desktop stand-in for the ad network: " +
-                              std::string(settings_.real_ads ? "real ads" : "test ads") + ", ad unit " +
-                              (settings_.ad_unit_id.empty() ? std::string("(none set)") : settings_.ad_unit_id);
+    const std::string asked =
+        "Desktop stand-in for the ad network: " + std::string(settings_.real_ads ? "real ads" : "test ads") +
+        ", ad unit " + (settings_.ad_unit_id.empty() ? std::string("(none set)") : settings_.ad_unit_id);
     const std::string targeting = "child-directed: " + yes_no(settings_.child_directed) +
                                   ", personalised: " + yes_no(settings_.personalized) +
                                   ", max rating: " + settings_.max_ad_content_rating;

@@ -160,7 +160,8 @@ void SandboxBillingStore::_consume_now(const std::string& token) {
         purchase_consumption_error.emit(error_unavailable, "the store's purchases cannot be read", token);
         return;
     }
-    const auto found = std::find_if(owned.begin(), owned.end(), [&token](const Variant& p) { return token_of(p) == token; });
+    const auto found =
+        std::find_if(owned.begin(), owned.end(), [&token](const Variant& p) { return token_of(p) == token; });
     if (found == owned.end()) {
         purchase_consumption_error.emit(error_not_owned, "the purchase is not owned", token);
         return;
@@ -190,7 +191,8 @@ void SandboxBillingStore::purchase(const std::string& product_id) {
     dialog.confirmed.connect([this, id] {
         if (const Product* bought = _product(id)) _bought(*bought);
     });
-    dialog.cancelled.connect([this] { _later([this] { purchase_error.emit(error_cancelled, "the player cancelled"); }); });
+    dialog.cancelled.connect(
+        [this] { _later([this] { purchase_error.emit(error_cancelled, "the player cancelled"); }); });
     dialog_ = dialog.ref<SandboxPurchaseDialog>();
     // The last child of the screen is drawn and pressed above everything on it.
     Node* screen = tree->current_scene();
@@ -201,8 +203,10 @@ void SandboxBillingStore::purchase(const std::string& product_id) {
 void SandboxBillingStore::_bought(const Product& product) {
     Array owned;
     const uint64_t stamp = static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-    const std::string token = "sandbox." + product.id + "." + std::to_string(stamp) + "." + std::to_string(++purchases_made_);
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+    const std::string token =
+        "sandbox." + product.id + "." + std::to_string(stamp) + "." + std::to_string(++purchases_made_);
     if (!_read_owned(owned)) {
         _later([this] { purchase_error.emit(error_unavailable, "the store's purchases cannot be read"); });
         return;
@@ -242,7 +246,8 @@ bool SandboxBillingStore::_read_owned(Array& owned) const {
 bool SandboxBillingStore::_write_owned(const Array& owned) const {
     Dictionary top;
     top.set("purchases", Variant::new_array(owned));
-    const FileResult<Files::Notes> written = files_.write_line(owned_file, to_json(Variant::new_dictionary(std::move(top))));
+    const FileResult<Files::Notes> written =
+        files_.write_line(owned_file, to_json(Variant::new_dictionary(std::move(top))));
     for (const std::string& line : Files::lines_of(written)) log::line(line);
     return written.ok();
 }

@@ -27,11 +27,11 @@ Ads::Ads() : Node("Ads") {
 }
 
 void Ads::register_class(ClassRegistry& registry) {
-    registry.add<Ads>("Ads", "Node").method("show_ads", {MethodInfo::Arg::Bool},
-                                            [](Ads& ads, const std::vector<Variant>& args) {
-                                                ads.show_ads(!args.empty() && args[0].as_bool());
-                                                return Variant();
-                                            });
+    registry.add<Ads>("Ads", "Node")
+        .method("show_ads", {MethodInfo::Arg::Bool}, [](Ads& ads, const std::vector<Variant>& args) {
+            ads.show_ads(!args.empty() && args[0].as_bool());
+            return Variant();
+        });
 }
 
 Ads* Ads::of(const Node& node) { return global_service<Ads>(node, "Ads"); }
@@ -55,7 +55,8 @@ void Ads::_ready() {
 
 void Ads::_subscribe() {
     client_->loaded.connect(*this, [this] { _on_rewarded_video_ad_loaded(); });
-    client_->failed_to_load.connect(*this, [this](const std::string& error) { _on_rewarded_video_ad_failed_to_load(error); });
+    client_->failed_to_load.connect(*this,
+                                    [this](const std::string& error) { _on_rewarded_video_ad_failed_to_load(error); });
     client_->opened.connect(*this, [this] { _on_rewarded_video_ad_opened(); });
     client_->closed.connect(*this, [this] { _on_rewarded_video_ad_closed(); });
     // The network's reward type and amount say nothing about what the game pays.

@@ -7,8 +7,8 @@
 
 #include "engine/node.hpp"
 #include "engine/node_ref.hpp"
-#include "game/analytics/event_type.hpp"
 #include "game/ads/rewarded_video.hpp"
+#include "game/analytics/event_type.hpp"
 #include "plugins/rewarded_video_client.hpp"
 
 namespace orvik {

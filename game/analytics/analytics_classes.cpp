@@ -4,8 +4,6 @@
 
 namespace orvik {
 
-void register_analytics_classes(ClassRegistry& registry) {
-    Analytics::register_class(registry);
-}
+void register_analytics_classes(ClassRegistry& registry) { Analytics::register_class(registry); }
 
 }  // namespace orvik

@@ -8,8 +8,8 @@
 #include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/backpack/backpack_item.hpp"
-#include "game/backpack/use_food_menu.hpp"
 #include "game/backpack/backpack_page_rules.hpp"
+#include "game/backpack/use_food_menu.hpp"
 
 namespace orvik {
 
@@ -41,8 +41,8 @@ void Backpack::register_class(ClassRegistry& registry) {
 
 void Backpack::set_inventory_page(ItemData::ITEM_TYPE page) {
     if (page < ItemData::ITEM_TYPE::tools || page > ItemData::ITEM_TYPE::foods) {
-        log::node_line(*this, "inventory_page " + std::to_string(static_cast<int>(page)) +
-                       " is no page; tools are shown");
+        log::node_line(*this,
+                       "inventory_page " + std::to_string(static_cast<int>(page)) + " is no page; tools are shown");
         page = ItemData::ITEM_TYPE::tools;
     }
     inventory_page_ = page;

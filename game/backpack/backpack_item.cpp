@@ -78,7 +78,8 @@ void BackpackItem::_refresh() {
     const ItemData* record = item_data_.get();
     if (!record) return;
     set_count(record->count());
-    if (record->type == ItemData::ITEM_TYPE::foods && restore_label_ && shown_restore_.changed(record->energy_restore)) {
+    if (record->type == ItemData::ITEM_TYPE::foods && restore_label_ &&
+        shown_restore_.changed(record->energy_restore)) {
         restore_label_->set_text(restore_text(record->energy_restore));
     }
     if (record->type == ItemData::ITEM_TYPE::tools) {

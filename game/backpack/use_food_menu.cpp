@@ -22,10 +22,11 @@ void UseFoodMenu::register_class(ClassRegistry& registry) {
     using Arg = MethodInfo::Arg;
     registry.add<UseFoodMenu>("UseFoodMenu", "Node2D")
         .method("clear", &UseFoodMenu::clear)
-        .method("_eat", {Arg::Number}, [](UseFoodMenu& menu, const std::vector<Variant>& args) {
-            menu._eat(args[0].as_int());
-            return Variant();
-        })
+        .method("_eat", {Arg::Number},
+                [](UseFoodMenu& menu, const std::vector<Variant>& args) {
+                    menu._eat(args[0].as_int());
+                    return Variant();
+                })
         .method("_on_EatButtonX1_pressed", &UseFoodMenu::_on_EatButtonX1_pressed)
         .method("_on_EatButtonX10_pressed", &UseFoodMenu::_on_EatButtonX10_pressed);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
-#include "game/catalogue/item_tiers.hpp"
 #include "game/catalogue/economy_item_data.hpp"
+#include "game/catalogue/item_tiers.hpp"
 #include "game/state/item_data.hpp"
 
 namespace orvik {

@@ -14,7 +14,7 @@ namespace {
 int limited(const DropItemData& record, std::string_view setting, int count) {
     if (count <= DropItemData::max_copies) return count;
     log::node_line(record, std::string(setting) + " " + std::to_string(count) + " is above the limit of " +
-                   std::to_string(DropItemData::max_copies) + "; the limit is used");
+                               std::to_string(DropItemData::max_copies) + "; the limit is used");
     return DropItemData::max_copies;
 }
 

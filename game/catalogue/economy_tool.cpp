@@ -56,15 +56,16 @@ Dictionary& settings_of(Dictionary& description) {
 void store_tiers(Dictionary& description, const Node& node, int& stored) {
     if (const auto* record = dynamic_cast<const EconomyItemData*>(&node);
         record && description.get("type").as_text() == "EconomyItemData") {
-        settings_of(description).set("price_tier",
-                                     Variant::new_array(Array(record->price_tier.begin(), record->price_tier.end())));
+        settings_of(description)
+            .set("price_tier", Variant::new_array(Array(record->price_tier.begin(), record->price_tier.end())));
         ++stored;
     }
     const ArrayPtr& children = description.get("children").as_array();
     if (!children) return;
     std::vector<Dictionary*> described;
     for (const Variant& child : *children) {
-        if (const DictionaryPtr& child_description = child.as_dictionary()) described.push_back(child_description.get());
+        if (const DictionaryPtr& child_description = child.as_dictionary())
+            described.push_back(child_description.get());
     }
     if (described.size() > node.child_count()) return;
     const size_t first = node.child_count() - described.size();

@@ -1,9 +1,9 @@
 #include "game/checks/place_gates.hpp"
 
 #include "engine/content_check.hpp"
+#include "game/construction/manager_etapow.hpp"
 #include "game/missions/mission_data.hpp"
 #include "game/places/place_data.hpp"
-#include "game/construction/manager_etapow.hpp"
 
 namespace orvik {
 
@@ -11,7 +11,8 @@ void PlaceGates::collect(const std::string& file, const Node& top) { _visit(file
 
 void PlaceGates::_visit(const std::string& file, const Node& node, const Node& top) {
     if (const auto* place = dynamic_cast<const PlaceData*>(&node)) {
-        gates_.push_back({place->id, place->open_after_building, place->open_after_giver, {file, path_in_scene(node, top), ""}});
+        gates_.push_back(
+            {place->id, place->open_after_building, place->open_after_giver, {file, path_in_scene(node, top), ""}});
     } else if (const auto* building = dynamic_cast<const ManagerEtapow*>(&node)) {
         buildings_.insert(building->id);
     } else if (const auto* giver = dynamic_cast<const MissionData*>(&node)) {

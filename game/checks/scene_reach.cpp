@@ -16,7 +16,9 @@ void SceneReach::collect(const std::string& file, const Node& top) {
 
 void SceneReach::_visit(const std::string& file, const Node& node, const Node& top) {
     auto way = [&](bool from_map, const std::string& to, const char* setting) {
-        if (!to.empty()) ways_.push_back({from_map, to, {file, path_in_scene(node, top), "setting \"" + std::string(setting) + "\""}});
+        if (!to.empty())
+            ways_.push_back(
+                {from_map, to, {file, path_in_scene(node, top), "setting \"" + std::string(setting) + "\""}});
     };
     if (const auto* switcher = dynamic_cast<const SceneManager*>(&node)) {
         scenes_directory_ = switcher->scenes_directory;
@@ -30,7 +32,9 @@ void SceneReach::_visit(const std::string& file, const Node& node, const Node& t
     for (const auto& child : node.children()) _visit(file, *child, top);
 }
 
-std::string SceneReach::_origin(const Way& way) const { return way.from_map ? std::string() : _play_scene_of(way.place.file); }
+std::string SceneReach::_origin(const Way& way) const {
+    return way.from_map ? std::string() : _play_scene_of(way.place.file);
+}
 
 std::string SceneReach::_play_scene_of(const std::string& file) const {
     std::string folder = scenes_directory_;
@@ -62,7 +66,8 @@ std::vector<ContentError> SceneReach::faults() const {
     };
     for (const Way& way : ways_) {
         if (!play_scenes.contains(way.to)) {
-            found.push_back({way.place.file, way.place.node_path, way.place.message + ": \"" + way.to + "\" is no play scene"});
+            found.push_back(
+                {way.place.file, way.place.node_path, way.place.message + ": \"" + way.to + "\" is no play scene"});
         }
         if (_origin(way).empty()) reach(way.to);
     }
@@ -75,7 +80,9 @@ std::vector<ContentError> SceneReach::faults() const {
     }
     for (const auto& [name, file] : play_scenes) {
         if (!reached.contains(name)) {
-            found.push_back({file, "", "play scene \"" + name + "\" is reached neither from the map nor from any scene the map opens"});
+            found.push_back(
+                {file, "",
+                 "play scene \"" + name + "\" is reached neither from the map nor from any scene the map opens"});
         }
     }
     return found;

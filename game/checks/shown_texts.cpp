@@ -77,7 +77,8 @@ std::vector<ContentError> ShownTexts::untranslated(const Translation& given) con
     Translation tables = given;
     std::vector<ContentError> faults;
     auto report = [&](const ContentError& place, const std::string& key, const std::vector<std::string_view>& missing) {
-        faults.push_back({place.file, place.node_path, place.message + ": key \"" + key + "\" has no text in " + listed(missing)});
+        faults.push_back(
+            {place.file, place.node_path, place.message + ": key \"" + key + "\" has no text in " + listed(missing)});
     };
     for (const auto& [key, place] : keys_) {
         const std::vector<std::string_view> missing = missing_languages(tables, key);

@@ -23,7 +23,8 @@ namespace orvik {
 
 namespace {
 
-Conversion::Take take_at(const std::string& id, const std::string& file, const Node& node, const Node& top, const char* setting) {
+Conversion::Take take_at(const std::string& id, const std::string& file, const Node& node, const Node& top,
+                         const char* setting) {
     return {id, ContentError{file, path_in_scene(node, top), "setting \"" + std::string(setting) + "\""}};
 }
 
@@ -40,13 +41,15 @@ const T* ancestor_of(const Node& node, const Node& top) {
 }
 
 void collect_ids(const Node& node, std::vector<std::string>& ids) {
-    if (const auto* entry = dynamic_cast<const DropItemData*>(&node); entry && !entry->id.empty()) ids.push_back(entry->id);
+    if (const auto* entry = dynamic_cast<const DropItemData*>(&node); entry && !entry->id.empty())
+        ids.push_back(entry->id);
     for (const auto& child : node.children()) collect_ids(*child, ids);
 }
 
 // The action of the scene whose finish opens the spot, by the scene's connection.
 const UseItem* rod_of(const ManagerLowienia& spot, const Node& node) {
-    if (const auto* action = dynamic_cast<const UseItem*>(&node); action && action->ukonczone.connected_to(spot)) return action;
+    if (const auto* action = dynamic_cast<const UseItem*>(&node); action && action->ukonczone.connected_to(spot))
+        return action;
     for (const auto& child : node.children()) {
         if (const UseItem* rod = rod_of(spot, *child)) return rod;
     }
@@ -57,7 +60,9 @@ const UseItem* rod_of(const ManagerLowienia& spot, const Node& node) {
 
 bool Conversion::is_play() const { return !as<conversion::Pack>() && !as<conversion::StartingStock>(); }
 
-bool Conversion::gives_item(std::string_view id) const { return std::find(gives.begin(), gives.end(), id) != gives.end(); }
+bool Conversion::gives_item(std::string_view id) const {
+    return std::find(gives.begin(), gives.end(), id) != gives.end();
+}
 
 void WorldConversions::collect(const std::string& file, const Node& top) {
     SceneBeds beds;
@@ -108,7 +113,8 @@ void WorldConversions::_visit(const std::string& file, const Node& node, const N
         }
         beds.beds.push_back(std::move(placed));
     } else if (const auto* plant = dynamic_cast<const PlantData*>(&node)) {
-        PlacedPlant placed{.plant = plant, .seed = take_at(plant->need_seed, file, node, top, "need_seed"), .harvest = {}};
+        PlacedPlant placed{
+            .plant = plant, .seed = take_at(plant->need_seed, file, node, top, "need_seed"), .harvest = {}};
         collect_ids(node, placed.harvest);
         beds.plants.push_back(std::move(placed));
     } else if (const auto* fish = dynamic_cast<const LowienieRyb*>(&node)) {
@@ -170,8 +176,10 @@ std::vector<Conversion> WorldConversions::conversions() const {
         for (const PlacedBed& bed : scene.beds) {
             for (const PlacedPlant& plant : scene.plants) {
                 if (!_grows(bed, plant)) continue;
-                Conversion growing{
-                    .source = conversion::Bed{bed.bed, plant.plant}, .file = scene.file, .takes = {plant.seed}, .gives = plant.harvest};
+                Conversion growing{.source = conversion::Bed{bed.bed, plant.plant},
+                                   .file = scene.file,
+                                   .takes = {plant.seed},
+                                   .gives = plant.harvest};
                 growing.takes.insert(growing.takes.end(), bed.dig.begin(), bed.dig.end());
                 all.push_back(std::move(growing));
             }

@@ -49,7 +49,7 @@ struct Bed {  // a plant grown in one bed of its scene that takes its seed
     const Grzadka* bed = nullptr;
     const PlantData* plant = nullptr;
 };
-struct Fishing {  // a fish of a spot, caught after a cast of the rod that opens the spot
+struct Fishing {                            // a fish of a spot, caught after a cast of the rod that opens the spot
     const ManagerLowienia* spot = nullptr;  // null for a fish outside a spot
     const LowienieRyb* fish = nullptr;
     const UseItem* rod = nullptr;  // null when no action of the scene opens the spot

@@ -19,12 +19,13 @@ void GooglePlayGames::register_class(ClassRegistry& registry) {
                     service.get_save_from_cloud(args.empty() ? std::string() : args.front().as_text());
                     return Variant();
                 })
-        .method("signed_in", {}, [](GooglePlayGames& service, const std::vector<Variant>&) {
-            return Variant(service.signed_in());
-        });
+        .method("signed_in", {},
+                [](GooglePlayGames& service, const std::vector<Variant>&) { return Variant(service.signed_in()); });
 }
 
-GooglePlayGames* GooglePlayGames::of(const Node& node) { return global_service<GooglePlayGames>(node, "GooglePlayGames"); }
+GooglePlayGames* GooglePlayGames::of(const Node& node) {
+    return global_service<GooglePlayGames>(node, "GooglePlayGames");
+}
 
 void GooglePlayGames::set_plugin(std::shared_ptr<GamesService> plugin) {
     plugin_ = std::move(plugin);
@@ -72,8 +73,8 @@ void GooglePlayGames::send_save_to_cloud(const std::string& slot_id, const Varia
     // A snapshot the game could not read back would fail only when it is fetched, on another day.
     const std::optional<std::string> content = to_readable_json(object);
     if (!content) {
-        log::line("send_save_to_cloud: slot " + slot_id + " is nested deeper than " +
-                  std::to_string(json_max_depth) + " levels; nothing sent");
+        log::line("send_save_to_cloud: slot " + slot_id + " is nested deeper than " + std::to_string(json_max_depth) +
+                  " levels; nothing sent");
         if (SnapshotResults* dialogue = cloud_menu_handle()) dialogue->gpg_on_game_saved_fail();
         return;
     }

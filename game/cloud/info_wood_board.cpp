@@ -12,7 +12,9 @@ void InfoWoodBoard::register_class(ClassRegistry& registry) {
     registry.add<InfoWoodBoard>("InfoWoodBoard", "TextureButton").method("_on_pressed", &InfoWoodBoard::_on_pressed);
 }
 
-void InfoWoodBoard::_ready() { pressed.connect(*this, [this] { _on_pressed(); }); }
+void InfoWoodBoard::_ready() {
+    pressed.connect(*this, [this] { _on_pressed(); });
+}
 
 void InfoWoodBoard::_on_pressed() {
     if (LeaderboardNode* board = LeaderboardNode::of(*this)) {

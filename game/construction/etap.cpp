@@ -20,10 +20,11 @@ void Etap::register_class(ClassRegistry& registry) {
         .setting("ukryj_obiekty", &Etap::ukryj_obiekty, &Etap::_resolve)
         .method("budowanie_ukonczone", &Etap::budowanie_ukonczone)
         .method("pokaz_obiekt", &Etap::pokaz_obiekt)
-        .method("widocznosc_obiektow", {MethodInfo::Arg::Bool}, [](Etap& stage, const std::vector<Variant>& args) {
-            stage.widocznosc_obiektow(args[0].as_bool());
-            return Variant();
-        })
+        .method("widocznosc_obiektow", {MethodInfo::Arg::Bool},
+                [](Etap& stage, const std::vector<Variant>& args) {
+                    stage.widocznosc_obiektow(args[0].as_bool());
+                    return Variant();
+                })
         .signal("on_enable", &Etap::on_enable)
         .signal("finish", &Etap::finish);
 }

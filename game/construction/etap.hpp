@@ -41,7 +41,7 @@ public:
     bool is_current() const { return current_; }
 
     // Designer settings. The lists are node paths seen from the stage, resolved when it is ready.
-    bool nastepny_etap = false;  // pass this stage at once whenever it becomes current
+    bool nastepny_etap = false;        // pass this stage at once whenever it becomes current
     NodePathList ukryj_pokaz_obiekty;  // shown while the stage is current, hidden otherwise
     NodePathList pokaz_obiekty;        // shown when it becomes current
     NodePathList ukryj_obiekty;        // hidden when it becomes current

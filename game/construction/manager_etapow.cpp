@@ -6,13 +6,13 @@
 #include "engine/global_service.hpp"
 #include "engine/log.hpp"
 #include "engine/variant.hpp"
-#include "game/construction/etap.hpp"
 #include "game/analytics/analytics.hpp"
+#include "game/construction/etap.hpp"
 #include "game/state/count_math.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/stage_data.hpp"
-#include "game/widgets/number_text.hpp"
 #include "game/widgets/node_references.hpp"
+#include "game/widgets/number_text.hpp"
 
 namespace orvik {
 
@@ -70,8 +70,8 @@ void ManagerEtapow::_load() {
     const int64_t stored = count_math::from_value(index);
     if (!index.is_number() || stored < 0) {
         // The damaged entry stays in the store as it is until the first advance replaces it.
-        log::node_line(*this, "stored stage of \"" + id +
-                       "\" is not a whole number from 0; starting at the first stage");
+        log::node_line(*this,
+                       "stored stage of \"" + id + "\" is not a whole number from 0; starting at the first stage");
         aktualny_etap_ = 0;
         return;
     }

@@ -7,8 +7,8 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_path_list.hpp"
 #include "engine/node_ref.hpp"
-#include "game/work/stage_completion.hpp"
 #include "game/analytics/event_type.hpp"
+#include "game/work/stage_completion.hpp"
 
 namespace orvik {
 
@@ -38,7 +38,6 @@ public:
     // A sequencer that would pass its stages for ever (looping with every stage flagged, or
     // stages that ask for the next one as they become current) is refused and no longer advances.
     bool refused() const { return refused_; }
-
 
     // Designer settings.
     std::string id;

@@ -1,23 +1,23 @@
 #include "game/crafting/craft_menu_item.hpp"
 
 #include <algorithm>
-#include <utility>
 #include <limits>
+#include <utility>
 
 #include "engine/class_registry.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_part.hpp"
 #include "engine/sprite.hpp"
-#include "game/work/need_color.hpp"
-#include "game/work/use_item.hpp"
 #include "game/crafting/craft_item_data.hpp"
 #include "game/crafting/craft_menu.hpp"
-#include "game/work/hindrance_rules.hpp"
 #include "game/state/item_data_container.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
 #include "game/widgets/number_text.hpp"
+#include "game/work/hindrance_rules.hpp"
+#include "game/work/need_color.hpp"
+#include "game/work/use_item.hpp"
 
 namespace orvik {
 
@@ -31,7 +31,8 @@ constexpr int kUnchargedOutline = 1;
 constexpr Color kPlainPlate{1.0, 1.0, 1.0, 1.0};
 
 int to_setting(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 NodeRef<ItemData> handle_of(ItemData* record) { return record ? record->ref<ItemData>() : NodeRef<ItemData>(); }
@@ -91,7 +92,8 @@ void CraftMenuItem::_report_negative_amounts(const CraftItemData& recipe) const 
                                                        {recipe.tool_count, "tool_count"},
                                                        {recipe.received_count, "received_count"}};
     for (const auto& [amount, setting] : amounts) {
-        if (amount < 0) log::node_line(*this, std::string(setting) + " " + std::to_string(amount) + " is below 0; taken as 0");
+        if (amount < 0)
+            log::node_line(*this, std::string(setting) + " " + std::to_string(amount) + " is below 0; taken as 0");
     }
 }
 
@@ -173,10 +175,9 @@ void CraftMenuItem::_on_UseItem_ukonczone() {
     ItemData* received = received_data_.get();
     // The action runs only while every record is there; a record freed meanwhile costs nothing.
     if (!item_data_ || !need || !received) return;
-    finish_craft(terms_, {.need = *need,
-                          .need_2 = need_data_2_.get(),
-                          .received = *received,
-                          .bonus_charges = bonus_handle_.get()});
+    finish_craft(
+        terms_,
+        {.need = *need, .need_2 = need_data_2_.get(), .received = *received, .bonus_charges = bonus_handle_.get()});
     if (CraftMenu* menu = parent_menu_.get()) menu->items_update_view();
     update_view();
 }
@@ -224,7 +225,8 @@ void CraftMenuItem::_show_received() {
         }
         received_.count->set_text(std::move(text));
     }
-    if (received_.plate) received_.plate->set_modulate(received_limit_reached(terms_, held) ? short_color : kPlainPlate);
+    if (received_.plate)
+        received_.plate->set_modulate(received_limit_reached(terms_, held) ? short_color : kPlainPlate);
 }
 
 void CraftMenuItem::_show_bonus() {

@@ -14,7 +14,9 @@ void CraftingButton::register_class(ClassRegistry& registry) {
         .method("_on_CraftingButton_pressed", &CraftingButton::_on_CraftingButton_pressed);
 }
 
-void CraftingButton::_ready() { pressed.connect(*this, [this] { _on_CraftingButton_pressed(); }); }
+void CraftingButton::_ready() {
+    pressed.connect(*this, [this] { _on_CraftingButton_pressed(); });
+}
 
 void CraftingButton::_on_CraftingButton_pressed() {
     if (!is_visible_in_tree()) return;

@@ -17,7 +17,8 @@ constexpr int64_t kShortDenominator = 10;
 int rows_of(int rows_per_page) { return std::max(rows_per_page, 1); }
 
 int to_int(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -96,7 +97,8 @@ int64_t finish_craft(const CraftTerms& terms, const CraftRecords& records) {
 Hindrance craft_hindrance(const CraftTerms& terms, const CraftStock& stock) {
     if (const Hindrance first = shortfall_hindrance(stock.need, terms.need_count); first.blocks()) return first;
     if (terms.has_second_need) {
-        if (const Hindrance second = shortfall_hindrance(stock.need_2, terms.need_count_2); second.blocks()) return second;
+        if (const Hindrance second = shortfall_hindrance(stock.need_2, terms.need_count_2); second.blocks())
+            return second;
     }
     if (received_limit_reached(terms, stock.received)) return {.kind = HindranceKind::stock_full};
     return {};

@@ -16,14 +16,16 @@ ChooseItemMenu::ChooseItemMenu() : TileGridMenu("ChooseItemMenu") { add_to_group
 
 void ChooseItemMenu::register_class(ClassRegistry& registry) {
     using Arg = MethodInfo::Arg;
-    registry.add<ChooseItemMenu>("ChooseItemMenu", "TileGridMenu")
+    registry
+        .add<ChooseItemMenu>("ChooseItemMenu", "TileGridMenu")
         // The item type and the seed type by their numbers, as the enumerations of ItemData count them.
-        .method("show_menu", {Arg::Number, Arg::Number, Arg::Bool}, [](ChooseItemMenu& menu, const std::vector<Variant>& args) {
-            menu.show_menu({.item_type = static_cast<ItemData::ITEM_TYPE>(args[0].as_int()),
-                            .seed_type = static_cast<ItemData::SEED_TYPE>(args[1].as_int()),
-                            .suszarnia = args[2].as_bool()});
-            return Variant();
-        });
+        .method("show_menu", {Arg::Number, Arg::Number, Arg::Bool},
+                [](ChooseItemMenu& menu, const std::vector<Variant>& args) {
+                    menu.show_menu({.item_type = static_cast<ItemData::ITEM_TYPE>(args[0].as_int()),
+                                    .seed_type = static_cast<ItemData::SEED_TYPE>(args[1].as_int()),
+                                    .suszarnia = args[2].as_bool()});
+                    return Variant();
+                });
 }
 
 void ChooseItemMenu::set_menu_parent(Grzadka& bed) { menu_parent_ = bed.ref<Grzadka>(); }

@@ -5,7 +5,8 @@
 namespace orvik {
 
 DigRun dig_run(const BedDigging& bed, const ItemData* upgraded) {
-    if (!bed.upgraded_tool.empty() && upgraded && upgraded->count() > 0) return {bed.upgraded_tool, bed.upgraded_length};
+    if (!bed.upgraded_tool.empty() && upgraded && upgraded->count() > 0)
+        return {bed.upgraded_tool, bed.upgraded_length};
     return {bed.tool, bed.length};
 }
 

@@ -12,7 +12,9 @@ namespace orvik {
 
 DropCropMenu::DropCropMenu() : TileGridMenu("DropCropMenu") { add_to_group(group); }
 
-void DropCropMenu::register_class(ClassRegistry& registry) { registry.add<DropCropMenu>("DropCropMenu", "TileGridMenu"); }
+void DropCropMenu::register_class(ClassRegistry& registry) {
+    registry.add<DropCropMenu>("DropCropMenu", "TileGridMenu");
+}
 
 void DropCropMenu::show_menu(DropItemManager& drops) {
     show();

@@ -7,21 +7,21 @@
 #include "engine/class_registry.hpp"
 #include "engine/image_size.hpp"
 #include "engine/log.hpp"
+#include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
-#include "game/work/grab_item.hpp"
-#include "engine/scene_part.hpp"
-#include "game/work/use_item.hpp"
+#include "game/analytics/analytics.hpp"
 #include "game/farming/choose_item_menu.hpp"
 #include "game/farming/drop_crop_menu.hpp"
 #include "game/farming/plant_data.hpp"
-#include "game/analytics/analytics.hpp"
 #include "game/state/dane_rosliny.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/manager_roslin.hpp"
+#include "game/work/grab_item.hpp"
+#include "game/work/use_item.hpp"
 
 namespace orvik {
 
@@ -227,15 +227,17 @@ void Grzadka::_build_stake(std::string_view seed) {
     tyczka_->set_texture(image);
     if (image.empty()) return;
     // Stands on the mound: the picture goes up by half its height.
-    if (const std::optional<ImageSize> size = image_size(*this, image)) tyczka_->set_offset({0.0, static_cast<double>(-(size->height / 2))});
+    if (const std::optional<ImageSize> size = image_size(*this, image))
+        tyczka_->set_offset({0.0, static_cast<double>(-(size->height / 2))});
 }
 
 void Grzadka::wzrost(const DaneRosliny& dane) {
     const PlantData* plant = dane.dane_rosliny();
     if (!plant || !origin_ || !second_) return;
     // Not held to 1: a plant that ripened past it is drawn a little larger.
-    const double size =
-        plant->change_size ? plant->min_size + (plant->max_size - plant->min_size) * dane.procent_wzrostu : plant->max_size;
+    const double size = plant->change_size
+                            ? plant->min_size + (plant->max_size - plant->min_size) * dane.procent_wzrostu
+                            : plant->max_size;
     origin_->set_scale({size, size});
     second_->set_scale({size, size});
 }

@@ -7,8 +7,8 @@
 #include "engine/class_registry.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
-#include "engine/variant.hpp"
 #include "engine/scene_part.hpp"
+#include "engine/variant.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/widgets/number_text.hpp"
 
@@ -69,8 +69,8 @@ void ManagerLowienia::_resolve_fish() {
         fish_.push_back(fish ? fish->ref<LowienieRyb>() : NodeRef<LowienieRyb>());
     }
     if (fish_.size() != fishing_fish_count) {
-        log::node_line(*this, "poziom1 names " + number_text(static_cast<int64_t>(fish_.size())) +
-                       " fish, not " + number_text(static_cast<int64_t>(fishing_fish_count)));
+        log::node_line(*this, "poziom1 names " + number_text(static_cast<int64_t>(fish_.size())) + " fish, not " +
+                                  number_text(static_cast<int64_t>(fishing_fish_count)));
     }
 }
 
@@ -99,8 +99,8 @@ void ManagerLowienia::start_run_with_roll(int64_t roll) {
     LowienieRyb* fish = index < fish_.size() ? fish_[index].get() : nullptr;
     // The rod has been paid for already; an overlay without a fish would only be an empty screen.
     if (!fish || !fish->has_picture()) {
-        log::node_line(*this, "no fish " + number_text(static_cast<int64_t>(index)) +
-                       " to catch, the overlay stays closed");
+        log::node_line(*this,
+                       "no fish " + number_text(static_cast<int64_t>(index)) + " to catch, the overlay stays closed");
         return;
     }
     start();

@@ -7,8 +7,8 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "game/catalogue/catalogue.hpp"
-#include "game/missions/mission_data.hpp"
 #include "game/missions/mission_chain.hpp"
+#include "game/missions/mission_data.hpp"
 #include "game/missions/mission_menu.hpp"
 #include "game/missions/mission_state.hpp"
 #include "game/missions/stage_director.hpp"
@@ -34,7 +34,7 @@ void MissionActivator::_resolve() {
         const Node* node = stage_directors.nodes()[i].get();
         if (node && !dynamic_cast<const StageDirector*>(node)) {
             log::node_line(*this, "stage_directors: " + stage_directors.paths()[i] + " (" +
-                      std::string(node->class_name()) + ") is no stage director; left out");
+                                      std::string(node->class_name()) + ") is no stage director; left out");
         }
     }
 }

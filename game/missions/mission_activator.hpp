@@ -16,8 +16,9 @@ class MissionData;
 
 // A mission giver in a play scene. Its button (`Button`, connected to _on_Button_pressed in its
 // scene) opens the mission menu on the giver's chain; the button shows while the chain has a
-// mission to offer. A Sprite `Button/Figure`, when there is one, shows the portrait as the giver. Once the chain is done, every check hides the `hide_on_end` nodes and tells
-// each node of `stage_directors` (a StageDirector) `next_is_first`, in list order.
+// mission to offer. A Sprite `Button/Figure`, when there is one, shows the portrait as the giver. Once the chain is
+// done, every check hides the `hide_on_end` nodes and tells each node of `stage_directors` (a StageDirector)
+// `next_is_first`, in list order.
 class MissionActivator : public Node2D {
 public:
     MissionActivator() : Node2D("MissionActivator") {}

@@ -10,11 +10,11 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "game/catalogue/catalogue.hpp"
+#include "game/missions/mission_activator.hpp"
+#include "game/missions/mission_chain.hpp"
 #include "game/missions/mission_data.hpp"
 #include "game/missions/mission_page_data.hpp"
 #include "game/missions/mission_page_item_data.hpp"
-#include "game/missions/mission_activator.hpp"
-#include "game/missions/mission_chain.hpp"
 #include "game/missions/mission_reward_rules.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
@@ -80,7 +80,7 @@ bool MissionMenu::show_menu(std::string_view giver, std::string texture, Mission
     const MissionState stored = MissionState::read(*this, giver);
     if (!mission_of(*chain, stored.number)) {
         log::node_line(*this, "mission giver \"" + std::string(giver) + "\" has no mission " +
-                       number_text(stored.number) + " to offer");
+                                  number_text(stored.number) + " to offer");
         return false;
     }
     id_ = std::string(giver);
@@ -112,7 +112,7 @@ void MissionMenu::_take_mission() {
         ItemData* record = store ? store->get_item_data(item->id) : nullptr;
         if (!record) {
             log::node_line(*this, "mission " + number_text(state_.number) + " of \"" + id_ +
-                           "\" names an item without a record: \"" + item->id + "\"");
+                                      "\" names an item without a record: \"" + item->id + "\"");
         }
         const bool reward = item->type == OrderEntryData::Type::Reward;
         entries_.push_back({record ? record->ref<ItemData>() : NodeRef<ItemData>(), item->count, reward});

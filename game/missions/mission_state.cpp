@@ -18,8 +18,8 @@ constexpr const char* kInMission = "in_mission";
 constexpr const char* kDone = "done";
 
 void log_damaged(const Node& reader, std::string_view giver, const char* key, const Variant& value) {
-    log::node_line(reader, std::string("the stored \"") + key + "\" of mission \"" +
-                   std::string(giver) + "\" is " + value.to_text() + "; taken as its default");
+    log::node_line(reader, std::string("the stored \"") + key + "\" of mission \"" + std::string(giver) + "\" is " +
+                               value.to_text() + "; taken as its default");
 }
 
 // Missions and pages count from 1: anything below is as damaged as a text would be.

@@ -40,7 +40,6 @@ protected:
 
 private:
     void _resolve();
-
 };
 
 }  // namespace orvik

@@ -14,8 +14,7 @@ void show_order_entry(ItemAmountView& view, const NoticeBoardItemData& entry) {
     const ItemDataContainer* store = ItemDataContainer::of(view);
     ItemData* record = store ? store->get_item_data(entry.id) : nullptr;
     if (!record) {
-        log::node_line(view, "order entry " + entry.name() +
-                       ": no item record \"" + entry.id + "\"");
+        log::node_line(view, "order entry " + entry.name() + ": no item record \"" + entry.id + "\"");
     }
     view.show_record(record);
 }

@@ -7,11 +7,11 @@
 #include "engine/log.hpp"
 #include "engine/scene_part.hpp"
 #include "engine/sprite.hpp"
-#include "game/work/need_color.hpp"
-#include "game/notice_board/notice_board_item_data.hpp"
 #include "game/notice_board/notice_board_entry.hpp"
+#include "game/notice_board/notice_board_item_data.hpp"
 #include "game/state/item_data.hpp"
 #include "game/widgets/number_text.hpp"
+#include "game/work/need_color.hpp"
 
 namespace orvik {
 
@@ -27,8 +27,8 @@ void NoticeBoardNeedItem::set_item(const NoticeBoardItemData& need) {
     int64_t asked = need.count;
     if (asked < 0) {
         // Taking a negative amount would hand items out through the back door.
-        log::node_line(*this, "need " + need.name() + " asks " + std::to_string(asked) +
-                       " of \"" + need.id + "\"; it is taken as 0");
+        log::node_line(*this, "need " + need.name() + " asks " + std::to_string(asked) + " of \"" + need.id +
+                                  "\"; it is taken as 0");
         asked = 0;
     }
     set_need(asked);

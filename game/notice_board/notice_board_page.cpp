@@ -70,7 +70,7 @@ void NoticeBoardPage::init(const std::string& save_id, const std::string& pool_i
     if (set_count == 0) {
         log::node_line(*this, (pool ? "the pool \"" + pool_id + "\" holds no order sets"
                                     : "no notice-board pool \"" + pool_id + "\"") +
-                              "; the page shows no order");
+                                  "; the page shows no order");
         _show_availability();
         return;
     }
@@ -95,9 +95,9 @@ int NoticeBoardPage::_chosen_set(const NoticeBoardData& pool, int set_count, boo
     // Read back from the save file the index is a real; NaN fails both comparisons.
     const double index = stored.is_number() ? stored.as_real() : -1.0;
     if (index >= 0.0 && index < static_cast<double>(set_count)) return static_cast<int>(index);
-    log::node_line(*this, "the stored set " + stored.to_text() + " of \"" + save_id_ +
-                   "\" is not among the " + number_text(int64_t{set_count}) + " sets of pool \"" + pool.id +
-                   "\"; a new order is drawn");
+    log::node_line(*this, "the stored set " + stored.to_text() + " of \"" + save_id_ + "\" is not among the " +
+                              number_text(int64_t{set_count}) + " sets of pool \"" + pool.id +
+                              "\"; a new order is drawn");
     return chosen;
 }
 

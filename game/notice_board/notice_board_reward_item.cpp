@@ -8,8 +8,8 @@
 #include "engine/log.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_item_data.hpp"
-#include "game/notice_board/notice_board_item_data.hpp"
 #include "game/notice_board/notice_board_entry.hpp"
+#include "game/notice_board/notice_board_item_data.hpp"
 #include "game/notice_board/notice_board_rules.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
@@ -34,11 +34,10 @@ int64_t NoticeBoardRewardItem::_amount(const NoticeBoardItemData& reward, const 
             const EconomyItemData* price = data ? Catalogue::of(*data).find<EconomyItemData>(id) : nullptr;
             const std::string what = "reward " + reward.name() + " at tier " + std::to_string(reward.price_tier) + ": ";
             if (!price) {
-                log::node_line(*this, what + "no price record \"" + id +
-                               "\"; that need adds nothing");
+                log::node_line(*this, what + "no price record \"" + id + "\"; that need adds nothing");
             } else if (static_cast<size_t>(reward.price_tier) >= price->price_tier.size()) {
                 log::node_line(*this, what + "the price record \"" + id + "\" has " +
-                               std::to_string(price->price_tier.size()) + " tiers; that need adds nothing");
+                                          std::to_string(price->price_tier.size()) + " tiers; that need adds nothing");
             }
             priced.push_back({price ? std::span<const double>(price->price_tier) : std::span<const double>(),
                               std::max<int64_t>(need->count, 0)});  // as the need view asks it

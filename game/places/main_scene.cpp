@@ -16,7 +16,8 @@ MainScene::MainScene() : Node2D("MainScene") {}
 void MainScene::register_class(ClassRegistry& registry) {
     auto builder = registry.add<MainScene>("MainScene", "Node2D");
     builder.setting("jezyk", &MainScene::jezyk)
-        .method("wczytaj_jezyk", {}, [](MainScene& scene, const std::vector<Variant>&) { return Variant(scene.wczytaj_jezyk()); })
+        .method("wczytaj_jezyk", {},
+                [](MainScene& scene, const std::vector<Variant>&) { return Variant(scene.wczytaj_jezyk()); })
         .method("choose_language", {MethodInfo::Arg::Text},
                 [](MainScene& scene, const std::vector<Variant>& args) {
                     scene.choose_language(args.empty() ? std::string() : args.front().as_text());

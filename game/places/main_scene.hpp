@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/node_2d.hpp"
-#include "game/state/language_file.hpp"
 #include "game/start_frame/chosen_language.hpp"
+#include "game/state/language_file.hpp"
 
 namespace orvik {
 

@@ -26,9 +26,9 @@ public:
     std::string title;                // text key
     std::string open_after_building;  // a ManagerEtapow id
     int64_t open_after_stages = 0;
-    std::string open_after_giver;     // a MissionData id
+    std::string open_after_giver;  // a MissionData id
     int64_t open_after_missions = 0;
-    std::string locked_text;          // text key of the short reason shown while closed
+    std::string locked_text;  // text key of the short reason shown while closed
 };
 
 }  // namespace orvik

@@ -9,8 +9,8 @@
 #include "engine/node_2d.hpp"
 #include "engine/sprite.hpp"
 #include "game/catalogue/catalogue.hpp"
-#include "game/places/place_data.hpp"
 #include "game/missions/mission_state.hpp"
+#include "game/places/place_data.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/stage_data.hpp"
@@ -104,8 +104,9 @@ void PlaceLock::_show_closed(const std::string& reason) {
         label.set_outline_color({0.17, 0.11, 0.05, 1.0});
         reason_ = label.ref<Label>();
         // A lock under a dimmed holder stands out of the grey at its full colours.
-        const bool under_dimmed = std::any_of(dimmed_.begin(), dimmed_.end(),
-                                              [&](const NodeRef<CanvasItem>& item) { return item.get() == holder_.get(); });
+        const bool under_dimmed = std::any_of(dimmed_.begin(), dimmed_.end(), [&](const NodeRef<CanvasItem>& item) {
+            return item.get() == holder_.get();
+        });
         if (under_dimmed) lock->set_modulate({1.0 / kClosedTint.r, 1.0 / kClosedTint.g, 1.0 / kClosedTint.b, 1.0});
         lock_ = holder_->add_child(std::move(lock)).ref<Node2D>();
     }

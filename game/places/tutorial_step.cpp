@@ -104,21 +104,21 @@ void TutorialStep::_fetch_items() {
 int64_t TutorialStep::_progress() const {
     int64_t sum = 0;
     switch (condition) {
-        case Condition::item_count:
-            for (const NodeRef<ItemData>& item : items_) {
-                if (const ItemData* record = item.get()) sum = count_math::sum(sum, record->count());
-            }
-            break;
-        case Condition::stages_built:
-            if (const auto* stages = child_of<StageData>(Manager::of(*this), "StageData")) {
-                for (const std::string& id : ids) sum = count_math::sum(sum, stages->built_stages(id));
-            }
-            break;
-        case Condition::beds_planted:
-            if (const auto* plants = child_of<ManagerRoslin>(Manager::of(*this), "ManagerRoslin")) {
-                for (const std::string& id : ids) sum += planted(*plants, id) ? 1 : 0;
-            }
-            break;
+    case Condition::item_count:
+        for (const NodeRef<ItemData>& item : items_) {
+            if (const ItemData* record = item.get()) sum = count_math::sum(sum, record->count());
+        }
+        break;
+    case Condition::stages_built:
+        if (const auto* stages = child_of<StageData>(Manager::of(*this), "StageData")) {
+            for (const std::string& id : ids) sum = count_math::sum(sum, stages->built_stages(id));
+        }
+        break;
+    case Condition::beds_planted:
+        if (const auto* plants = child_of<ManagerRoslin>(Manager::of(*this), "ManagerRoslin")) {
+            for (const std::string& id : ids) sum += planted(*plants, id) ? 1 : 0;
+        }
+        break;
     }
     return sum;
 }

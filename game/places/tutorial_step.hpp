@@ -41,7 +41,7 @@ public:
     // Designer settings.
     std::string step_id;
     std::string after_step;
-    std::string point_at;                  // seen from the step
+    std::string point_at;       // seen from the step
     NodePathList hidden_while;  // paths seen from the step: it hides while one is shown
     std::string text;
     Condition condition = Condition::item_count;

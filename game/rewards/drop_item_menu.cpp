@@ -8,9 +8,9 @@
 #include "engine/class_registry.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_part.hpp"
+#include "game/analytics/analytics.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/drop_item_data.hpp"
-#include "game/analytics/analytics.hpp"
 #include "game/state/count_math.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
@@ -22,21 +22,24 @@ DropItemMenu::DropItemMenu() : TileGridMenu("DropItemMenu") { add_to_group(group
 void DropItemMenu::register_class(ClassRegistry& registry) {
     using Arg = MethodInfo::Arg;
     registry.add<DropItemMenu>("DropItemMenu", "TileGridMenu")
-        .method("show_menu", {Arg::Text}, [](DropItemMenu& menu, const std::vector<Variant>& args) {
-            menu.show_menu(args[0].as_text());
-            return Variant();
-        })
-        .method("show_menu_with_multiple", {Arg::Text}, [](DropItemMenu& menu, const std::vector<Variant>& args) {
-            menu.show_menu_with_multiple(args[0].as_text());
-            return Variant();
-        })
+        .method("show_menu", {Arg::Text},
+                [](DropItemMenu& menu, const std::vector<Variant>& args) {
+                    menu.show_menu(args[0].as_text());
+                    return Variant();
+                })
+        .method("show_menu_with_multiple", {Arg::Text},
+                [](DropItemMenu& menu, const std::vector<Variant>& args) {
+                    menu.show_menu_with_multiple(args[0].as_text());
+                    return Variant();
+                })
         .method("_on_AdsButton_pressed", &DropItemMenu::_on_AdsButton_pressed)
         .method("_on_rewarded", &DropItemMenu::_on_rewarded);
 }
 
 void DropItemMenu::_ready() {
     if (auto* offer = find_part<CanvasItem>(*this, "MultipleButton")) multiple_button_ = offer->ref<CanvasItem>();
-    if (auto* button = find_part<BaseButton>(*this, "MultipleButton/AdsButton")) ads_button_ = button->ref<BaseButton>();
+    if (auto* button = find_part<BaseButton>(*this, "MultipleButton/AdsButton"))
+        ads_button_ = button->ref<BaseButton>();
     // Frame work only while the offer is open: it follows whether a video is ready.
     set_process(false);
 }
@@ -49,8 +52,7 @@ bool DropItemMenu::_open(std::string_view drop_id, bool multiple_award) {
     DataManager* data = DataManager::of(*this);
     DropItemManager* table = data ? Catalogue::of(*data).find<DropItemManager>(drop_id) : nullptr;
     if (!table) {
-        log::node_line(*this, "no drop table \"" + std::string(drop_id) +
-                       "\" in the catalogue; nothing is given");
+        log::node_line(*this, "no drop table \"" + std::string(drop_id) + "\" in the catalogue; nothing is given");
         return false;
     }
     // A reward the player was shown is theirs, even when another opening takes the menu first.

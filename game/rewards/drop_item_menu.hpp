@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/node_ref.hpp"
-#include "game/catalogue/drop_item_manager.hpp"
 #include "game/ads/rewarded_video.hpp"
+#include "game/catalogue/drop_item_manager.hpp"
 #include "game/widgets/tile_grid_menu.hpp"
 
 namespace orvik {

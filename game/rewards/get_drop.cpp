@@ -8,10 +8,10 @@
 #include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
-#include "game/work/button_bar.hpp"
-#include "game/rewards/drop_item_menu.hpp"
 #include "game/analytics/analytics.hpp"
+#include "game/rewards/drop_item_menu.hpp"
 #include "game/state/data_manager.hpp"
+#include "game/work/button_bar.hpp"
 
 namespace orvik {
 
@@ -65,7 +65,8 @@ void GetDrop::_on_Grab_pressed() {
     if (!waiting_) return;
     auto* menu = tree() ? dynamic_cast<DropItemMenu*>(tree()->first_in_group(DropItemMenu::group)) : nullptr;
     if (!menu) {
-        log::node_line(*this, std::string("no drop menu (group \"") + DropItemMenu::group + "\"); the reward keeps waiting");
+        log::node_line(*this,
+                       std::string("no drop menu (group \"") + DropItemMenu::group + "\"); the reward keeps waiting");
         return;
     }
     if (!menu->show_menu(drop_id)) {
@@ -85,7 +86,7 @@ bool GetDrop::_stored_waiting() const {
     const Variant& grab = data->get_temp_data(temp_type, id)->get(grab_key);
     if (grab.is_null() || grab.is_bool()) return grab.as_bool();
     log::node_line(*this, std::string("the stored \"") + grab_key + "\" of \"" + id + "\" is " + grab.to_text() +
-                   ", not true or false; taken as not waiting");
+                              ", not true or false; taken as not waiting");
     return false;
 }
 

@@ -5,9 +5,9 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
+#include "game/analytics/analytics.hpp"
 #include "game/rewards/drop_item_menu.hpp"
 #include "game/widgets/time_text.hpp"
-#include "game/analytics/analytics.hpp"
 
 namespace orvik {
 
@@ -24,8 +24,8 @@ void SurpriseButton::_ready() {
         if (auto* label = get_node_as<Label>(timer_label_path)) {
             timer_label_ = label->ref<Label>();
         } else {
-            log::node_line(*this, "timer_label_path: no label at \"" + timer_label_path +
-                           "\"; the wait is counted unseen");
+            log::node_line(*this,
+                           "timer_label_path: no label at \"" + timer_label_path + "\"; the wait is counted unseen");
         }
     }
     // A button that starts resting shows its wait from the first frame.

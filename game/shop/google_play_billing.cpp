@@ -7,8 +7,8 @@
 #include "engine/log.hpp"
 #include "engine/timer.hpp"
 #include "game/catalogue/catalogue.hpp"
-#include "game/shop/purchase_data.hpp"
 #include "game/shop/google_play_billing_plugin.hpp"
+#include "game/shop/purchase_data.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/node_files.hpp"
 #include "plugins/billing_client.hpp"
@@ -52,7 +52,8 @@ void GooglePlayBilling::_ready() {
         _subscribe();
         payment_->start_connection();
     } else {
-        log::line("GooglePlayBilling: in-app purchase support is not enabled on this platform; purchases will not work");
+        log::line(
+            "GooglePlayBilling: in-app purchase support is not enabled on this platform; purchases will not work");
     }
     poll_->start();
 }
@@ -72,8 +73,8 @@ void GooglePlayBilling::_subscribe() {
     client.purchase_consumption_error.connect(*this, [](int id, const std::string& message, const std::string&) {
         log::line("_on_purchase_consumption_error, id: " + std::to_string(id) + ", message: " + message);
     });
-    client.query_purchases_response.connect(*this,
-                                            [this](const Variant& response) { _on_query_purchases_response(response); });
+    client.query_purchases_response.connect(
+        *this, [this](const Variant& response) { _on_query_purchases_response(response); });
     // The connection, details and acknowledgement errors change nothing: the poll asks again.
 }
 

@@ -26,10 +26,10 @@ public:
     Vec2 padding{100.0, 100.0};
 
     // The store's answers, written in at run time by the billing wrapper and never saved.
-    std::string price;     // formatted; empty while the store has not offered the pack
+    std::string price;  // formatted; empty while the store has not offered the pack
     std::string currency;
-    std::string micros;    // millionths of the currency unit, as decimal digits
-    std::string token;     // of a purchase of this pack that is being consumed
+    std::string micros;  // millionths of the currency unit, as decimal digits
+    std::string token;   // of a purchase of this pack that is being consumed
 };
 
 }  // namespace orvik

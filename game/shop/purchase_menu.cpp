@@ -11,15 +11,15 @@
 #include "engine/real_text.hpp"
 #include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/analytics/analytics.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_item_data.hpp"
+#include "game/shop/google_play_billing.hpp"
 #include "game/shop/purchase_data.hpp"
 #include "game/shop/purchase_item_data.hpp"
 #include "game/shop/purchase_pack.hpp"
-#include "game/shop/success_purchase_popup.hpp"
 #include "game/shop/purchase_price_rules.hpp"
-#include "game/analytics/analytics.hpp"
-#include "game/shop/google_play_billing.hpp"
+#include "game/shop/success_purchase_popup.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/widgets/helper.hpp"
 #include "game/widgets/tile_grid_menu.hpp"
@@ -98,7 +98,8 @@ void PurchaseMenu::_build_pack_view(PurchaseData& pack) {
         const auto* entry = dynamic_cast<const PurchaseItemData*>(child.get());
         if (!entry) continue;
         if (!entry->big_image.empty()) {
-            if (PurchasePack* tile = _add_tile(*pack_container_, pack_instancer_, pack_tile_scene)) tile->set_data(*entry);
+            if (PurchasePack* tile = _add_tile(*pack_container_, pack_instancer_, pack_tile_scene))
+                tile->set_data(*entry);
         } else if (PurchasePackItem* tile = _add_tile(*pack_container_, pack_item_instancer_, pack_item_tile_scene)) {
             tile->set_data(*entry);
         }
@@ -114,10 +115,11 @@ double PurchaseMenu::_sell_value(const PurchaseData& pack) const {
         if (!entry) continue;
         const EconomyItemData* economy = data ? Catalogue::of(*data).find<EconomyItemData>(entry->item_id) : nullptr;
         if (!economy) {
-            log::node_line(*this, pack.id + ": no price record \"" + entry->item_id +
-                           "\"; it adds nothing to the sell value");
+            log::node_line(*this,
+                           pack.id + ": no price record \"" + entry->item_id + "\"; it adds nothing to the sell value");
         }
-        entries.push_back({economy ? std::span<const double>(economy->price_tier) : std::span<const double>(), entry->count});
+        entries.push_back(
+            {economy ? std::span<const double>(economy->price_tier) : std::span<const double>(), entry->count});
     }
     return pack_sell_value(entries);
 }

@@ -28,7 +28,8 @@ std::string plus_count(int64_t count) {
 }
 
 void PurchasePack::register_class(ClassRegistry& registry) {
-    registry.add<PurchasePack>("PurchasePack", "Node2D").method("_on_Button_pressed", &PurchasePack::_on_Button_pressed);
+    registry.add<PurchasePack>("PurchasePack", "Node2D")
+        .method("_on_Button_pressed", &PurchasePack::_on_Button_pressed);
 }
 
 void PurchasePack::set_data(PurchaseData& pack) {

@@ -27,10 +27,11 @@ void HowLikeGame::register_class(ClassRegistry& registry) {
         .setting("counter", &HowLikeGame::counter, &HowLikeGame::choose_stars)
         .method("_on_RateButton_pressed", &HowLikeGame::_on_RateButton_pressed);
     for (int k = 1; k <= star_count; ++k) {
-        builder.method("_on_Star" + std::to_string(k) + "_pressed", {}, [k](HowLikeGame& prompt, const std::vector<Variant>&) {
-            prompt.choose_stars(k);
-            return Variant();
-        });
+        builder.method("_on_Star" + std::to_string(k) + "_pressed", {},
+                       [k](HowLikeGame& prompt, const std::vector<Variant>&) {
+                           prompt.choose_stars(k);
+                           return Variant();
+                       });
     }
 }
 

@@ -23,16 +23,15 @@ constexpr std::string_view default_language = "en";
 void SaveLoadScene::register_class(ClassRegistry& registry) {
     auto builder = registry.add<SaveLoadScene>("SaveLoadScene", "Node2D");
     builder.setting("language", &SaveLoadScene::language)
-        .method("save_language", {}, [](SaveLoadScene& scene, const std::vector<Variant>&) {
-            scene.save_language();
-            return Variant();
-        })
-        .method("load_language", {}, [](SaveLoadScene& scene, const std::vector<Variant>&) {
-            return Variant(scene.load_language());
-        })
-        .method("load_options", {}, [](SaveLoadScene& scene, const std::vector<Variant>&) {
-            return Variant(scene.load_options());
-        })
+        .method("save_language", {},
+                [](SaveLoadScene& scene, const std::vector<Variant>&) {
+                    scene.save_language();
+                    return Variant();
+                })
+        .method("load_language", {},
+                [](SaveLoadScene& scene, const std::vector<Variant>&) { return Variant(scene.load_language()); })
+        .method("load_options", {},
+                [](SaveLoadScene& scene, const std::vector<Variant>&) { return Variant(scene.load_options()); })
         .method("choose_language", {MethodInfo::Arg::Text}, [](SaveLoadScene& scene, const std::vector<Variant>& args) {
             scene.choose_language(args.empty() ? std::string() : args.front().as_text());
             return Variant();
@@ -98,8 +97,7 @@ void SaveLoadScene::save_language() const {
 bool SaveLoadScene::load_language() {
     const Files* files = files_of(*this);
     if (!files) return false;
-    std::optional<std::string> code =
-        load_language_code(*files, *this, "using " + std::string(default_language));
+    std::optional<std::string> code = load_language_code(*files, *this, "using " + std::string(default_language));
     if (!code) return false;
     language = std::move(*code);
     _set_locale(language);

@@ -119,7 +119,8 @@ void SaveSlot::_on_ExportButton_pressed() {
         log::line("export: slot " + id + " not exported");
         return;
     }
-    for (const std::string& line : Files::lines_of(files->write_line(target, to_json(Variant(*object))))) log::line(line);
+    for (const std::string& line : Files::lines_of(files->write_line(target, to_json(Variant(*object)))))
+        log::line(line);
 }
 
 void SaveSlot::_on_CloudSendButton_pressed() {

@@ -29,7 +29,9 @@ std::optional<DictionaryPtr> read_slot_files(const Files& files, std::string_vie
             log::line("file not exists: " + files.resolve(name).string());
             object->set(std::string(file.member), Variant::new_dictionary());
             continue;
-        case JsonFileRead::Status::Damaged: log::line("file is damaged: " + name + ": " + read.reason); return std::nullopt;
+        case JsonFileRead::Status::Damaged:
+            log::line("file is damaged: " + name + ": " + read.reason);
+            return std::nullopt;
         case JsonFileRead::Status::Loaded: break;
         }
         object->set(std::string(file.member), std::move(read.value));
@@ -87,7 +89,8 @@ bool slot_is_deletable(std::string_view slot) { return is_slot_id(slot) && slot 
 
 void remove_slot_files(const Files& files, std::string_view slot) {
     for (const ExportedFile& file : kExportedFiles) {
-        if (const FileResult<> removed = files.remove(slot_file_name(file.base, slot)); !removed) log::line(removed.fault());
+        if (const FileResult<> removed = files.remove(slot_file_name(file.base, slot)); !removed)
+            log::line(removed.fault());
     }
 }
 

@@ -19,7 +19,9 @@ void LinkButton::register_class(ClassRegistry& registry) {
         .method("_on_pressed", &LinkButton::_on_pressed);
 }
 
-void LinkButton::_ready() { pressed.connect(*this, [this] { _on_pressed(); }); }
+void LinkButton::_ready() {
+    pressed.connect(*this, [this] { _on_pressed(); });
+}
 
 std::string LinkButton::address() const {
     const DictionaryPtr& by_language = language_urls.is_dictionary() ? language_urls.as_dictionary() : nullptr;

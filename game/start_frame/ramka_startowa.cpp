@@ -18,8 +18,10 @@ void RamkaStartowa::register_class(ClassRegistry& registry) {
 
 void RamkaStartowa::_ready() {
     if (auto* play = find_part<BaseButton>(*this, "Graj")) play->pressed.connect(*this, [this] { _on_Graj_pressed(); });
-    if (auto* on = find_part<BaseButton>(*this, "SoundOn")) on->pressed.connect(*this, [this] { _on_SoundOn_pressed(); });
-    if (auto* off = find_part<BaseButton>(*this, "SoundOff")) off->pressed.connect(*this, [this] { _on_SoundOff_pressed(); });
+    if (auto* on = find_part<BaseButton>(*this, "SoundOn"))
+        on->pressed.connect(*this, [this] { _on_SoundOn_pressed(); });
+    if (auto* off = find_part<BaseButton>(*this, "SoundOff"))
+        off->pressed.connect(*this, [this] { _on_SoundOff_pressed(); });
     _show_switch(Manager::sounds_on(*this));
 }
 

@@ -60,9 +60,12 @@ void WiedzaTajemna::_on_Poprzednia_pressed() {
 }
 
 void WiedzaTajemna::_show_page() {
-    if (auto* text = get_node_as<Label>("Panel/Strona")) text->set_text(page_ < strony.size() ? strony[page_] : std::string());
+    if (auto* text = get_node_as<Label>("Panel/Strona"))
+        text->set_text(page_ < strony.size() ? strony[page_] : std::string());
     if (auto* number = get_node_as<Label>("Panel/Numer")) {
-        number->set_text(strony.empty() ? std::string() : number_text(static_cast<int64_t>(page_ + 1)) + " / " + number_text(static_cast<int64_t>(strony.size())));
+        number->set_text(strony.empty() ? std::string()
+                                        : number_text(static_cast<int64_t>(page_ + 1)) + " / " +
+                                              number_text(static_cast<int64_t>(strony.size())));
     }
     if (auto* back = get_node_as<BaseButton>("Panel/Poprzednia")) back->set_disabled(page_ == 0);
     if (auto* next = get_node_as<BaseButton>("Panel/Nastepna")) next->set_disabled(page_ + 1 >= strony.size());

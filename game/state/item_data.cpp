@@ -13,8 +13,10 @@ void ItemData::register_class(ClassRegistry& registry) {
     registry.add<ItemData>("ItemData", "Node")
         .setting("type", SettingType::enumeration({"none", "tools", "items", "seeds", "foods"}), &ItemData::type)
         .setting("hide_in_bacpack", &ItemData::hide_in_bacpack)
-        .setting("tool_type", SettingType::enumeration({"none", "axe", "hammer", "spade", "pickaxe"}), &ItemData::tool_type)
-        .setting("seed_type", SettingType::enumeration({"normal", "greenhouse", "tree", "event_rybny"}), &ItemData::seed_type)
+        .setting("tool_type", SettingType::enumeration({"none", "axe", "hammer", "spade", "pickaxe"}),
+                 &ItemData::tool_type)
+        .setting("seed_type", SettingType::enumeration({"normal", "greenhouse", "tree", "event_rybny"}),
+                 &ItemData::seed_type)
         .setting("id", &ItemData::id, &ItemData::set_id)
         .setting("level", &ItemData::level)
         .setting("durability", &ItemData::durability)

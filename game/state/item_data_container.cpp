@@ -25,7 +25,9 @@ void ItemDataContainer::register_class(ClassRegistry& registry) {
         .method("_send_data_to_score_board", &ItemDataContainer::_send_data_to_score_board);
 }
 
-ItemDataContainer* ItemDataContainer::of(const Node& node) { return child_of<ItemDataContainer>(Manager::of(node), "ItemsData"); }
+ItemDataContainer* ItemDataContainer::of(const Node& node) {
+    return child_of<ItemDataContainer>(Manager::of(node), "ItemsData");
+}
 
 void ItemDataContainer::_rebuild_index() const {
     index_.clear();
@@ -96,7 +98,7 @@ bool ItemDataContainer::_take(const DictionaryPtr& file, std::string& fault) {
         const DictionaryPtr& entry = value.as_dictionary();
         const Variant* count = entry ? entry->find("count") : nullptr;
         const Variant* durability = entry ? entry->find("durability") : nullptr;
-        const char* problem = !count || !count->is_number()           ? "has no numeric \"count\""
+        const char* problem = !count || !count->is_number()            ? "has no numeric \"count\""
                               : durability && !durability->is_number() ? "has a \"durability\" that is not a number"
                                                                        : nullptr;
         if (problem) {

@@ -23,10 +23,22 @@ struct PackItem {
 };
 
 constexpr PackItem kStarterPack[] = {
-    {"brick", 500}, {"patyk", 200}, {"muschroom", 300}, {"kukurydza", 200},
-    {"wood_board", 200}, {"gwozdz", 400}, {"kominkowe", 200}, {"nasiona_kukurydzy", 200},
-    {"tynk", 100}, {"beton", 100}, {"folia_dachowa", 50}, {"dachowki", 200},
-    {"bruk", 100}, {"dachowka_trapezowa", 200}, {"punkty_narzedzi", 2000}, {"zelazo", 50},
+    {"brick", 500},
+    {"patyk", 200},
+    {"muschroom", 300},
+    {"kukurydza", 200},
+    {"wood_board", 200},
+    {"gwozdz", 400},
+    {"kominkowe", 200},
+    {"nasiona_kukurydzy", 200},
+    {"tynk", 100},
+    {"beton", 100},
+    {"folia_dachowa", 50},
+    {"dachowki", 200},
+    {"bruk", 100},
+    {"dachowka_trapezowa", 200},
+    {"punkty_narzedzi", 2000},
+    {"zelazo", 50},
 };
 constexpr PackItem kMoneyPack1[] = {{"coin", 2000}};
 constexpr PackItem kMoneyPack2[] = {{"coin", 6000}};

@@ -27,8 +27,8 @@ std::optional<std::string> load_language_code(const Files& files, const Node& re
     switch (read.status) {
     case JsonFileRead::Status::Missing: return std::nullopt;
     case JsonFileRead::Status::Damaged:
-        log::node_line(reader, std::string(language_file) + " is damaged: " + read.reason + "; " +
-                       std::string(what_stays));
+        log::node_line(reader,
+                       std::string(language_file) + " is damaged: " + read.reason + "; " + std::string(what_stays));
         return std::nullopt;
     case JsonFileRead::Status::Loaded: break;
     }
@@ -36,12 +36,14 @@ std::optional<std::string> load_language_code(const Files& files, const Node& re
 }
 
 void write_language_file(const Files& files, std::string_view code) {
-    for (const std::string& line : Files::lines_of(files.write_line(language_file, to_json(Variant(std::string(code))))))
+    for (const std::string& line :
+         Files::lines_of(files.write_line(language_file, to_json(Variant(std::string(code))))))
         log::line(line);
 }
 
 void set_translation_locale(const Node& node, const std::string& code) {
-    if (Translation* translation = node.tree() ? node.tree()->services().translation : nullptr) translation->set_locale(code);
+    if (Translation* translation = node.tree() ? node.tree()->services().translation : nullptr)
+        translation->set_locale(code);
 }
 
 }  // namespace orvik

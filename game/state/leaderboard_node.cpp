@@ -19,7 +19,9 @@ void LeaderboardNode::register_class(ClassRegistry& registry) {
         .method("show_all_leaderboards", &LeaderboardNode::show_all_leaderboards);
 }
 
-LeaderboardNode* LeaderboardNode::of(const Node& node) { return child_of<LeaderboardNode>(Manager::of(node), "GooglePlayGames"); }
+LeaderboardNode* LeaderboardNode::of(const Node& node) {
+    return child_of<LeaderboardNode>(Manager::of(node), "GooglePlayGames");
+}
 
 bool LeaderboardNode::_has_service() {
     if (service_) return true;

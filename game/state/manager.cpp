@@ -65,7 +65,8 @@ void Manager::start_game(std::string_view slot) {
         return;
     }
     save_slot = std::string(slot);
-    for_each_store(*this, [](SlotStore& store) { store.first_start(); }, log::line);
+    for_each_store(
+        *this, [](SlotStore& store) { store.first_start(); }, log::line);
     if (SceneTree* t = tree()) t->change_scene_to_file(main_scene);
     slot_loaded_ = true;
 
@@ -126,9 +127,7 @@ void Manager::_notification(Notification what) {
         log::line("app: paused request");
         if (slot_loaded_) save_game();
         break;
-    case Notification::Resumed:
-        log::line("app: resumed request");
-        break;
+    case Notification::Resumed: log::line("app: resumed request"); break;
     }
 }
 

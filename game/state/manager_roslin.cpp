@@ -11,7 +11,9 @@ ManagerRoslin::ManagerRoslin()
     : SlotStore("ManagerRoslin", kPlantFile, "PlantData", InTestMode::leaves_file),
       grow_container_(make_child<Node>("GrowContainer")) {}
 
-void ManagerRoslin::register_class(ClassRegistry& registry) { registry.add<ManagerRoslin>("ManagerRoslin", "SlotStore"); }
+void ManagerRoslin::register_class(ClassRegistry& registry) {
+    registry.add<ManagerRoslin>("ManagerRoslin", "SlotStore");
+}
 
 DaneRosliny& ManagerRoslin::pobierz_dane(std::string_view id) {
     if (auto it = by_id_.find(id); it != by_id_.end()) return *it->second;

@@ -18,7 +18,9 @@ void SlotStore::register_class(ClassRegistry& registry) {
         .method("load_game", &SlotStore::load_game);
 }
 
-bool SlotStore::_leaves_file() const { return in_test_mode_ == InTestMode::leaves_file && Manager::test_mode_of(*this); }
+bool SlotStore::_leaves_file() const {
+    return in_test_mode_ == InTestMode::leaves_file && Manager::test_mode_of(*this);
+}
 
 void SlotStore::first_start() {
     file_.bind(*this);

@@ -48,8 +48,8 @@ void StoreFile::add_to(SaveBatch& save, const Variant& value) const {
     }
     const std::optional<std::string> line = to_readable_json(value);
     if (!line) {
-        save.add_line(tag_ + ": not saving, nested deeper than " + std::to_string(json_max_depth) + " levels; " + path_ +
-                      " is kept");
+        save.add_line(tag_ + ": not saving, nested deeper than " + std::to_string(json_max_depth) + " levels; " +
+                      path_ + " is kept");
         return;
     }
     save.add_file(path_, *line, tag_ + ": save");

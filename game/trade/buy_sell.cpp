@@ -4,18 +4,18 @@
 #include "engine/class_registry.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
-#include "engine/sprite.hpp"
-#include "game/work/need_color.hpp"
 #include "engine/scene_part.hpp"
+#include "engine/sprite.hpp"
+#include "game/analytics/analytics.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_item_data.hpp"
-#include "game/analytics/analytics.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
 #include "game/state/manager.hpp"
 #include "game/widgets/number_text.hpp"
 #include "game/widgets/widget_text.hpp"
+#include "game/work/need_color.hpp"
 
 namespace orvik {
 
@@ -118,8 +118,10 @@ void BuySell::_ready() {
 void BuySell::_set_labels(int64_t price) {
     const std::string currency = use_rubins ? std::string() : WidgetText::tr(*this, kCurrencyKey);
     const bool buying = type == Type::Buy;
-    if (received_label_) received_label_->set_text(buying ? amount_text("+ ", count, {}) : amount_text("+ ", price, currency));
-    if (given_label_) given_label_->set_text(buying ? amount_text("- ", price, currency) : amount_text("- ", count, {}));
+    if (received_label_)
+        received_label_->set_text(buying ? amount_text("+ ", count, {}) : amount_text("+ ", price, currency));
+    if (given_label_)
+        given_label_->set_text(buying ? amount_text("- ", price, currency) : amount_text("- ", count, {}));
 }
 
 void BuySell::_refresh_view() {

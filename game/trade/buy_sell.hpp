@@ -6,9 +6,9 @@
 
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
-#include "game/work/hindrance_label.hpp"
-#include "game/trade/trade_rules.hpp"
 #include "game/state/item_data.hpp"
+#include "game/trade/trade_rules.hpp"
+#include "game/work/hindrance_label.hpp"
 
 namespace orvik {
 

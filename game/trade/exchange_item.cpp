@@ -7,17 +7,17 @@
 #include "engine/input_event.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
+#include "engine/scene_part.hpp"
 #include "engine/sprite.hpp"
 #include "engine/texture_button.hpp"
-#include "game/work/need_color.hpp"
-#include "engine/scene_part.hpp"
-#include "game/work/stage_completion.hpp"
 #include "game/analytics/analytics.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
 #include "game/state/manager.hpp"
 #include "game/widgets/number_text.hpp"
 #include "game/widgets/widget_text.hpp"
+#include "game/work/need_color.hpp"
+#include "game/work/stage_completion.hpp"
 
 namespace orvik {
 
@@ -160,7 +160,8 @@ void ExchangeItem::_process(double /*delta*/) {
     if (cost_.label) cost_.label->set_visible(!ukryj_ilosc_potrzeby);
     if (cost2_.label) cost2_.label->set_visible(second && !ukryj_ilosc_potrzeby);
     if (paid2_image_) paid2_image_->set_visible(second);
-    if (exchange_button_) exchange_button_->set_position(second ? kButtonBesideSecondCost : exchange_button_designer_position_);
+    if (exchange_button_)
+        exchange_button_->set_position(second ? kButtonBesideSecondCost : exchange_button_designer_position_);
 
     _refresh_received_label();
     _refresh_cost_label(cost_, *sell_handle_, cost_count, text_after_cost);
@@ -172,7 +173,9 @@ void ExchangeItem::_refresh_received_label() {
     if (!received_label_) return;
     const OfferState state = offer_state(*buy_handle_);
     const int64_t amount =
-        state == OfferState::regular ? exchange_received_amount(terms(), *sell_handle_, tool_upgrade_level(upgrade_handle_.get())) : 1;
+        state == OfferState::regular
+            ? exchange_received_amount(terms(), *sell_handle_, tool_upgrade_level(upgrade_handle_.get()))
+            : 1;
     if (!shown_received_.changed(state, amount, WidgetText::locale(*this), text_before_received, text_after_received)) {
         return;
     }
@@ -186,7 +189,8 @@ void ExchangeItem::_refresh_received_label() {
     received_label_->set_text(std::move(text));
 }
 
-void ExchangeItem::_refresh_cost_label(CostLabel& cost, const ItemData& paid, int64_t needed, const std::string& unit_key) {
+void ExchangeItem::_refresh_cost_label(CostLabel& cost, const ItemData& paid, int64_t needed,
+                                       const std::string& unit_key) {
     if (!cost.label) return;
     const int64_t owned = paid.count();
     cost.label->set_font_color(need_color(owned >= needed));
@@ -239,7 +243,8 @@ bool ExchangeItem::_inside_open_area(Vec2 scene_position) const {
     const Vec2 scale{std::abs(t.scale.x), std::abs(t.scale.y)};
     const double right = _second_cost_active() ? kOpenRightWithSecondCost : kOpenRight;
     const Vec2 d = scene_position - t.origin;
-    return d.x > -kOpenLeft * scale.x && d.x < right * scale.x && d.y > -kOpenTop * scale.y && d.y < kOpenBottom * scale.y;
+    return d.x > -kOpenLeft * scale.x && d.x < right * scale.x && d.y > -kOpenTop * scale.y &&
+           d.y < kOpenBottom * scale.y;
 }
 
 void ExchangeItem::_input(const InputEvent& event) {

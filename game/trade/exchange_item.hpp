@@ -7,13 +7,13 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
-#include "game/work/hindrance_label.hpp"
-#include "game/work/stage_completion.hpp"
-#include "game/trade/trade_rules.hpp"
 #include "game/analytics/event_type.hpp"
 #include "game/state/item_data.hpp"
+#include "game/trade/trade_rules.hpp"
 #include "game/widgets/last_shown.hpp"
 #include "game/widgets/part_sound.hpp"
+#include "game/work/hindrance_label.hpp"
+#include "game/work/stage_completion.hpp"
 
 namespace orvik {
 

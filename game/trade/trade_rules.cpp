@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/work/work_rules.hpp"
 #include "game/state/count_math.hpp"
 #include "game/state/item_data.hpp"
+#include "game/work/work_rules.hpp"
 
 namespace orvik {
 
@@ -33,7 +33,8 @@ int64_t exchange_received_amount(const ExchangeTerms& terms, const ItemData& pai
     const std::optional<int64_t> field = price_field(terms.typ_ceny, paid);
     const int64_t base = field ? count_math::product(*field, terms.cost_count) : terms.received_count;
     // The same multiplier as a run of work.
-    return received_amount({.received_count = base, .received_by_tool_level = terms.received_by_tool_level}, upgrade_level);
+    return received_amount({.received_count = base, .received_by_tool_level = terms.received_by_tool_level},
+                           upgrade_level);
 }
 
 OfferState offer_state(const ItemData& received) {
@@ -90,13 +91,16 @@ bool trade(CounterType type, int64_t count, int64_t price, ItemData& item, ItemD
 
 Hindrance exchange_hindrance(const ExchangeTerms& terms, const ExchangeRecords& records) {
     if (offer_state(records.received) == OfferState::owned) return {};
-    if (const Hindrance first = shortfall_hindrance(records.paid.count(), terms.cost_count); first.blocks()) return first;
+    if (const Hindrance first = shortfall_hindrance(records.paid.count(), terms.cost_count); first.blocks())
+        return first;
     if (records.paid2) return shortfall_hindrance(records.paid2->count(), terms.cost2_count);
     return {};
 }
 
-Hindrance counter_hindrance(CounterType type, int64_t count, int64_t price, const ItemData& item, const ItemData& money) {
-    return type == CounterType::Buy ? shortfall_hindrance(money.count(), price) : shortfall_hindrance(item.count(), count);
+Hindrance counter_hindrance(CounterType type, int64_t count, int64_t price, const ItemData& item,
+                            const ItemData& money) {
+    return type == CounterType::Buy ? shortfall_hindrance(money.count(), price)
+                                    : shortfall_hindrance(item.count(), count);
 }
 
 }  // namespace orvik

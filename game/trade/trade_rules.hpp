@@ -87,6 +87,7 @@ bool trade(CounterType type, int64_t count, int64_t price, ItemData& item, ItemD
 Hindrance exchange_hindrance(const ExchangeTerms& terms, const ExchangeRecords& records);
 
 // Why a counter's trade is refused: money short of the price, or pieces short of a sale.
-Hindrance counter_hindrance(CounterType type, int64_t count, int64_t price, const ItemData& item, const ItemData& money);
+Hindrance counter_hindrance(CounterType type, int64_t count, int64_t price, const ItemData& item,
+                            const ItemData& money);
 
 }  // namespace orvik

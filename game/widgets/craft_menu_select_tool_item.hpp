@@ -35,8 +35,8 @@ public:
     static std::unique_ptr<ItemData> display_record(std::string texture, int64_t count);
 
     template <class Menu>
-        requires(std::is_base_of_v<Node, Menu> && std::is_base_of_v<ToolSelectionMenu, Menu>)
-    void set_menu_parent(Menu& menu) {
+    requires(std::is_base_of_v<Node, Menu>&& std::is_base_of_v<ToolSelectionMenu, Menu>) void set_menu_parent(
+        Menu& menu) {
         menu_node_ = menu.template ref<Node>();
         menu_ = &menu;
     }

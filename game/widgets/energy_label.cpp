@@ -33,7 +33,8 @@ void EnergyLabel::_process(double /*delta*/) {
     const ItemDataContainer* store = store_.get();
     const std::optional<int64_t> wait =
         shown_wait(energy->count(), energy->max_count, store ? store->seconds_to_next_energy() : std::nullopt);
-    if (!shown_.changed(energy->count(), energy->max_count, wait.value_or(-1), WidgetText::locale(*this), refill_text)) {
+    if (!shown_.changed(energy->count(), energy->max_count, wait.value_or(-1), WidgetText::locale(*this),
+                        refill_text)) {
         return;
     }
     std::string text;

@@ -28,7 +28,8 @@ void ShowItemCount::_process(double /*delta*/) {
     if (!record) return;
     const int64_t count = record->count();
     if (!shown_.changed(count, WidgetText::locale(*this), show_time, text_before, text_after)) return;
-    set_text(WidgetText::tr(*this, text_before) + " " + (show_time ? time_text(count, TimeForm::hours_minutes_seconds) : number_text(count)) +
+    set_text(WidgetText::tr(*this, text_before) + " " +
+             (show_time ? time_text(count, TimeForm::hours_minutes_seconds) : number_text(count)) +
              WidgetText::tr(*this, text_after));
 }
 

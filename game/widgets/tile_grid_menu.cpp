@@ -4,8 +4,8 @@
 
 #include "engine/class_registry.hpp"
 #include "engine/log.hpp"
-#include "engine/scene_tree.hpp"
 #include "engine/scene_part.hpp"
+#include "engine/scene_tree.hpp"
 #include "game/catalogue/drop_tally_rules.hpp"
 #include "game/state/count_math.hpp"
 #include "game/state/item_data.hpp"
@@ -66,7 +66,8 @@ void TileGridMenu::_clear_tiles() {
 
 CraftMenuSelectToolItem* TileGridMenu::_add_tile() {
     Node2D* container = _container();
-    std::unique_ptr<CraftMenuSelectToolItem> built = container ? tile_instancer_.instantiate(*this, tile_scene) : nullptr;
+    std::unique_ptr<CraftMenuSelectToolItem> built =
+        container ? tile_instancer_.instantiate(*this, tile_scene) : nullptr;
     if (!built) return nullptr;
     CraftMenuSelectToolItem& tile = container->add_child(std::move(built));
     tile.set_menu_parent(*this);
@@ -78,15 +79,14 @@ void TileGridMenu::_arrange_tiles() {
 }
 
 std::vector<TileGridMenu::DrawnAmount> TileGridMenu::_drawn_amounts(std::span<const std::string_view> ids,
-                                                                     std::string_view consequence) const {
+                                                                    std::string_view consequence) const {
     std::vector<DrawnAmount> amounts;
     const ItemDataContainer* store = ItemDataContainer::of(*this);
     for (const DropTally& tally : tally_drops(ids)) {
         const std::string_view id = ids[tally.first];
         ItemData* record = store ? store->get_item_data(id) : nullptr;
         if (!record) {
-            log::node_line(*this, "no item record \"" + std::string(id) + "\"; " +
-                           std::string(consequence));
+            log::node_line(*this, "no item record \"" + std::string(id) + "\"; " + std::string(consequence));
             continue;
         }
         amounts.push_back({.record = record->ref<ItemData>(), .units = tally.count});

@@ -7,15 +7,15 @@
 #include "engine/class_registry.hpp"
 #include "engine/image_size.hpp"
 #include "engine/label.hpp"
+#include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
-#include "engine/scene_part.hpp"
-#include "game/work/auto_click_rules.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
 #include "game/state/manager.hpp"
 #include "game/widgets/widget_text.hpp"
+#include "game/work/auto_click_rules.hpp"
 
 namespace orvik {
 
@@ -127,8 +127,8 @@ void ButtonBar::_apply_pace(bool switched_on) {
     if (!timer_) return;
     // Without the record the player taps the work through, as at level 0.
     const ItemData* level = autoklik_handle_.get();
-    const std::optional<double> interval =
-        auto_click_interval(AutoClickJob::progress_bar, {.level = level ? level->count() : 0, .switched_on = switched_on});
+    const std::optional<double> interval = auto_click_interval(
+        AutoClickJob::progress_bar, {.level = level ? level->count() : 0, .switched_on = switched_on});
     timer_->set_wait_time(interval.value_or(kTappedCycle));
     timer_->set_paused(!interval);
 }

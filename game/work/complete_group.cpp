@@ -1,8 +1,8 @@
 #include "game/work/complete_group.hpp"
 
 #include "engine/class_registry.hpp"
-#include "game/work/put_item.hpp"
 #include "game/widgets/node_references.hpp"
+#include "game/work/put_item.hpp"
 
 namespace orvik {
 
@@ -19,8 +19,9 @@ void CompleteGroup::_ready() { _resolve(); }
 
 void CompleteGroup::_resolve() {
     complete_group.resolve(*this, "complete_group");
-    complete_group.keep_only(*this, "complete_group", [](const Node& node) { return dynamic_cast<const PutItem*>(&node); },
-                             "is not a PutItem");
+    complete_group.keep_only(
+        *this, "complete_group", [](const Node& node) { return dynamic_cast<const PutItem*>(&node); },
+        "is not a PutItem");
     watched_.clear();
     for (const NodeRef<Node>& node : complete_group.nodes()) {
         auto* deposit = dynamic_cast<PutItem*>(node.get());

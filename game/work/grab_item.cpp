@@ -7,12 +7,11 @@
 #include "engine/class_registry.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
+#include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "engine/variant.hpp"
-#include "engine/scene_part.hpp"
-#include "game/work/auto_click_rules.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_handle.hpp"
@@ -20,6 +19,7 @@
 #include "game/state/manager.hpp"
 #include "game/widgets/item_counter.hpp"
 #include "game/widgets/number_text.hpp"
+#include "game/work/auto_click_rules.hpp"
 
 namespace orvik {
 
@@ -97,7 +97,8 @@ bool GrabItem::_restore_size() {
     if (left.is_null() && size.is_null()) return false;
     const bool whole = left.is_number() && size.is_number();
     if (!whole || left.as_int(0) < 0 || left.as_int(0) > size.as_int(0)) {
-        log::node_line(*this, "stored heap of \"" + save_id + "\" is not a count within its size; a new heap lies there");
+        log::node_line(*this,
+                       "stored heap of \"" + save_id + "\" is not a count within its size; a new heap lies there");
         return false;
     }
     if (left.as_int(0) == 0) return false;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/random.hpp"
 #include "engine/node.hpp"
+#include "engine/random.hpp"
 #include "engine/signal.hpp"
 #include "engine/texture_button.hpp"
 #include "game/widgets/last_shown.hpp"
@@ -33,8 +33,8 @@ public:
     std::string_view class_name() const override { return "GrabItem"; }
     static void register_class(ClassRegistry& registry);
 
-    Signal<> uzyte;       // after each pick
-    Signal<> ukonczone;   // when the emptied pile hides
+    Signal<> uzyte;      // after each pick
+    Signal<> ukonczone;  // when the emptied pile hides
 
     // Designer settings.
     bool inicjalizuj_automatycznie = true;

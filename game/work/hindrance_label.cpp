@@ -12,12 +12,12 @@ namespace {
 
 std::string_view key_of(HindranceKind kind) {
     switch (kind) {
-        case HindranceKind::none: return {};
-        case HindranceKind::no_energy: return "WHY_NO_ENERGY";
-        case HindranceKind::no_tool: return "WHY_NO_TOOL";
-        case HindranceKind::tool_worn_out: return "WHY_TOOL_WORN_OUT";
-        case HindranceKind::missing_items: return "WHY_MISSING";
-        case HindranceKind::stock_full: return "WHY_STOCK_FULL";
+    case HindranceKind::none: return {};
+    case HindranceKind::no_energy: return "WHY_NO_ENERGY";
+    case HindranceKind::no_tool: return "WHY_NO_TOOL";
+    case HindranceKind::tool_worn_out: return "WHY_TOOL_WORN_OUT";
+    case HindranceKind::missing_items: return "WHY_MISSING";
+    case HindranceKind::stock_full: return "WHY_STOCK_FULL";
     }
     return {};
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/work/hindrance_rules.hpp"
 #include "game/widgets/last_shown.hpp"
+#include "game/work/hindrance_rules.hpp"
 
 namespace orvik {
 

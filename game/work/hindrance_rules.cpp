@@ -20,7 +20,4 @@ Hindrance work_hindrance(const WorkTerms& terms, const ItemData& used, const Ite
     return {};
 }
 
-
-
-
 }  // namespace orvik

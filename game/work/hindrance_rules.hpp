@@ -12,10 +12,10 @@ class ItemData;
 enum class HindranceKind {
     none,
     no_energy,
-    no_tool,         // the tool was never owned
-    tool_worn_out,   // the last piece wore out in the player's hands
-    missing_items,   // `missing` more pieces of the used or paid item (or of money)
-    stock_full,      // the product is at the recipe's limit
+    no_tool,        // the tool was never owned
+    tool_worn_out,  // the last piece wore out in the player's hands
+    missing_items,  // `missing` more pieces of the used or paid item (or of money)
+    stock_full,     // the product is at the recipe's limit
 };
 
 struct Hindrance {

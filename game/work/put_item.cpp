@@ -60,7 +60,8 @@ void PutItem::_restore_count() {
     if (pieces.is_null()) return;
     const int64_t restored = count_math::from_value(pieces);
     if (!pieces.is_number() || restored < 0) {
-        log::node_line(*this, "stored count of \"" + save_id + "\" is not a whole number from 0; kept as the scene has it");
+        log::node_line(*this,
+                       "stored count of \"" + save_id + "\" is not a whole number from 0; kept as the scene has it");
         return;
     }
     count = restored;

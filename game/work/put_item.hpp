@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/texture_button.hpp"
-#include "game/work/stage_completion.hpp"
 #include "game/widgets/last_shown.hpp"
 #include "game/widgets/part_sound.hpp"
+#include "game/work/stage_completion.hpp"
 
 namespace orvik {
 

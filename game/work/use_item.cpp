@@ -4,16 +4,16 @@
 #include "engine/class_registry.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
+#include "engine/scene_part.hpp"
 #include "engine/sprite.hpp"
 #include "engine/variant.hpp"
-#include "game/work/button_bar.hpp"
-#include "engine/scene_part.hpp"
-#include "game/work/stage_completion.hpp"
 #include "game/analytics/analytics.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
 #include "game/widgets/helper.hpp"
 #include "game/widgets/number_text.hpp"
+#include "game/work/button_bar.hpp"
+#include "game/work/stage_completion.hpp"
 
 namespace orvik {
 
@@ -238,10 +238,10 @@ void UseItem::_on_ActionBar_finish() {
     ItemData* get = get_handle_.get();
     if (!zainicjalizowane_ || !use || !get) return;
     const int64_t received = finish_work(terms(), {.used = *use,
-                                                    .received = *get,
-                                                    .energy = energy_handle_.get(),
-                                                    .tool_points = tool_points_handle_.get(),
-                                                    .upgrade_level = _upgrade_level()});
+                                                   .received = *get,
+                                                   .energy = energy_handle_.get(),
+                                                   .tool_points = tool_points_handle_.get(),
+                                                   .upgrade_level = _upgrade_level()});
     _refresh_durability_bar();
 
     ukonczone.emit();

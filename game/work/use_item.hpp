@@ -6,12 +6,12 @@
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
-#include "game/work/hindrance_label.hpp"
-#include "game/work/stage_completion.hpp"
-#include "game/work/work_rules.hpp"
 #include "game/analytics/event_type.hpp"
 #include "game/state/item_data.hpp"
 #include "game/widgets/last_shown.hpp"
+#include "game/work/hindrance_label.hpp"
+#include "game/work/stage_completion.hpp"
+#include "game/work/work_rules.hpp"
 
 namespace orvik {
 

@@ -40,7 +40,8 @@ void ready_tool(ItemData& used, int64_t upgrade_level) {
 }
 
 int64_t received_amount(const WorkTerms& terms, int64_t upgrade_level) {
-    if (terms.received_by_tool_level) return count_math::product(terms.received_count, count_math::sum(upgrade_level, 1));
+    if (terms.received_by_tool_level)
+        return count_math::product(terms.received_count, count_math::sum(upgrade_level, 1));
     return terms.received_count;
 }
 

@@ -8,10 +8,10 @@ class ItemData;
 
 // What one run of a work action costs and gives, as its designer set it.
 struct WorkTerms {
-    int64_t use_count = 1;                 // pieces of a material taken per run; a tool wears one use instead
-    int64_t received_count = 0;            // pieces received per run
-    bool received_by_tool_level = false;   // received_count times the tool-upgrade level + 1
-    int64_t length = 0;                    // ticks of a run: energy needs twice it and takes 1.5 times it
+    int64_t use_count = 1;                // pieces of a material taken per run; a tool wears one use instead
+    int64_t received_count = 0;           // pieces received per run
+    bool received_by_tool_level = false;  // received_count times the tool-upgrade level + 1
+    int64_t length = 0;                   // ticks of a run: energy needs twice it and takes 1.5 times it
 };
 
 // The records a run reads and changes: the action's own two, and the game's energy and tool

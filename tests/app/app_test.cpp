@@ -1,18 +1,17 @@
 #include "app/app.hpp"
 
 #include <gtest/gtest.h>
-
 #include <iostream>
 #include <sstream>
 
 #include "engine/log.hpp"
+#include "game/ads/ads.hpp"
 #include "game/cloud/google_play_games.hpp"
 #include "game/places/main_scene.hpp"
-#include "game/ads/ads.hpp"
 #include "game/state/item_data.hpp"
-#include "game/state/manager.hpp"
 #include "game/state/item_data_container.hpp"
 #include "game/state/leaderboard_node.hpp"
+#include "game/state/manager.hpp"
 #include "plugins/desktop_games_service.hpp"
 #include "plugins/desktop_rewarded_video.hpp"
 #include "tests/support/app_line.hpp"
@@ -31,8 +30,8 @@ TEST(App, StartsWithTheGlobalServicesAndTheFirstScreen) {
     Node& root = app.tree().root();
     std::vector<std::string> names;
     for (const auto& child : root.children()) names.push_back(child->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"DataManager", "Manager", "Analytics", "Ads", "Helper", "GooglePlayGames",
-                                               "SaveLoadScene"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"DataManager", "Manager", "Analytics", "Ads", "Helper",
+                                               "GooglePlayGames", "SaveLoadScene"}));
     EXPECT_EQ(app.tree().current_scene(), root.children().back().get());
     EXPECT_EQ(app.tree().current_scene()->name(), "SaveLoadScene");
 
@@ -122,10 +121,25 @@ TEST(App, AskedForWhatItCannotDoItSaysSoWithItsExitCode) {
         CommandLine line;
         int code;
     } cases[] = {
-        {[&] { CommandLine l = testing::app_line(temp, content); l.headless = true; return l; }(), App::kUsage},
-        {[&] { CommandLine l = testing::app_line(temp, content); l.headless = true; l.script = (temp / "none.orvik").string(); return l; }(),
+        {[&] {
+             CommandLine l = testing::app_line(temp, content);
+             l.headless = true;
+             return l;
+         }(),
          App::kUsage},
-        {[&] { CommandLine l = testing::app_line(temp, temp / "nothing"); l.check_content = true; return l; }(), App::kCannotStart},
+        {[&] {
+             CommandLine l = testing::app_line(temp, content);
+             l.headless = true;
+             l.script = (temp / "none.orvik").string();
+             return l;
+         }(),
+         App::kUsage},
+        {[&] {
+             CommandLine l = testing::app_line(temp, temp / "nothing");
+             l.check_content = true;
+             return l;
+         }(),
+         App::kCannotStart},
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -170,7 +184,8 @@ TEST(App, WithoutItemRecordsTheGameDoesNotStartAndTheCheckSaysWhy) {
         {"missing", nullptr, "cannot be built, so it gives no ItemData records"},
         {"empty", "", "cannot be built, so it gives no ItemData records"},
         {"no records", R"({"type": "Node", "name": "Items"})", "holds no ItemData records"},
-        {"records of another kind", R"({"type": "Node", "name": "Items", "children": [{"type": "Node", "name": "coin"}]})",
+        {"records of another kind",
+         R"({"type": "Node", "name": "Items", "children": [{"type": "Node", "name": "coin"}]})",
          "holds no ItemData records"},
     };
     for (const auto& c : cases) {

@@ -21,10 +21,10 @@ TEST(CommandLine, DefaultsWithoutArguments) {
 
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
     std::string error;
-    const std::optional<CommandLine> line = CommandLine::parse(
-        {"--headless", "--content", "/c", "--data-dir=/d", "--shared-dir", "/s", "--cloud-dir=/k", "--os=HTML5",
-         "--script", "-", "--check-content"},
-        error);
+    const std::optional<CommandLine> line =
+        CommandLine::parse({"--headless", "--content", "/c", "--data-dir=/d", "--shared-dir", "/s", "--cloud-dir=/k",
+                            "--os=HTML5", "--script", "-", "--check-content"},
+                           error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
     EXPECT_TRUE(line->check_content);
@@ -42,7 +42,8 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
 
 TEST(CommandLine, TheClassNamesOfTheReferenceAreTheWordsAfterIt) {
     std::string error;
-    const std::optional<CommandLine> named = CommandLine::parse({"--print-classes", "UseItem", "Sprite", "--content", "/c"}, error);
+    const std::optional<CommandLine> named =
+        CommandLine::parse({"--print-classes", "UseItem", "Sprite", "--content", "/c"}, error);
     ASSERT_TRUE(named) << error;
     EXPECT_EQ(named->print_classes, (std::vector<std::string>{"UseItem", "Sprite"}));
     EXPECT_EQ(named->content_dir, "/c");
@@ -79,7 +80,8 @@ TEST(CommandLine, RefusesArgumentsThatMakeNoSense) {
         {{"--content", "--headless"}, "--content needs a value"},
         {{"--os", "Android", "--os", "HTML5"}, "--os is given twice"},
         {{"--headless=yes"}, "--headless takes no value"},
-        {{"--record", "r.orvik", "--headless", "--script", "-"}, "--record records a window run and cannot go with --headless"},
+        {{"--record", "r.orvik", "--headless", "--script", "-"},
+         "--record records a window run and cannot go with --headless"},
         {{"--check-content", "--record=r.orvik"}, "--record records a window run and cannot go with --check-content"},
         {{"--record=r.orvik", "--update-economy"}, "--record records a window run and cannot go with --update-economy"},
         {{"--print-classes=UseItem"}, "--print-classes takes no value"},
@@ -87,7 +89,8 @@ TEST(CommandLine, RefusesArgumentsThatMakeNoSense) {
         {{"--print-classes", "UseItem", "--headless"}, "--print-classes cannot go with --headless"},
         {{"--check-content", "--update-reference", "p.md"}, "--update-reference cannot go with --check-content"},
         {{"--print-classes", "--update-reference", "p.md"}, "--print-classes cannot go with --update-reference"},
-        {{"--update-reference", "p.md", "--record", "r.orvik"}, "--record records a window run and cannot go with --update-reference"},
+        {{"--update-reference", "p.md", "--record", "r.orvik"},
+         "--record records a window run and cannot go with --update-reference"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -1,7 +1,6 @@
 #include "app/headless_runner.hpp"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "engine/button.hpp"
@@ -155,7 +154,8 @@ TEST_F(Runner, ScriptErrorsNameTheirLine) {
 
 TEST_F(Runner, TheRunEndsWhenTheGameQuits) {
     EXPECT_EQ(run("notify pause\nnotify resume\nnotify quit\nset_count coin 1\n"), 0);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"app: paused request", "app: resumed request", "app: quit request"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"app: paused request", "app: resumed request", "app: quit request"}));
     EXPECT_EQ(answers.str(), "line 3: the game quit\n");
     EXPECT_EQ(items.get_item_data("coin")->count(), 100);
 }
@@ -172,11 +172,11 @@ TEST_F(Runner, AWaitStopsAtTheFrameWhereTheGameQuits) {
 TEST_F(Runner, PlaysASlotAndSavesItOnQuit) {
     EXPECT_EQ(run("call /root/Manager start_game 2\nwait 31\nnotify quit\n"), 0) << answers.str();
     // The level timers find neither record of the timed effects in this small world.
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ItemData: no item record \"autoregeneracja\"",
-                                                     "ItemData: no item record \"event_time\"", "ItemData: save",
-                                                     "UseData: save", "StageData: save", "PlantData: save",
-                                                     "app: quit request", "ItemData: save", "UseData: save",
-                                                     "StageData: save", "PlantData: save"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"ItemData: no item record \"autoregeneracja\"",
+                                        "ItemData: no item record \"event_time\"", "ItemData: save", "UseData: save",
+                                        "StageData: save", "PlantData: save", "app: quit request", "ItemData: save",
+                                        "UseData: save", "StageData: save", "PlantData: save"}));
     EXPECT_TRUE(file_exists("item_data2.save"));
     EXPECT_EQ(tree.current_scene()->name(), "MainScene");
 }

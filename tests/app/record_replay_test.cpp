@@ -5,9 +5,9 @@
 #include "engine/base_button.hpp"
 #include "engine/log.hpp"
 #include "frontend/player_session.hpp"
-#include "game/work/grab_item.hpp"
 #include "game/slots/whole_slot.hpp"
 #include "game/state/item_data_container.hpp"
+#include "game/work/grab_item.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace orvik {
@@ -34,8 +34,7 @@ CommandLine headless(CommandLine line, const fs::path& script) {
 // fed the player's input through the session the window uses, with the recorder watching.
 class RecordedRun {
 public:
-    RecordedRun(const CommandLine& line, const fs::path& recording, uint64_t seed)
-        : app_(line), recorder_(recording) {
+    RecordedRun(const CommandLine& line, const fs::path& recording, uint64_t seed) : app_(line), recorder_(recording) {
         started_ = app_.start_play();
         recorder_.begin(app_.tree(), seed);
     }
@@ -85,7 +84,8 @@ TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
     testing::TempDir temp;
     LogCapture log;
     // The player's folder already holds slot 1, past the tutorial; both runs start from a copy.
-    temp.write("begin.orvik", "press Slot1/LoadButton\npress RamkaStartowa/Graj\npress Container/Tutorial/StartGame\nnotify quit\n");
+    temp.write("begin.orvik",
+               "press Slot1/LoadButton\npress RamkaStartowa/Graj\npress Container/Tutorial/StartGame\nnotify quit\n");
     ASSERT_EQ(App(headless(play_line(temp, "start"), temp / "begin.orvik")).run(), 0);
     fs::copy(temp / "start", temp / "recorded", fs::copy_options::recursive);
     fs::copy(temp / "start", temp / "replayed", fs::copy_options::recursive);
@@ -116,7 +116,8 @@ TEST(RecordAndReplay, ARecordedSessionReplaysHeadlessToTheSameSaveFiles) {
     }  // the recording is complete once the recorder is gone
     const std::string script = temp.read("session.orvik");
     EXPECT_TRUE(script.find("\nseed 20240917\nframes 20\n") != std::string::npos) << script;
-    for (const char* command : {"\nframes ", "\nmove ", "\ndown ", "\nup ", "\nnotify pause\nframes 90\nnotify resume\n"}) {
+    for (const char* command :
+         {"\nframes ", "\nmove ", "\ndown ", "\nup ", "\nnotify pause\nframes 90\nnotify resume\n"}) {
         EXPECT_NE(script.find(command), std::string::npos) << command << " in\n" << script;
     }
     EXPECT_TRUE(script.ends_with("\nnotify quit\n")) << script;

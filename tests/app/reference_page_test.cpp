@@ -48,13 +48,17 @@ TEST_F(ReferencePageTest, RewritesEachBlockAndKeepsThePageAroundIt) {
               "\n"
               "Crates hold *anything*.\n"
               "<!-- classes: Crate Barrel -->\n"
-              "\n" + block({"Crate", "Barrel"}) + "\n"
-              "<!-- end classes -->\n"
-              "- `slats`: how many boards.\n"
-              "  <!-- classes: Node -->  \n"
-              "\n" + block({"Node"}) + "\n"
-              "<!-- end classes -->\n"
-              "The end, without a line end.");
+              "\n" +
+                  block({"Crate", "Barrel"}) +
+                  "\n"
+                  "<!-- end classes -->\n"
+                  "- `slats`: how many boards.\n"
+                  "  <!-- classes: Node -->  \n"
+                  "\n" +
+                  block({"Node"}) +
+                  "\n"
+                  "<!-- end classes -->\n"
+                  "The end, without a line end.");
     EXPECT_EQ(written.classes, 3u);
     // A page written from the registry is what the registry writes.
     EXPECT_EQ(rewrite_reference_blocks(registry, written.text).text, written.text);

@@ -31,8 +31,9 @@ TEST(ScriptParser, WaitRoundsUpToWholeFramesWithoutOvershooting) {
         const char* text;
         int64_t frames;
     } cases[] = {
-        {"wait 0", 0}, {"wait 1", 60}, {"wait 31", 1860}, {"wait 0.5", 30}, {"wait 0.01", 1},
-        {"wait 0.016666666666666666", 1}, {"wait 0.1", 6}, {"wait 2.51", 151}, {"frames 5", 5},
+        {"wait 0", 0},    {"wait 1", 60},     {"wait 31", 1860},
+        {"wait 0.5", 30}, {"wait 0.01", 1},   {"wait 0.016666666666666666", 1},
+        {"wait 0.1", 6},  {"wait 2.51", 151}, {"frames 5", 5},
     };
     for (const auto& c : cases) EXPECT_EQ(parsed(c.text).frames, c.frames) << c.text;
 }

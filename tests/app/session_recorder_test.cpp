@@ -1,7 +1,6 @@
 #include "app/session_recorder.hpp"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <variant>
 
@@ -41,8 +40,9 @@ TEST(SessionRecorder, WritesTheSessionAsRunnerCommandsWhileItGoes) {
         recorder.on_step();
         recorder.on_notification(Notification::Paused);
         recorder.on_notification(Notification::Resumed);
-        const Lines so_far{"frames 3", "down -300 100", "move 0.30000000000000004 -0.3333333333333333", "up -250 100",
-                           "frames 1", "notify pause", "notify resume"};
+        const Lines so_far{"frames 3",     "down -300 100", "move 0.30000000000000004 -0.3333333333333333",
+                           "up -250 100",  "frames 1",      "notify pause",
+                           "notify resume"};
         EXPECT_EQ(commands_in(temp.read("session.orvik")), so_far);
         recorder.on_step();
         recorder.on_step();
@@ -53,7 +53,8 @@ TEST(SessionRecorder, WritesTheSessionAsRunnerCommandsWhileItGoes) {
     const std::string text = temp.read("session.orvik");
     EXPECT_TRUE(text.starts_with("# A window session recorded by orvik --record.")) << text;
     const Lines commands = commands_in(text);
-    EXPECT_EQ(Lines(commands.begin() + 7, commands.end()), (Lines{"frames 2", "notify back", "frames 1", "notify quit"}));
+    EXPECT_EQ(Lines(commands.begin() + 7, commands.end()),
+              (Lines{"frames 2", "notify back", "frames 1", "notify quit"}));
 
     // The runner reads the finger's point back to the very same number.
     const ScriptParser::Result move = ScriptParser::parse(commands[2], 3);
@@ -83,8 +84,7 @@ TEST(SessionRecorder, SaysWhenItCannotWrite) {
         full.on_notification(Notification::Paused);
         full.on_notification(Notification::Resumed);
     }
-    EXPECT_EQ(log.lines(),
-              (Lines{"recording: cannot write /dev/full; the rest of the session is not recorded"}));
+    EXPECT_EQ(log.lines(), (Lines{"recording: cannot write /dev/full; the rest of the session is not recorded"}));
 }
 
 }  // namespace

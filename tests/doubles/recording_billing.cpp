@@ -30,10 +30,13 @@ void RecordingBilling::consume_purchase(const std::string& token) {
     calls_.push_back({"consume_purchase", with("token", token)});
 }
 
-void RecordingBilling::purchase(const std::string& product_id) { calls_.push_back({"purchase", with("id", product_id)}); }
+void RecordingBilling::purchase(const std::string& product_id) {
+    calls_.push_back({"purchase", with("id", product_id)});
+}
 
 int RecordingBilling::count(std::string_view kind) const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [kind](const RecordedCall& c) { return c.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(calls_.begin(), calls_.end(), [kind](const RecordedCall& c) { return c.kind == kind; }));
 }
 
 std::vector<std::string> RecordingBilling::consumed_tokens() const {

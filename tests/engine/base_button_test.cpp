@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/base_button.hpp"
 
+#include <gtest/gtest.h>
 #include <memory>
 
-#include "engine/base_button.hpp"
 #include "engine/node_3d.hpp"
 #include "engine/scene_tree.hpp"
 
@@ -68,7 +68,8 @@ TEST(BaseButton, AButtonShownUnderTheTapsIgnoresThemForItsGuardAndSwallowsThem) 
         double delay;
         int upper_presses;
     };
-    for (const Case c : {Case{0.35, 0.1, 0}, Case{0.35, 0.3, 0}, Case{0.35, 0.4, 1}, Case{0.0, 0.0, 1}, Case{1.0, 0.6, 0}}) {
+    for (const Case c :
+         {Case{0.35, 0.1, 0}, Case{0.35, 0.3, 0}, Case{0.35, 0.4, 1}, Case{0.0, 0.0, 1}, Case{1.0, 0.6, 0}}) {
         SCOPED_TRACE(testing::Message() << c.press_guard << " s guard, tap after " << c.delay << " s");
         ButtonScene s;
         s.upper.press_guard = c.press_guard;

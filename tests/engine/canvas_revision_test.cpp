@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 
@@ -37,7 +36,8 @@ Variant other_value(const SettingType& type, const Variant& value) {
     }
     case Kind::Color: {
         const Array& rgba = *value.as_array();
-        return Variant::new_array({rgba[0].as_real() / 2.0, rgba[1].as_real(), rgba[2].as_real(), rgba[3].as_real() / 4.0});
+        return Variant::new_array(
+            {rgba[0].as_real() / 2.0, rgba[1].as_real(), rgba[2].as_real(), rgba[3].as_real() / 4.0});
     }
     default: ADD_FAILURE() << "no other value for a " << type.describe(); return value;
     }
@@ -81,7 +81,12 @@ TEST(CanvasRevision, TheTreeAndTheDrawnStateOutsideTheSettingsMoveIt) {
         bool moves;
     } steps[] = {
         {"a node added", [&] { group.make_child<Sprite>("Picture"); }, true},
-        {"a node added to a node outside the tree", [&] { Node2D loose; loose.make_child<Sprite>("Picture"); }, false},
+        {"a node added to a node outside the tree",
+         [&] {
+             Node2D loose;
+             loose.make_child<Sprite>("Picture");
+         },
+         false},
         {"a node removed", [&] { group.remove_child(*group.find_child("Picture")); }, true},
         {"a node queued for freeing, before the frame ends", [&] { spare_holder.queue_free(); }, false},
         {"the frame ends and frees it", [&] { tree.step(0.0); }, true},
@@ -92,13 +97,26 @@ TEST(CanvasRevision, TheTreeAndTheDrawnStateOutsideTheSettingsMoveIt) {
         {"shown", [&] { group.show(); }, true},
         {"turned in radians", [&] { group.set_rotation(0.5); }, true},
         {"turned to the same angle", [&] { group.set_rotation(0.5); }, false},
-        {"placed in scene coordinates", [&] { button.set_global_position({40, 30}); }, true},
-        {"placed there again", [&] { button.set_global_position({40, 30}); }, false},
+        {"placed in scene coordinates",
+         [&] {
+             button.set_global_position({40, 30});
+         },
+         true},
+        {"placed there again",
+         [&] {
+             button.set_global_position({40, 30});
+         },
+         false},
         {"the button held down", [&] { press(InputEvent::Type::PointerDown); }, true},
         {"the pointer moved while held", [&] { press(InputEvent::Type::PointerMotion); }, false},
         {"the button disabled while held (it lets go)", [&] { button.set_disabled(true); }, true},
         {"released after it let go", [&] { press(InputEvent::Type::PointerUp); }, false},
-        {"enabled and held down", [&] { button.set_disabled(false); press(InputEvent::Type::PointerDown); }, true},
+        {"enabled and held down",
+         [&] {
+             button.set_disabled(false);
+             press(InputEvent::Type::PointerDown);
+         },
+         true},
         {"released", [&] { press(InputEvent::Type::PointerUp); }, true},
     };
     for (const auto& step : steps) {

@@ -85,15 +85,13 @@ protected:
             .signal("lit_up", &Lantern::lit_up)
             .signal("put_out", &Lantern::put_out)
             .method("light", &Lantern::light)
-            .method("dim_to", {MethodInfo::Arg::Number, MethodInfo::Arg::Bool}, [](Lantern&, const std::vector<Variant>&) {
-                return Variant();
-            });
+            .method("dim_to", {MethodInfo::Arg::Number, MethodInfo::Arg::Bool},
+                    [](Lantern&, const std::vector<Variant>&) { return Variant(); });
         registry.add<TallLantern>("TallLantern", "Lantern");
         registry.add<Fixture>("Fixture", "Node", false).setting("screws", &Fixture::screws);
         registry.add<Bracket>("Bracket", "Fixture");
-        registry.add<Shed>("Shed", "Node").method("open", {MethodInfo::Arg::Text}, [](Shed&, const std::vector<Variant>&) {
-            return Variant();
-        });
+        registry.add<Shed>("Shed", "Node")
+            .method("open", {MethodInfo::Arg::Text}, [](Shed&, const std::vector<Variant>&) { return Variant(); });
     }
     std::string markdown(const std::vector<std::string>& names) {
         const ClassReference reference = class_reference(registry, names);

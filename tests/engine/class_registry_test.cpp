@@ -1,8 +1,7 @@
 #include "engine/class_registry.hpp"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <numbers>
 
 #include "engine/engine_classes.hpp"
@@ -42,8 +41,8 @@ TEST_F(ClassRegistryTest, LookupsSearchTheClassAndThenItsBases) {
 
     std::vector<std::string> names;
     for (const SettingInfo* entry : registry.all_settings(info("Sprite"))) names.push_back(entry->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"visible", "modulate", "position", "rotation", "scale", "texture", "offset",
-                                               "centered", "flip_h", "flip_v"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"visible", "modulate", "position", "rotation", "scale", "texture",
+                                               "offset", "centered", "flip_h", "flip_v"}));
 }
 
 TEST_F(ClassRegistryTest, CreatesOnlyConcreteClassesThatKnowTheirOwnName) {
@@ -86,7 +85,8 @@ TEST_F(ClassRegistryTest, DescribesTypesForDesigners) {
     EXPECT_EQ(SettingType::of(Kind::Int).describe(), "integer");
     EXPECT_EQ(SettingType::list_of(SettingType::of(Kind::NodePath)).describe(), "list of node paths");
     EXPECT_EQ(SettingType::enumeration({"none", "tools"}).describe(), "one of none, tools");
-    EXPECT_EQ(SettingType::list_of(SettingType::list_of(SettingType::of(Kind::Int))).describe(), "list of lists of integers");
+    EXPECT_EQ(SettingType::list_of(SettingType::list_of(SettingType::of(Kind::Int))).describe(),
+              "list of lists of integers");
     // A message about a wrong colour says how to write one; the reference names the type only.
     EXPECT_EQ(SettingType::of(Kind::Color).describe(), "colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     EXPECT_EQ(SettingType::of(Kind::Color).name(), "colour");

@@ -1,7 +1,6 @@
 #include "engine/clock.hpp"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace orvik {
@@ -20,8 +19,8 @@ TEST(ClockTest, ManualClockMovesOnlyWhenTold) {
 
 TEST(ClockTest, ManualClockIgnoresBackwardAndNonFiniteSteps) {
     ManualClock clock;
-    for (const double step : {-1.0, std::numeric_limits<double>::quiet_NaN(),
-                              std::numeric_limits<double>::infinity()}) {
+    for (const double step :
+         {-1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         clock.advance(step);
         EXPECT_EQ(clock.now_seconds(), 0.0) << step;
     }

@@ -40,9 +40,10 @@ TEST_F(ContentCheckTest, ReportsReferencesThatReachNoNodeAndAcceptsThoseThatDo) 
       { "type": "TestWidget", "name": "Well", "settings": { "target": "/root/Yard/Bed" } },
       { "type": "TestWidget", "name": "Lost", "settings": { "target": "/root/Manager/Nothing" } }
     ] })");
-    EXPECT_EQ(check({"scenes/yard.json"}),
-              (std::vector<std::string>{"scenes/yard.json Bed: setting \"targets\" element 2: no node at \"../Shed\"",
-                                        "scenes/yard.json Lost: setting \"target\": no node at \"/root/Manager/Nothing\""}));
+    EXPECT_EQ(
+        check({"scenes/yard.json"}),
+        (std::vector<std::string>{"scenes/yard.json Bed: setting \"targets\" element 2: no node at \"../Shed\"",
+                                  "scenes/yard.json Lost: setting \"target\": no node at \"/root/Manager/Nothing\""}));
     // The scene is taken out again; the services stay.
     ASSERT_EQ(tree.root().child_count(), 1u);
     EXPECT_EQ(tree.root().child(0)->name(), "Manager");

@@ -1,13 +1,12 @@
 #include "engine/files.hpp"
 
-#include <gtest/gtest.h>
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
+#include <sys/resource.h>
 
 #include "engine/log.hpp"
 #include "tests/support/scoped_env.hpp"
@@ -67,8 +66,8 @@ TEST_F(FilesTest, AFailureIsAResultWithTheLineThatTellsIt) {
     const Case cases[] = {
         {"a missing file read", [&] { return as_result(files_.read_text("none.save")); },
          "Files: cannot read {data}/none.save: No such file or directory"},
-        {"a write into a missing folder makes it", [&] { return as_result(files_.write_line("new/folder/a.save", "1")); },
-         ""},
+        {"a write into a missing folder makes it",
+         [&] { return as_result(files_.write_line("new/folder/a.save", "1")); }, ""},
         {"a write into a folder that cannot be made",
          [&] { return as_result(files_.write_line("plain_file/a.save", "1")); },
          "Files: cannot write {data}/plain_file/a.save: Not a directory"},
@@ -106,7 +105,8 @@ TEST_F(FilesTest, AFolderThatCannotBeSyncedIsANoteOfAWrittenFile) {
     files_.fail_step(4);  // the write, the file's sync, the rename, then the folder's sync
     const FileResult<Files::Notes> written = files_.write_line("a.save", "1");
     ASSERT_TRUE(written);
-    const std::vector<std::string> note{"Files: cannot sync folder " + (temp_ / "data").string() + ": Input/output error"};
+    const std::vector<std::string> note{"Files: cannot sync folder " + (temp_ / "data").string() +
+                                        ": Input/output error"};
     EXPECT_EQ(*written, note);
     EXPECT_EQ(Files::lines_of(written), note);
     EXPECT_EQ(temp_.read("data/a.save"), "1\n");
@@ -155,7 +155,8 @@ TEST_F(FilesTest, WritesSeveralFilesThenSyncsEachFolderOnce) {
 
     ASSERT_EQ(written.files.size(), 5u);
     ASSERT_FALSE(written.files[1]);
-    EXPECT_TRUE(written.files[1].fault().starts_with("Files: cannot write " + (temp_ / "data/plain_file/x.save").string()))
+    EXPECT_TRUE(
+        written.files[1].fault().starts_with("Files: cannot write " + (temp_ / "data/plain_file/x.save").string()))
         << written.files[1].fault();
     for (size_t i : {0u, 2u, 3u, 4u}) EXPECT_TRUE(written.files[i]) << i;
     EXPECT_FALSE(written.all_written());
@@ -177,7 +178,8 @@ TEST_F(FilesTest, ADiskThatFillsUpMidWriteKeepsTheOldFile) {
     files_.fail_step(1);  // the write of the text stops halfway with the disk full
     const FileResult<Files::Notes> written = files_.write_line("item_data.save", std::string(1000, 'x'));
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.fault(), "Files: cannot write " + (temp_ / "data/item_data.save").string() + ": No space left on device");
+    EXPECT_EQ(written.fault(),
+              "Files: cannot write " + (temp_ / "data/item_data.save").string() + ": No space left on device");
     EXPECT_EQ(temp_.read("data/item_data.save"), "old save\n");
     EXPECT_EQ(names_in(temp_ / "data"), std::vector<std::string>{"item_data.save"});
 }
@@ -195,7 +197,8 @@ TEST_F(FilesTest, TheStartFinishesAWholeRecordAndDropsAnyOther) {
         {"whole, nothing renamed yet", whole, "new a\n", "new b\n", "Files: finished the interrupted save "},
         {"cut short", "orvik replace\na.save.tmp1-2\nb.save.tmp1-3\n", "old a\n", "old b\n",
          "Files: dropped the unfinished save "},
-        {"torn mid-line", "orvik replace\na.save.tmp1-2\nb.sa", "old a\n", "old b\n", "Files: dropped the unfinished save "},
+        {"torn mid-line", "orvik replace\na.save.tmp1-2\nb.sa", "old a\n", "old b\n",
+         "Files: dropped the unfinished save "},
         {"names a file that is no temp file", "orvik replace\na.save\nend\n", "old a\n", "old b\n",
          "Files: dropped the unfinished save "},
         {"names a file outside the folder", "orvik replace\n../a.save.tmp1-2\nend\n", "old a\n", "old b\n",
@@ -214,8 +217,9 @@ TEST_F(FilesTest, TheStartFinishesAWholeRecordAndDropsAnyOther) {
         EXPECT_EQ(temp_.read("data/a.save"), c.a_after) << c.name;
         EXPECT_EQ(temp_.read("data/b.save"), c.b_after) << c.name;
         EXPECT_EQ(names_in(temp_ / "data"), (std::vector<std::string>{"a.save", "b.save"})) << c.name;
-        EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const std::string& line) { return line.starts_with(c.logged); }))
-            << c.name;
+        EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const std::string& line) {
+            return line.starts_with(c.logged);
+        })) << c.name;
         EXPECT_EQ(temp_.read("a.save.tmp1-2"), "outside\n") << c.name;
     }
 

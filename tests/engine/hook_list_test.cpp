@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <utility>
@@ -84,36 +83,65 @@ TEST(HookList, FrameWorkRunsInTreeOrderThroughChangesMadeDuringTheFrame) {
         Order first;
         Order second;
     } cases[] = {
-        {"a child of the running node runs after its present children", &Workshop::b,
-         [](Workshop& w) { w.add(*w.b, "F"); }, {"A", "B", "C", "F", "D", "E"}, {"A", "B", "C", "F", "D", "E"}},
-        {"a child of a parent still being walked runs this frame", &Workshop::d,
-         [](Workshop& w) { w.add(*w.a, "G"); }, {"A", "B", "C", "D", "G", "E"}, {"A", "B", "C", "D", "G", "E"}},
-        {"a child of a node already walked waits for the next frame", &Workshop::d,
-         [](Workshop& w) { w.add(*w.b, "H"); }, {"A", "B", "C", "D", "E"}, {"A", "B", "C", "H", "D", "E"}},
-        {"a later node queued for freeing is skipped", &Workshop::b, [](Workshop& w) { w.d->queue_free(); },
-         {"A", "B", "C", "E"}, {"A", "B", "C", "E"}},
-        {"a node that queues itself still walks its children this frame", &Workshop::b,
-         [](Workshop& w) { w.b->queue_free(); }, {"A", "B", "C", "D", "E"}, {"A", "D", "E"}},
-        {"a root queued for freeing, which nothing can free, ends every later frame's work", &Workshop::b,
-         [](Workshop& w) { w.tree.root().queue_free(); }, {"A", "B", "C", "D", "E"}, {}},
-        {"a screen switched to comes in at the end of the frame and works from the next", &Workshop::b,
-         [](Workshop& w) { w.tree.change_scene(std::make_unique<Worker>("S", w.log)); }, {"A", "B", "C", "D", "E"},
+        {"a child of the running node runs after its present children",
+         &Workshop::b,
+         [](Workshop& w) { w.add(*w.b, "F"); },
+         {"A", "B", "C", "F", "D", "E"},
+         {"A", "B", "C", "F", "D", "E"}},
+        {"a child of a parent still being walked runs this frame",
+         &Workshop::d,
+         [](Workshop& w) { w.add(*w.a, "G"); },
+         {"A", "B", "C", "D", "G", "E"},
+         {"A", "B", "C", "D", "G", "E"}},
+        {"a child of a node already walked waits for the next frame",
+         &Workshop::d,
+         [](Workshop& w) { w.add(*w.b, "H"); },
+         {"A", "B", "C", "D", "E"},
+         {"A", "B", "C", "H", "D", "E"}},
+        {"a later node queued for freeing is skipped",
+         &Workshop::b,
+         [](Workshop& w) { w.d->queue_free(); },
+         {"A", "B", "C", "E"},
+         {"A", "B", "C", "E"}},
+        {"a node that queues itself still walks its children this frame",
+         &Workshop::b,
+         [](Workshop& w) { w.b->queue_free(); },
+         {"A", "B", "C", "D", "E"},
+         {"A", "D", "E"}},
+        {"a root queued for freeing, which nothing can free, ends every later frame's work",
+         &Workshop::b,
+         [](Workshop& w) { w.tree.root().queue_free(); },
+         {"A", "B", "C", "D", "E"},
+         {}},
+        {"a screen switched to comes in at the end of the frame and works from the next",
+         &Workshop::b,
+         [](Workshop& w) { w.tree.change_scene(std::make_unique<Worker>("S", w.log)); },
+         {"A", "B", "C", "D", "E"},
          {"A", "B", "C", "D", "E", "S"}},
-        {"a node moved ahead of the walk runs again there", &Workshop::d,
-         [](Workshop& w) { w.e->add_child(w.b->remove_child(*w.c)); }, {"A", "B", "C", "D", "E", "C"},
+        {"a node moved ahead of the walk runs again there",
+         &Workshop::d,
+         [](Workshop& w) { w.e->add_child(w.b->remove_child(*w.c)); },
+         {"A", "B", "C", "D", "E", "C"},
          {"A", "B", "D", "E", "C"}},
-        {"the running node moved ahead of the walk runs again there", &Workshop::c,
-         [](Workshop& w) { w.a->add_child(w.b->remove_child(*w.c)); }, {"A", "B", "C", "D", "C", "E"},
+        {"the running node moved ahead of the walk runs again there",
+         &Workshop::c,
+         [](Workshop& w) { w.a->add_child(w.b->remove_child(*w.c)); },
+         {"A", "B", "C", "D", "C", "E"},
          {"A", "B", "D", "C", "E"}},
-        {"the subtree of the running node taken out stops, and the walk goes on after it", &Workshop::b,
-         [](Workshop& w) { w.tree.free_at_frame_end(w.tree.root().remove_child(*w.a)); }, {"A", "B", "E"}, {"E"}},
-        {"the running node and an earlier sibling taken out leave the next node its turn", &Workshop::d,
+        {"the subtree of the running node taken out stops, and the walk goes on after it",
+         &Workshop::b,
+         [](Workshop& w) { w.tree.free_at_frame_end(w.tree.root().remove_child(*w.a)); },
+         {"A", "B", "E"},
+         {"E"}},
+        {"the running node and an earlier sibling taken out leave the next node its turn",
+         &Workshop::d,
          [](Workshop& w) {
              w.add(*w.a, "I");
              w.tree.free_at_frame_end(w.a->remove_child(*w.d));
              w.tree.free_at_frame_end(w.a->remove_child(*w.b));
          },
-         {"A", "B", "C", "D", "I", "E"}, {"A", "I", "E"}},
+         {"A", "B", "C", "D", "I", "E"},
+         {"A", "I", "E"}},
     };
     for (const auto& c : cases) {
         Workshop w;
@@ -181,7 +209,8 @@ TEST(HookList, AFrameSteppedFromInsideAFrameIsSkippedWithALogLine) {
     LogCapture log;
     w.b->once = [&] { w.tree.step(0.1); };
     EXPECT_EQ(w.frame(), (Order{"A", "B", "C", "D", "E"}));
-    EXPECT_TRUE(log.contains("SceneTree: a frame stepped from inside a frame")) << (log.lines().empty() ? "" : log.lines().front());
+    EXPECT_TRUE(log.contains("SceneTree: a frame stepped from inside a frame"))
+        << (log.lines().empty() ? "" : log.lines().front());
     EXPECT_EQ(w.frame(), (Order{"A", "B", "C", "D", "E"}));
 }
 

@@ -1,7 +1,6 @@
 #include "engine/image_size.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/log.hpp"

@@ -1,8 +1,7 @@
 #include "engine/json_file.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 
 #include "engine/files.hpp"

@@ -1,8 +1,7 @@
 #include "engine/json.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "engine/log.hpp"
@@ -85,7 +84,10 @@ TEST(JsonWrite, EscapesTextAndKeys) {
         {"\x1f\x7f", "\"\\u001f\x7f\""},
         {"zażółć Привет 🪓", "\"zażółć Привет 🪓\""},
         // Broken UTF-8 would make the whole file unreadable; it is replaced.
-        {"bad\xff" "byte", "\"bad\xEF\xBF\xBD" "byte\""},
+        {"bad\xff"
+         "byte",
+         "\"bad\xEF\xBF\xBD"
+         "byte\""},
         {"cut\xE2\x82", "\"cut\xEF\xBF\xBD\xEF\xBF\xBD\""},
         {"surrogate\xED\xA0\x80", "\"surrogate\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
     };
@@ -137,10 +139,12 @@ TEST(JsonRead, ReadsFirstLineOnly) {
 }
 
 TEST(JsonRead, NumbersArriveAsReals) {
-    auto value = parse_json(R"([5,-3,0,2.5,1e2,18446744073709551615,-9223372036854775808,123456789012345678901234567890])");
+    auto value =
+        parse_json(R"([5,-3,0,2.5,1e2,18446744073709551615,-9223372036854775808,123456789012345678901234567890])");
     ASSERT_TRUE(value);
     const Array& items = *value->as_array();
-    const double expected[] = {5, -3, 0, 2.5, 100, 18446744073709551615.0, -9223372036854775808.0, 123456789012345678901234567890.0};
+    const double expected[] = {
+        5, -3, 0, 2.5, 100, 18446744073709551615.0, -9223372036854775808.0, 123456789012345678901234567890.0};
     ASSERT_EQ(items.size(), std::size(expected));
     for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_TRUE(items[i].is_real()) << i;
@@ -157,21 +161,8 @@ TEST(JsonRead, DuplicateKeyReplacesInFirstPosition) {
 
 TEST(JsonRead, RejectsInvalidText) {
     const char* cases[] = {
-        "",
-        "   ",
-        "garbage",
-        "{\"a\":1} trailing",
-        "{\"a\":1}}",
-        "[1,2",
-        "{\"a\" 1}",
-        "{'a':1}",
-        "[1,]",
-        "01",
-        "1e999",
-        "\"unterminated",
-        "\"bad\xff\"",
-        "[1] // comment",
-        "{\"a\":NaN}",
+        "",     "   ", "garbage", "{\"a\":1} trailing", "{\"a\":1}}",  "[1,2",           "{\"a\" 1}",   "{'a':1}",
+        "[1,]", "01",  "1e999",   "\"unterminated",     "\"bad\xff\"", "[1] // comment", "{\"a\":NaN}",
     };
     for (const char* text : cases) {
         JsonError error;

@@ -1,7 +1,6 @@
 #include "engine/log.hpp"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace orvik {

@@ -73,8 +73,8 @@ TEST_F(NodePathListTest, ResolvesOneHandlePerPathAndTellsThePathsThatReachNoNode
     EXPECT_EQ(names(list), (std::vector<std::string>{"B", "-", "-", "A"}));
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Watcher /root/Scene/Watcher: watched: no node at ../Gone"}));
 
-    list.keep_only(watcher, "watched", [](const Node& node) { return dynamic_cast<const Node2D*>(&node); },
-                   "is not drawn");
+    list.keep_only(
+        watcher, "watched", [](const Node& node) { return dynamic_cast<const Node2D*>(&node); }, "is not drawn");
     EXPECT_EQ(names(list), (std::vector<std::string>{"-", "-", "-", "A"}));
     EXPECT_EQ(log.lines().back(), "Watcher /root/Scene/Watcher: watched: ../B is not drawn");
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/node.hpp"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "engine/node.hpp"
 #include "engine/node_3d.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"

@@ -1,14 +1,12 @@
 #include "engine/os.hpp"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <thread>
-
 #include <unistd.h>
 
 #include "engine/log.hpp"

@@ -1,9 +1,8 @@
 #include "engine/random.hpp"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <set>
 #include <vector>

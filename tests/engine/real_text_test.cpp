@@ -1,11 +1,10 @@
 #include "engine/real_text.hpp"
 
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 
@@ -92,14 +91,17 @@ TEST(RealText, MatchesTheStandardLibraryAndReadsBack) {
 
 TEST(RealText, ReadsWholeWordsOfDecimalNotation) {
     const std::pair<const char*, double> taken[] = {
-        {"5", 5.0},          {"-5", -5.0},     {"0.25", 0.25},     {"5.", 5.0},   {".5", 0.5},
-        {"-.5", -0.5},       {"1.5e+3", 1500}, {"1.5E3", 1500},    {"2e-2", 0.02}, {"007", 7.0},
-        {"1e-310", 1e-310},  {"0e-999", 0.0},  {"0.1", 0.1},
-        {"99999999999999991611392", 1e23},
+        {"5", 5.0},         {"-5", -5.0},
+        {"0.25", 0.25},     {"5.", 5.0},
+        {".5", 0.5},        {"-.5", -0.5},
+        {"1.5e+3", 1500},   {"1.5E3", 1500},
+        {"2e-2", 0.02},     {"007", 7.0},
+        {"1e-310", 1e-310}, {"0e-999", 0.0},
+        {"0.1", 0.1},       {"99999999999999991611392", 1e23},
     };
     for (const auto& [word, value] : taken) EXPECT_EQ(read_real(word), value) << word;
 
-    const char* refused[] = {"",   "-",   ".",    "+1",   " 1",   "1 ",   "1e",   "1e+", "e5",    "0x10",
+    const char* refused[] = {"",    "-",   ".",    "+1",    " 1",     "1 ",     "1e",  "1e+",   "e5", "0x10",
                              "inf", "nan", "-inf", "1e400", "-1e400", "1e-400", "1,5", "1.2.3", "5-", "12abc"};
     for (const char* word : refused) EXPECT_EQ(read_real(word), std::nullopt) << word;
 }

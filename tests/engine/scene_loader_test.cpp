@@ -211,7 +211,8 @@ TEST_F(SceneLoaderTest, InstancesApplyOverridesGroupsAndAppendedChildren) {
     std::vector<ContentError> errors;
     std::unique_ptr<Node> board = loader.instantiate("scenes/board.json", &errors);
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(texts(errors), (std::vector<std::string>{"scenes/board.json Third: unknown setting \"nothing\" for TestWidget"}));
+    EXPECT_EQ(texts(errors),
+              (std::vector<std::string>{"scenes/board.json Third: unknown setting \"nothing\" for TestWidget"}));
 
     auto* first = board->get_node_as<TestWidget>("First");
     auto* second = board->get_node_as<TestWidget>("Tile");
@@ -240,21 +241,25 @@ TEST_F(SceneLoaderTest, InstancesApplyOverridesGroupsAndAppendedChildren) {
 }
 
 TEST_F(SceneLoaderTest, InstancingCyclesAreReportedNotFollowed) {
-    content.write("scenes/a.json", R"({ "type": "Node", "name": "A", "children": [ { "instance": "scenes/b.json" } ] })");
-    content.write("scenes/b.json", R"({ "type": "Node", "name": "B", "children": [ { "instance": "scenes/./a.json" } ] })");
-    content.write("scenes/self.json", R"({ "type": "Node", "children": [ { "instance": "scenes/self.json", "name": "Me" } ] })");
+    content.write("scenes/a.json",
+                  R"({ "type": "Node", "name": "A", "children": [ { "instance": "scenes/b.json" } ] })");
+    content.write("scenes/b.json",
+                  R"({ "type": "Node", "name": "B", "children": [ { "instance": "scenes/./a.json" } ] })");
+    content.write("scenes/self.json",
+                  R"({ "type": "Node", "children": [ { "instance": "scenes/self.json", "name": "Me" } ] })");
     std::vector<ContentError> errors;
     std::unique_ptr<Node> a = loader.instantiate("scenes/a.json", &errors);
     ASSERT_NE(a, nullptr);
     EXPECT_NE(a->get_node("B/a"), nullptr);  // the looping instance stands as a plain node
     std::unique_ptr<Node> self = loader.instantiate("scenes/self.json", &errors);
     ASSERT_NE(self, nullptr);
-    EXPECT_EQ(texts(errors), (std::vector<std::string>{
-                                 "scenes/b.json a: cannot instance \"scenes/./a.json\": instancing cycle: scenes/a.json -> "
-                                 "scenes/b.json -> scenes/a.json",
-                                 "scenes/self.json Me: cannot instance \"scenes/self.json\": instancing cycle: "
-                                 "scenes/self.json -> scenes/self.json",
-                             }));
+    EXPECT_EQ(texts(errors),
+              (std::vector<std::string>{
+                  "scenes/b.json a: cannot instance \"scenes/./a.json\": instancing cycle: scenes/a.json -> "
+                  "scenes/b.json -> scenes/a.json",
+                  "scenes/self.json Me: cannot instance \"scenes/self.json\": instancing cycle: "
+                  "scenes/self.json -> scenes/self.json",
+              }));
 }
 
 TEST_F(SceneLoaderTest, ConnectionsCallTheMethodWhileTheReceiverLives) {
@@ -280,15 +285,16 @@ TEST_F(SceneLoaderTest, ConnectionsCallTheMethodWhileTheReceiverLives) {
     std::vector<ContentError> errors;
     std::unique_ptr<Node> scene = loader.instantiate("scenes/wired.json", &errors);
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(texts(errors), (std::vector<std::string>{
-                                 "scenes/wired.json .: connection Gone pressed -> Counter poke: no node at \"Gone\"",
-                                 "scenes/wired.json .: connection Go tapped -> Counter poke: Button has no signal \"tapped\"",
-                                 "scenes/wired.json .: connection Go pressed -> Counter explode: TestWidget has no method \"explode\"",
-                                 "scenes/wired.json .: connection Go pressed -> Counter say: method \"say\" takes arguments, "
-                                 "which a connection cannot give",
-                                 "scenes/wired.json .: connection Go pressed -> /root/Manager save: no node at \"/root/Manager\"",
-                                 "scenes/wired.json .: connection: \"to\" must be a non-empty text",
-                             }));
+    EXPECT_EQ(texts(errors),
+              (std::vector<std::string>{
+                  "scenes/wired.json .: connection Gone pressed -> Counter poke: no node at \"Gone\"",
+                  "scenes/wired.json .: connection Go tapped -> Counter poke: Button has no signal \"tapped\"",
+                  "scenes/wired.json .: connection Go pressed -> Counter explode: TestWidget has no method \"explode\"",
+                  "scenes/wired.json .: connection Go pressed -> Counter say: method \"say\" takes arguments, "
+                  "which a connection cannot give",
+                  "scenes/wired.json .: connection Go pressed -> /root/Manager save: no node at \"/root/Manager\"",
+                  "scenes/wired.json .: connection: \"to\" must be a non-empty text",
+              }));
 
     SceneTree tree;
     Node& wired = tree.root().add_child(std::move(scene));
@@ -305,7 +311,7 @@ TEST_F(SceneLoaderTest, ConnectionsCallTheMethodWhileTheReceiverLives) {
 
     counter.queue_free();
     tree.step(0.0);
-    go.pressed.emit();  // the freed receiver is not called (the sanitizer would see it)
+    go.pressed.emit();                             // the freed receiver is not called (the sanitizer would see it)
     EXPECT_EQ(go.pressed.connection_count(), 1u);  // only the timer's start is left
 }
 

@@ -1,8 +1,7 @@
 #include "engine/scene_of.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "engine/class_registry.hpp"
 #include "engine/engine_classes.hpp"

@@ -1,7 +1,8 @@
+#include "engine/signal.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/node.hpp"
-#include "engine/signal.hpp"
 
 namespace orvik {
 namespace {

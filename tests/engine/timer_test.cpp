@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/timer.hpp"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "engine/scene_tree.hpp"
-#include "engine/timer.hpp"
 
 namespace orvik {
 namespace {

@@ -1,10 +1,8 @@
 #include "engine/translation.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "engine/log.hpp"
@@ -96,10 +94,11 @@ TEST(TranslationTest, ReadsQuotedFieldsBomCrlfAndBlankLines) {
 TEST(TranslationTest, LaterFilesMergeIntoEarlierOnes) {
     Translation translation;
     ASSERT_TRUE(translation.load_csv_text(ui_csv, "ui.csv"));
-    ASSERT_TRUE(translation.load_csv_text("keys,ru,pl,en\n"
-                                          "KEY_KUP,Купить,,Purchase\n"
-                                          "KEY_NEW,Новый,Nowy,New\n",
-                                          "more.csv"));
+    ASSERT_TRUE(
+        translation.load_csv_text("keys,ru,pl,en\n"
+                                  "KEY_KUP,Купить,,Purchase\n"
+                                  "KEY_NEW,Новый,Nowy,New\n",
+                                  "more.csv"));
     EXPECT_EQ(translation.locales(), (std::vector<std::string>{"en", "pl", "de", "ru"}));
     EXPECT_EQ(translation.tr("KEY_KUP"), "Purchase");
     translation.set_locale("pl");
@@ -133,11 +132,20 @@ TEST(TranslationTest, MalformedRowsAreReportedAndSkipped) {
         const char* log;
     };
     const Case cases[] = {
-        {"too_many.csv", "keys,en\nA,a\nB,b,stray\nC,c\n", {"A", "C"}, {"B"},
+        {"too_many.csv",
+         "keys,en\nA,a\nB,b,stray\nC,c\n",
+         {"A", "C"},
+         {"B"},
          "Translation: too_many.csv:3: row has 3 fields but the header has 2; row skipped"},
-        {"lines.csv", "keys,en\nA,\"two\nlines\"\nB,\"x\",\"y\"\nC,c\n", {"A", "C"}, {"B"},
+        {"lines.csv",
+         "keys,en\nA,\"two\nlines\"\nB,\"x\",\"y\"\nC,c\n",
+         {"A", "C"},
+         {"B"},
          "Translation: lines.csv:4: row has 3 fields"},
-        {"unterminated.csv", "keys,en\nA,a\nB,\"open\nC,c\n", {"A"}, {"B", "C"},
+        {"unterminated.csv",
+         "keys,en\nA,a\nB,\"open\nC,c\n",
+         {"A"},
+         {"B", "C"},
          "Translation: unterminated.csv:3: a quoted text is never closed"},
         {"no_key.csv", "keys,en\n,orphan\nA,a\n", {"A"}, {}, "Translation: no_key.csv:2: row has no key"},
         {"header.csv", "id,en\nA,a\n", {}, {"A", "id"}, "Translation: header.csv:1: the first column must be"},

@@ -1,8 +1,7 @@
 #include "engine/variant.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 
@@ -52,8 +51,10 @@ TEST(VariantDictionary, LargeDictionaryIndexMatchesPlainList) {
         if (action < 60) {
             d.set(key, int64_t{step});
             const long at = model_find(key);
-            if (at >= 0) model[static_cast<size_t>(at)].second = step;
-            else model.emplace_back(key, step);
+            if (at >= 0)
+                model[static_cast<size_t>(at)].second = step;
+            else
+                model.emplace_back(key, step);
         } else if (action < 98) {
             const long at = model_find(key);
             ASSERT_EQ(d.erase(key), at >= 0) << key;
@@ -166,15 +167,9 @@ TEST(VariantValue, Conversions) {
         double as_real;
     };
     const Case cases[] = {
-        {Variant(7), 7, 7.0},
-        {Variant(2.9), 2, 2.9},
-        {Variant(-2.9), -2, -2.9},
-        {Variant(1e300), max, 1e300},
-        {Variant(-1e300), min, -1e300},
-        {Variant(std::nan("")), -1, std::nan("")},
-        {Variant("12"), -1, -1.0},
-        {Variant(true), -1, -1.0},
-        {Variant(), -1, -1.0},
+        {Variant(7), 7, 7.0},         {Variant(2.9), 2, 2.9},         {Variant(-2.9), -2, -2.9},
+        {Variant(1e300), max, 1e300}, {Variant(-1e300), min, -1e300}, {Variant(std::nan("")), -1, std::nan("")},
+        {Variant("12"), -1, -1.0},    {Variant(true), -1, -1.0},      {Variant(), -1, -1.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.value.as_int(-1), c.as_int) << c.value.to_text();

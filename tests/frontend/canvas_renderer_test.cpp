@@ -1,9 +1,8 @@
 #include "frontend/canvas_renderer.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "engine/button.hpp"
@@ -68,8 +67,16 @@ TEST_F(CanvasRendererTest, ALabelIsRasterisedAgainOnlyWhenWhatItShowsChanges) {
     } steps[] = {
         {"nothing", [] {}, 1},
         {"the same text again", [&] { label.set_text(std::string("1") + "2"); }, 1},
-        {"a colour (applied when drawing)", [&] { label.set_font_color({1, 0, 0, 1}); }, 1},
-        {"a position", [&] { label.set_position({100, 50}); }, 1},
+        {"a colour (applied when drawing)",
+         [&] {
+             label.set_font_color({1, 0, 0, 1});
+         },
+         1},
+        {"a position",
+         [&] {
+             label.set_position({100, 50});
+         },
+         1},
         {"the text", [&] { label.set_text("13"); }, 2},
         {"the size", [&] { label.set_font_size(40); }, 3},
         {"an outline", [&] { label.set_outline_size(2); }, 4},
@@ -146,10 +153,16 @@ TEST_F(CanvasRendererTest, KnowsWhenItsLastPictureNoLongerShowsTheTree) {
         {"a node added", [&] { scene->make_child<Node2D>("Group"); }, false},
         {"a new language", [&] { translation.set_locale("pl"); }, false},
         {"the same language again", [&] { translation.set_locale("pl"); }, true},
-        {"another translation", [&] { tree.set_services(EngineServices{nullptr, &other_translation}); }, false},
+        {"another translation",
+         [&] {
+             tree.set_services(EngineServices{nullptr, &other_translation});
+         },
+         false},
         {"a key pressed", [&] { renderer.note_event(window_event(SDL_KEYDOWN)); }, true},
-        {"the window exposed", [&] { renderer.note_event(window_event(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED)); }, false},
-        {"the window resized", [&] { renderer.note_event(window_event(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED)); }, false},
+        {"the window exposed", [&] { renderer.note_event(window_event(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED)); },
+         false},
+        {"the window resized",
+         [&] { renderer.note_event(window_event(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED)); }, false},
         {"the render targets lost", [&] { renderer.note_event(window_event(SDL_RENDER_TARGETS_RESET)); }, false},
         {"a new pixel scale", [&] { SDL_RenderSetScale(window.renderer(), 1.5f, 1.5f); }, false},
         {"another tree", [&] { drawn_tree = &other_tree; }, false},
@@ -198,7 +211,7 @@ TEST_F(CanvasRendererTest, DrawsAtSceneCoordinatesWithTheOriginInTheCentre) {
     group.set_position({200, -100});
     Sprite& picture = group.make_child<Sprite>("Picture");
     picture.set_texture("images/ui/background.png");  // opaque everywhere
-    picture.set_scale({0.05, 0.05});                   // 64 x 36, centred on (200, -100)
+    picture.set_scale({0.05, 0.05});                  // 64 x 36, centred on (200, -100)
     Sprite& faded = scene->make_child<Sprite>("Faded");
     faded.set_texture("images/ui/background.png");
     faded.set_position({-300, 200});

@@ -1,7 +1,6 @@
 #include "frontend/fixed_steps.hpp"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace orvik {
@@ -27,8 +26,7 @@ TEST(FixedSteps, CountsWholeStepsOfRealTime) {
         {"a 60 Hz display takes one a frame", {kStep, 2 * kStep, 3 * kStep, 4 * kStep}, {1, 1, 1, 1}},
         {"a 30 Hz display takes two a frame", {2 * kStep, 4 * kStep, 6 * kStep}, {2, 2, 2}},
         {"a fraction carries over to the next frame", {1.5 * kStep, 2.5 * kStep, 3.0 * kStep}, {1, 1, 1}},
-        {"a stall catches up five steps and drops the rest", {kStep, 2.0, 2.0 + kStep, 2.0 + 2 * kStep},
-         {1, 5, 1, 1}},
+        {"a stall catches up five steps and drops the rest", {kStep, 2.0, 2.0 + kStep, 2.0 + 2 * kStep}, {1, 5, 1, 1}},
         {"a clock that goes back takes none", {3 * kStep, kStep, 4 * kStep}, {3, 0, 1}},
     };
     for (const auto& c : cases) EXPECT_EQ(steps_at(c.readings), c.steps) << c.name;

@@ -1,7 +1,6 @@
 #include "frontend/input_mapper.hpp"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "frontend/sdl_library.hpp"

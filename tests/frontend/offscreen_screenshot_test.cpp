@@ -1,12 +1,10 @@
 #include "frontend/offscreen_screenshot.hpp"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <set>
 #include <sstream>
 #include <vector>
-
-#include <SDL_image.h>
 
 #include "app/app.hpp"
 #include "app/headless_runner.hpp"
@@ -37,7 +35,8 @@ TEST(OffscreenScreenshot, TheRunnerPhotographsTheFirstScreen) {
     ASSERT_TRUE(pixels);
     std::set<uint32_t> colours;
     for (int y = 0; y < pixels->h; y += 8) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < pixels->w; x += 8) colours.insert(row[x]);
     }
     EXPECT_GT(colours.size(), 100u) << "the screenshot is nearly one colour";
@@ -54,7 +53,8 @@ TEST(OffscreenScreenshot, AFileThatCannotBeWrittenIsAScriptError) {
     for (const std::filesystem::path& file : files) {
         std::istringstream script("screenshot \"" + file.string() + "\"\n");
         std::ostringstream answers;
-        EXPECT_EQ(HeadlessRunner(app.tree(), app.registry(), answers).run(script), HeadlessRunner::kScriptError) << file;
+        EXPECT_EQ(HeadlessRunner(app.tree(), app.registry(), answers).run(script), HeadlessRunner::kScriptError)
+            << file;
         EXPECT_NE(answers.str().find("line 1: error: screenshot: cannot write " + file.string()), std::string::npos)
             << answers.str();
     }

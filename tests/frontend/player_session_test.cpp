@@ -1,7 +1,6 @@
 #include "frontend/player_session.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

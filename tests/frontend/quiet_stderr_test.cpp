@@ -1,12 +1,10 @@
 #include "frontend/quiet_stderr.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <iostream>
+#include <unistd.h>
 
 #include "tests/support/temp_dir.hpp"
 

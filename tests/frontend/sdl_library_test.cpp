@@ -11,8 +11,8 @@ TEST(SdlLibrary, OnlyDriversThatShowWindowsCountAsADisplay) {
     const struct {
         const char* driver;
         bool shows;
-    } cases[] = {{"x11", true},      {"wayland", true}, {"KMSDRM", true}, {"windows", true}, {"offscreen", false},
-                 {"dummy", false}, {"evdev", false},  {"", false}};
+    } cases[] = {{"x11", true},        {"wayland", true}, {"KMSDRM", true}, {"windows", true},
+                 {"offscreen", false}, {"dummy", false},  {"evdev", false}, {"", false}};
     for (const auto& c : cases) EXPECT_EQ(SdlLibrary::shows_windows(c.driver), c.shows) << c.driver;
 }
 

@@ -1,7 +1,6 @@
 #include "plugins/desktop_games_service.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -50,10 +49,9 @@ TEST_F(DesktopGamesServiceTest, LogsEverySubmissionAndKeepsTheBestScorePerLeader
     service.submit_score("board_corn", -3);
     service.submit_score("board_coin", 80);
     service.submit_score("board_coin", 150);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"GooglePlayGames: submit board_coin 120",
-                                                     "GooglePlayGames: submit board_corn -3",
-                                                     "GooglePlayGames: submit board_coin 80",
-                                                     "GooglePlayGames: submit board_coin 150"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "GooglePlayGames: submit board_coin 120", "GooglePlayGames: submit board_corn -3",
+                               "GooglePlayGames: submit board_coin 80", "GooglePlayGames: submit board_coin 150"}));
     EXPECT_EQ(service.best_score("board_coin"), 150);
     EXPECT_EQ(service.best_score("board_corn"), -3);
     EXPECT_EQ(service.best_score("board_fish"), std::nullopt);
@@ -104,7 +102,8 @@ TEST_F(DesktopGamesServiceTest, WithoutScoresThePanelSaysSoAndWithoutAScreenNoth
 class DesktopSavedGames : public DesktopGamesServiceTest {
 protected:
     DesktopSavedGames() {
-        service.sign_in_succeeded.connect([this](const std::string& account) { answers.push_back("signed in " + account); });
+        service.sign_in_succeeded.connect(
+            [this](const std::string& account) { answers.push_back("signed in " + account); });
         service.game_saved.connect([this] { answers.emplace_back("saved"); });
         service.game_save_failed.connect([this] { answers.emplace_back("save failed"); });
         service.game_loaded.connect([this](const std::string& content) { answers.push_back("loaded " + content); });

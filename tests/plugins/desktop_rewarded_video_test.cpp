@@ -1,8 +1,7 @@
 #include "plugins/desktop_rewarded_video.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,7 +99,8 @@ TEST(DesktopRewardedVideo, WhereThereIsNoAdNetworkEveryLoadFails) {
     for (const auto& c : cases) {
         SceneTree tree;
         Node& host = tree.root().make_child<Node>("Ads");
-        DesktopRewardedVideo network(host, {}, DesktopRewardedVideo::Behaviour::from_project(project_from(c.project), c.os));
+        DesktopRewardedVideo network(host, {},
+                                     DesktopRewardedVideo::Behaviour::from_project(project_from(c.project), c.os));
         std::vector<std::string> heard;
         network.loaded.connect([&] { heard.emplace_back("loaded"); });
         network.failed_to_load.connect([&](const std::string& error) { heard.push_back("failed: " + error); });
@@ -188,23 +188,25 @@ TEST_F(DesktopRewardedVideoTest, TheStandInGoingFirstLeavesNothingThatCallsIt) {
 
 TEST(RewardedVideoSettings, AValueOfTheWrongKindKeepsItsDefaultAndSaysSo) {
     LogCapture log;
-    const RewardedVideoSettings settings = RewardedVideoSettings::from_project(project_from(
-        R"({"ads/rewarded_ad_unit_id": "unit-7", "ads/real_ads": "yes", "ads/child_directed": true,)"
-        R"( "ads/personalized": false, "ads/max_ad_content_rating": "X"})"));
+    const RewardedVideoSettings settings = RewardedVideoSettings::from_project(
+        project_from(R"({"ads/rewarded_ad_unit_id": "unit-7", "ads/real_ads": "yes", "ads/child_directed": true,)"
+                     R"( "ads/personalized": false, "ads/max_ad_content_rating": "X"})"));
     EXPECT_EQ(settings.ad_unit_id, "unit-7");
     EXPECT_TRUE(settings.real_ads);
     EXPECT_TRUE(settings.child_directed);
     EXPECT_FALSE(settings.personalized);
     EXPECT_EQ(settings.max_ad_content_rating, "T");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "Ads: the project setting ads/real_ads is not true or false; default used",
-                               "Ads: the project setting ads/max_ad_content_rating is not one of G, PG, T, MA; T used"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "Ads: the project setting ads/real_ads is not true or false; default used",
+                  "Ads: the project setting ads/max_ad_content_rating is not one of G, PG, T, MA; T used"}));
 
     const DesktopRewardedVideo::Behaviour behaviour = DesktopRewardedVideo::Behaviour::from_project(
         project_from(R"({"ads/desktop_load_seconds": -1, "ads/desktop_video_seconds": 12})"), "Linux");
     EXPECT_EQ(behaviour.load_seconds, 2.0);
     EXPECT_EQ(behaviour.video_seconds, 12.0);
-    EXPECT_TRUE(log.contains("Ads: the project setting ads/desktop_load_seconds is not a number of seconds from 0 to 60; default used"));
+    EXPECT_TRUE(log.contains(
+        "Ads: the project setting ads/desktop_load_seconds is not a number of seconds from 0 to 60; default used"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "plugins/sandbox_billing_store.hpp"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +32,11 @@ protected:
         BillingClient& client = *made;
         client.connected.connect([this] { heard.emplace_back("connected"); });
         client.purchases_updated.connect([this](const Variant& list) { heard.push_back("updated " + to_json(list)); });
-        client.purchase_error.connect([this](int id, const std::string& m) { heard.push_back("purchase error " + std::to_string(id) + " " + m); });
-        client.product_details_query_completed.connect([this](const Variant& list) { heard.push_back("details " + to_json(list)); });
+        client.purchase_error.connect([this](int id, const std::string& m) {
+            heard.push_back("purchase error " + std::to_string(id) + " " + m);
+        });
+        client.product_details_query_completed.connect(
+            [this](const Variant& list) { heard.push_back("details " + to_json(list)); });
         client.purchase_consumed.connect([this](const std::string& token) { heard.push_back("consumed " + token); });
         client.purchase_consumption_error.connect([this](int id, const std::string&, const std::string& token) {
             heard.push_back("consumption error " + std::to_string(id) + " " + token);
@@ -57,7 +59,13 @@ protected:
         dialog->get_node_as<Button>("Buy")->pressed.emit();
         frame();
         const std::optional<Variant> owned = parse_json_file(*files.read_text(SandboxBillingStore::owned_file));
-        return owned->as_dictionary()->get("purchases").as_array()->back().as_dictionary()->get("purchase_token").as_text();
+        return owned->as_dictionary()
+            ->get("purchases")
+            .as_array()
+            ->back()
+            .as_dictionary()
+            ->get("purchase_token")
+            .as_text();
     }
 
     LogCapture log;
@@ -100,7 +108,8 @@ TEST_F(SandboxStoreTest, APurchaseConfirmedOnTheDialogueIsOwnedUntilConsumed) {
     connect();
     store->query_purchases(BillingClient::in_app);
     frame();
-    EXPECT_EQ(heard.back(), R"(owned {"status":0,"purchases":[{"products":["pack_a"],"purchase_token":")" + token + R"("}]})");
+    EXPECT_EQ(heard.back(),
+              R"(owned {"status":0,"purchases":[{"products":["pack_a"],"purchase_token":")" + token + R"("}]})");
 
     heard.clear();
     store->consume_purchase(token);
@@ -141,7 +150,8 @@ TEST_F(SandboxStoreTest, TheProductFileGivesItsWholeEntriesOnly) {
         {"id": "b", "formatted_price": "$2.00", "price_currency_code": "USD", "price_amount_micros": 2000000},
         {"id": "c", "formatted_price": "$3.00", "price_currency_code": "USD", "price_amount_micros": "3.00"},
         {"id": "d", "formatted_price": "$4.00"}]})");
-    const std::vector<SandboxBillingStore::Product> products = SandboxBillingStore::read_products(temp / "products.json");
+    const std::vector<SandboxBillingStore::Product> products =
+        SandboxBillingStore::read_products(temp / "products.json");
     ASSERT_EQ(products.size(), 2u);
     EXPECT_EQ(products[1].micros, "2000000");
     EXPECT_TRUE(log.contains("is left out"));

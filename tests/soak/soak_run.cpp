@@ -5,11 +5,11 @@
 #include "app/headless_runner.hpp"
 #include "engine/base_button.hpp"
 #include "engine/timer.hpp"
-#include "game/work/button_bar.hpp"
-#include "game/work/grab_item.hpp"
 #include "game/state/dane_rosliny.hpp"
 #include "game/state/item_data_container.hpp"
 #include "game/state/manager_roslin.hpp"
+#include "game/work/button_bar.hpp"
+#include "game/work/grab_item.hpp"
 
 namespace orvik {
 
@@ -80,7 +80,8 @@ int64_t SoakRun::sticks_left() {
 
 void SoakRun::_play_in_forest(Node& forest) {
     if (forest_seen_.get() != &forest) _enter_forest(forest);
-    const bool chopping = forest.get_node_as<ButtonBar>(std::string(kChopBar.substr(kForest.size() + 1)))->run_in_progress();
+    const bool chopping =
+        forest.get_node_as<ButtonBar>(std::string(kChopBar.substr(kForest.size() + 1)))->run_in_progress();
     bool piles_empty = true;
     for (std::string_view path : kPiles) piles_empty = piles_empty && pile(forest, path).count == 0;
     if (piles_empty && !chopping) {

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
 
@@ -96,7 +95,7 @@ int64_t fish_clock_after(int64_t start, int64_t ticks) {
 
 // A growth step that binary fractions hold exactly, so the sum over hours is exact too.
 constexpr double kGrowthPerSecond = 1.0 / 65536.0;
-constexpr int64_t kEnergyPerRun = 6;     // a chopping run of four ticks
+constexpr int64_t kEnergyPerRun = 6;  // a chopping run of four ticks
 constexpr int64_t kUsesPerAxe = 50;
 // What the process may gain between the early and the late sample: far below one byte a frame.
 constexpr size_t kHeapGrowthBound = 64 * 1024;
@@ -105,11 +104,12 @@ constexpr size_t kMilestoneMarksBound = 16;
 
 // A slot started earlier, with a bed that grows slowly enough never to ripen during the soak.
 void write_growing_bed(const testing::TempDir& temp) {
-    temp.write("data/dane_roslin.save",
-               R"({"soak_bed": {"nasiono": "nasiona_kukurydzy", "widocznosc_kopca": true, "widocznosc_rosliny": true,)"
-               R"( "widocznosc_kopanie_kopca": false, "widocznosc_sadzenie_nasion": false, "widocznosc_zbieranie": false,)"
-               R"( "procent_wzrostu": 0, "szybkosc_wzrostu": 1.52587890625e-05, "wzrost": true}})"
-               "\n");
+    temp.write(
+        "data/dane_roslin.save",
+        R"({"soak_bed": {"nasiono": "nasiona_kukurydzy", "widocznosc_kopca": true, "widocznosc_rosliny": true,)"
+        R"( "widocznosc_kopanie_kopca": false, "widocznosc_sadzenie_nasion": false, "widocznosc_zbieranie": false,)"
+        R"( "procent_wzrostu": 0, "szybkosc_wzrostu": 1.52587890625e-05, "wzrost": true}})"
+        "\n");
 }
 
 TEST(Soak, HoursOfPlayKeepMemoryFlatAndEveryClockWhereTheArithmeticPutsIt) {

@@ -10,7 +10,8 @@ namespace orvik::testing {
 // The command line of a run on a fresh data and shared folder inside `temp`, on the game's real
 // content unless another content folder is named.
 inline CommandLine app_line(const TempDir& temp,
-                            const std::filesystem::path& content = std::filesystem::path(ORVIK_SOURCE_DIR) / "content") {
+                            const std::filesystem::path& content = std::filesystem::path(ORVIK_SOURCE_DIR) /
+                                                                   "content") {
     CommandLine line;
     line.content_dir = content;
     line.data_dir = temp / "data";

@@ -17,10 +17,11 @@ void TestWidget::register_class(ClassRegistry& registry) {
         .setting("targets", SettingType::list_of(SettingType::of(Kind::NodePath)), &TestWidget::targets)
         .setting("extra", &TestWidget::extra)
         .method("poke", &TestWidget::poke)
-        .method("say", {MethodInfo::Arg::Text}, [](TestWidget& widget, const std::vector<Variant>& args) {
-            widget.title = args.empty() ? "" : args[0].as_text();
-            return Variant();
-        })
+        .method("say", {MethodInfo::Arg::Text},
+                [](TestWidget& widget, const std::vector<Variant>& args) {
+                    widget.title = args.empty() ? "" : args[0].as_text();
+                    return Variant();
+                })
         .signal("fired", &TestWidget::fired);
 }
 

@@ -40,20 +40,25 @@ BalanceResult balance_report(const std::filesystem::path& content_dir, const Bal
     return result;
 }
 
-BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<std::string> faults, const BalanceSettings& settings,
-                            const RouteSimulation::Energy& energy) {
+BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<std::string> faults,
+                            const BalanceSettings& settings, const RouteSimulation::Energy& energy) {
     std::string page;
     page += "# Balance: the route of a new player\n\n";
-    page += "Written by the balance tool from the content; do not edit it by hand. Regenerate it with\n"
-            "`cmake --build build/test --target orvik_balance && build/test/orvik_balance --content content --out docs/BALANCE.md`.\n\n";
+    page +=
+        "Written by the balance tool from the content; do not edit it by hand. Regenerate it with\n"
+        "`cmake --build build/test --target orvik_balance && build/test/orvik_balance --content content --out "
+        "docs/BALANCE.md`.\n\n";
     page += "## Settings\n\n";
-    page += "- Pace: " + fixed(settings.taps_per_second, 1) + " taps a second; " + fixed(settings.seconds_per_visit, 0) +
-            " s to go to a place and read it, once per place a step works in; " + fixed(settings.seconds_per_catch, 0) +
-            " s a fish; " + fixed(settings.seconds_per_talk, 0) + " s to read a mission and hand it in.\n";
-    page += "- Energy (from the content): " + std::to_string(energy.start) + " at the start, at most " + std::to_string(energy.max) +
-            ", one point back every " + fixed(energy.interval, 1) + " s.\n";
-    page += "- Each step makes what its gate asks for by the quickest source the world offers, from what is left of the steps "
-            "before; picking is kept for the waits for energy and crops; a harvest counts only its sure pieces.\n";
+    page += "- Pace: " + fixed(settings.taps_per_second, 1) + " taps a second; " +
+            fixed(settings.seconds_per_visit, 0) + " s to go to a place and read it, once per place a step works in; " +
+            fixed(settings.seconds_per_catch, 0) + " s a fish; " + fixed(settings.seconds_per_talk, 0) +
+            " s to read a mission and hand it in.\n";
+    page += "- Energy (from the content): " + std::to_string(energy.start) + " at the start, at most " +
+            std::to_string(energy.max) + ", one point back every " + fixed(energy.interval, 1) + " s.\n";
+    page +=
+        "- Each step makes what its gate asks for by the quickest source the world offers, from what is left of the "
+        "steps "
+        "before; picking is kept for the waits for energy and crops; a harvest counts only its sure pieces.\n";
     page += "- The promise: the route takes at least " + fixed(settings.minimum_route_minutes, 0) +
             " minutes, and no step waits more than " + fixed(settings.longest_wait_minutes, 1) +
             " minutes in all with nothing else to do.\n\n";
@@ -66,16 +71,17 @@ BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<st
     size_t longest_step = 0;
     for (size_t i = 0; i < steps.size(); ++i) {
         const StepReport& step = steps[i];
-        page += "| " + std::to_string(i + 1) + ". " + step.title + " | " + step.gate + " | " + minutes(step.active_seconds) + " | " +
-                minutes(step.energy_wait_seconds) + " | " + minutes(step.growth_wait_seconds) + " | " + minutes(step.total_seconds()) + " |\n";
+        page += "| " + std::to_string(i + 1) + ". " + step.title + " | " + step.gate + " | " +
+                minutes(step.active_seconds) + " | " + minutes(step.energy_wait_seconds) + " | " +
+                minutes(step.growth_wait_seconds) + " | " + minutes(step.total_seconds()) + " |\n";
         total += step.total_seconds();
         if (step.idle_seconds() > longest) {
             longest = step.idle_seconds();
             longest_step = i;
         }
     }
-    page += "\nTotal: " + minutes(total) + " minutes. Longest wait with nothing else to do: " + minutes(longest) + " minutes" +
-            (steps.empty() ? std::string() : " (step " + std::to_string(longest_step + 1) + ")") + ".\n";
+    page += "\nTotal: " + minutes(total) + " minutes. Longest wait with nothing else to do: " + minutes(longest) +
+            " minutes" + (steps.empty() ? std::string() : " (step " + std::to_string(longest_step + 1) + ")") + ".\n";
 
     for (size_t i = 0; i < steps.size(); ++i) {
         const StepReport& step = steps[i];
@@ -83,24 +89,27 @@ BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<st
         page += "Gate: " + step.gate + ".\n\nAsks for:";
         if (step.materials.empty()) page += " nothing more";
         for (size_t m = 0; m < step.materials.size(); ++m) {
-            page += std::string(m == 0 ? " " : ", ") + step.materials[m].first + " × " + std::to_string(step.materials[m].second);
+            page += std::string(m == 0 ? " " : ", ") + step.materials[m].first + " × " +
+                    std::to_string(step.materials[m].second);
         }
         page += ".\n\n";
         for (const std::string& line : step.work) page += "- " + line + "\n";
         if (!step.work.empty()) page += "\n";
-        page += "Minutes: " + minutes(step.active_seconds) + " active, " + minutes(step.energy_wait_seconds) + " waiting for energy, " +
-                minutes(step.growth_wait_seconds) + " waiting for crops; " + minutes(step.total_seconds()) + " in all.\n";
+        page += "Minutes: " + minutes(step.active_seconds) + " active, " + minutes(step.energy_wait_seconds) +
+                " waiting for energy, " + minutes(step.growth_wait_seconds) + " waiting for crops; " +
+                minutes(step.total_seconds()) + " in all.\n";
     }
 
     if (faults.empty()) {
         if (total < settings.minimum_route_minutes * 60.0) {
-            faults.push_back("the route takes " + minutes(total) + " minutes, under the " + fixed(settings.minimum_route_minutes, 0) +
-                             " minutes a new player should need");
+            faults.push_back("the route takes " + minutes(total) + " minutes, under the " +
+                             fixed(settings.minimum_route_minutes, 0) + " minutes a new player should need");
         }
         for (size_t i = 0; i < steps.size(); ++i) {
             if (steps[i].idle_seconds() > settings.longest_wait_minutes * 60.0) {
-                faults.push_back("step " + std::to_string(i + 1) + " (" + steps[i].title + ") waits " + minutes(steps[i].idle_seconds()) +
-                                 " minutes with nothing else to do, over the " + fixed(settings.longest_wait_minutes, 1) + " allowed");
+                faults.push_back("step " + std::to_string(i + 1) + " (" + steps[i].title + ") waits " +
+                                 minutes(steps[i].idle_seconds()) + " minutes with nothing else to do, over the " +
+                                 fixed(settings.longest_wait_minutes, 1) + " allowed");
             }
         }
     }

@@ -19,7 +19,7 @@ struct BalanceResult {
 BalanceResult balance_report(const std::filesystem::path& content_dir, const BalanceSettings& settings);
 
 // The page for steps already played; `faults` are the simulation's, the checks' are added.
-BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<std::string> faults, const BalanceSettings& settings,
-                            const RouteSimulation::Energy& energy);
+BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<std::string> faults,
+                            const BalanceSettings& settings, const RouteSimulation::Energy& energy);
 
 }  // namespace orvik::balance

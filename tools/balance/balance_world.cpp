@@ -42,11 +42,13 @@ bool BalanceWorld::load(const fs::path& content_dir, std::string& fault) {
     for (const Conversion& conversion : conversions_) {
         const auto* recipe = conversion.as<conversion::Recipe>();
         const auto file = play_scene_of_file.find(conversion.file);
-        const std::string scene = recipe ? station_scene(station_of(*recipe->recipe))
-                                         : file == play_scene_of_file.end() ? std::string() : file->second;
+        const std::string scene = recipe                             ? station_scene(station_of(*recipe->recipe))
+                                  : file == play_scene_of_file.end() ? std::string()
+                                                                     : file->second;
         scenes_[&conversion] = scene;
         if (const auto* bed = conversion.as<conversion::Bed>()) {
-            auto crop = std::find_if(crops_.begin(), crops_.end(), [&](const Crop& c) { return c.plant == bed->plant; });
+            auto crop =
+                std::find_if(crops_.begin(), crops_.end(), [&](const Crop& c) { return c.plant == bed->plant; });
             if (crop == crops_.end()) {
                 crops_.push_back({scene, bed->plant, {}});
                 usable.push_back(&conversion);
@@ -67,8 +69,10 @@ bool BalanceWorld::load(const fs::path& content_dir, std::string& fault) {
 bool BalanceWorld::_counts_on(const Conversion& conversion, const std::string& scene) const {
     // A stage's own work and offers are the building's steps, not ways to make what they give.
     if (const auto* work = conversion.as<conversion::Work>()) return !work->action->ukoncz_etap && !scene.empty();
-    if (const auto* exchange = conversion.as<conversion::Exchange>()) return !exchange->offer->ukoncz_etap && !scene.empty();
-    const bool placed = conversion.as<conversion::Counter>() || conversion.as<conversion::Pile>() || conversion.as<conversion::Recipe>();
+    if (const auto* exchange = conversion.as<conversion::Exchange>())
+        return !exchange->offer->ukoncz_etap && !scene.empty();
+    const bool placed = conversion.as<conversion::Counter>() || conversion.as<conversion::Pile>() ||
+                        conversion.as<conversion::Recipe>();
     return placed && !scene.empty();
 }
 
@@ -92,9 +96,13 @@ ItemData* BalanceWorld::item(const std::string& id) const { return content_.item
 
 int64_t BalanceWorld::upgrade_level() const { return tool_upgrade_level(item(std::string(item_ids::tool_upgrade))); }
 
-const MissionData* BalanceWorld::giver(const std::string& id) const { return content_.catalogue().find<MissionData>(id); }
+const MissionData* BalanceWorld::giver(const std::string& id) const {
+    return content_.catalogue().find<MissionData>(id);
+}
 
-const EconomyItemData* BalanceWorld::economy(const std::string& id) const { return content_.catalogue().find<EconomyItemData>(id); }
+const EconomyItemData* BalanceWorld::economy(const std::string& id) const {
+    return content_.catalogue().find<EconomyItemData>(id);
+}
 
 Placed<ManagerEtapow> BalanceWorld::building(const std::string& id) const {
     for (const Placed<ManagerEtapow>& site : buildings_) {

@@ -37,7 +37,8 @@ bool LoadedContent::load(const fs::path& content_dir, std::string& fault) {
     loader_ = std::make_unique<SceneLoader>(registry_, content_dir);
     tree_.set_services(EngineServices{.loader = loader_.get()});
     // The two services a slot's records live in, under the names the game finds them by.
-    const std::pair<const char*, const char*> services[] = {{"Manager", manager_file}, {"DataManager", kDataManagerFile}};
+    const std::pair<const char*, const char*> services[] = {{"Manager", manager_file},
+                                                            {"DataManager", kDataManagerFile}};
     for (const auto& [name, file] : services) {
         std::unique_ptr<Node> service = loader_->instantiate(file);
         if (!service) {

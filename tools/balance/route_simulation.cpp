@@ -32,7 +32,9 @@ namespace {
 
 std::string count_text(int64_t count) { return std::to_string(count); }
 
-std::string counted(int64_t count, const std::string& noun) { return count_text(count) + " " + noun + (count == 1 ? "" : "s"); }
+std::string counted(int64_t count, const std::string& noun) {
+    return count_text(count) + " " + noun + (count == 1 ? "" : "s");
+}
 
 // The stages of a sequencer, in order. The last one is how the finished building looks.
 std::vector<const Etap*> stages_of(const ManagerEtapow& site) {
@@ -61,14 +63,14 @@ double regeneration_interval(const BalanceWorld& world) {
         .value_or(0.0);
 }
 
-
 // The records an offer pays and gives, as the offer itself reads them.
 std::optional<ExchangeRecords> records_of(const ExchangeItem& offer, const BalanceWorld& world, ItemData* energy) {
     ItemData* received = world.item(offer.buy_id);
     ItemData* paid = world.item(offer.sell_id);
     if (!received || !paid) return std::nullopt;
     ItemData* paid2 = offer.cost2_count > 0 ? world.item(offer.sell2_id) : nullptr;
-    return ExchangeRecords{.received = *received, .paid = *paid, .paid2 = paid2, .energy = energy, .upgrade_level = world.upgrade_level()};
+    return ExchangeRecords{
+        .received = *received, .paid = *paid, .paid2 = paid2, .energy = energy, .upgrade_level = world.upgrade_level()};
 }
 
 }  // namespace
@@ -122,13 +124,17 @@ std::vector<StepReport> RouteSimulation::run(std::vector<std::string>& faults) {
 
 bool RouteSimulation::_play_step(StepReport& step, const PlaceData* place, std::string& fault) {
     step_ = &step;
-    if (place->has_building_gate()) step.gate = place->open_after_building + ": " + counted(place->open_after_stages, "stage");
+    if (place->has_building_gate())
+        step.gate = place->open_after_building + ": " + counted(place->open_after_stages, "stage");
     if (place->has_giver_gate()) {
-        step.gate += (step.gate.empty() ? "" : "; ") + place->open_after_giver + ": " + counted(place->open_after_missions, "mission");
+        step.gate += (step.gate.empty() ? "" : "; ") + place->open_after_giver + ": " +
+                     counted(place->open_after_missions, "mission");
     }
     if (step.gate.empty()) step.gate = "open from the start";
-    if (place->has_building_gate() && !_build(step, place->open_after_building, place->open_after_stages, fault)) return false;
-    if (place->has_giver_gate() && !_missions(step, place->open_after_giver, place->open_after_missions, fault)) return false;
+    if (place->has_building_gate() && !_build(step, place->open_after_building, place->open_after_stages, fault))
+        return false;
+    if (place->has_giver_gate() && !_missions(step, place->open_after_giver, place->open_after_missions, fault))
+        return false;
     return _finish_step(step, fault);
 }
 
@@ -155,7 +161,8 @@ bool RouteSimulation::_build(StepReport& step, const std::string& building, int6
     }
     const std::vector<const Etap*> all = stages_of(*site.node);
     if (stages > static_cast<int64_t>(all.size())) {
-        fault = building + " has " + count_text(static_cast<int64_t>(all.size())) + " stages, not " + count_text(stages);
+        fault =
+            building + " has " + count_text(static_cast<int64_t>(all.size())) + " stages, not " + count_text(stages);
         return false;
     }
     int64_t& done = stages_done_[building];
@@ -186,7 +193,8 @@ bool RouteSimulation::_build(StepReport& step, const std::string& building, int6
     return true;
 }
 
-bool RouteSimulation::_build_stage(const Node& stage, const std::string& scene, const std::string& building, std::string& fault) {
+bool RouteSimulation::_build_stage(const Node& stage, const std::string& scene, const std::string& building,
+                                   std::string& fault) {
     bool ok = true;
     for_each_stage_action(stage, [&](const Node& node) {
         if (!ok) return;
@@ -222,7 +230,8 @@ bool RouteSimulation::_missions(StepReport& step, const std::string& giver_id, i
     for (const auto& child : giver->children()) pages.push_back(child.get());
     int64_t& done = missions_done_[giver_id];
     if (missions > static_cast<int64_t>(pages.size()) && !giver->repeat) {
-        fault = giver_id + " gives " + count_text(static_cast<int64_t>(pages.size())) + " missions, not " + count_text(missions);
+        fault = giver_id + " gives " + count_text(static_cast<int64_t>(pages.size())) + " missions, not " +
+                count_text(missions);
         return false;
     }
     if (pages.empty()) {
@@ -258,7 +267,8 @@ bool RouteSimulation::_missions(StepReport& step, const std::string& giver_id, i
         }
         for (const MissionNeed& need : needs) world_.item(need.record->id())->remove(need.count);
         for (const MissionPageItemData* reward : entries(done, OrderEntryData::Type::Reward)) {
-            if (ItemData* record = world_.item(reward->id)) record->add(mission_reward_amount(reward->sell_tier, reward->count, needs));
+            if (ItemData* record = world_.item(reward->id))
+                record->add(mission_reward_amount(reward->sell_tier, reward->count, needs));
         }
         _pass(settings_.seconds_per_talk);
         _tally("missions of " + giver_id, 1, 0, "");
@@ -314,7 +324,8 @@ int64_t RouteSimulation::_promised(const std::string& id) const {
         if (pick.pile->id == id) promised += pick.pieces;
     }
     for (const Growing& growing : growing_) {
-        if (growing.id == id) promised += growing.beds_per_round * (growing.rounds_left + 1) * sure_yield(*growing.crop, id);
+        if (growing.id == id)
+            promised += growing.beds_per_round * (growing.rounds_left + 1) * sure_yield(*growing.crop, id);
     }
     return promised;
 }
@@ -342,8 +353,8 @@ bool RouteSimulation::_make_by_quickest(const std::string& id, int64_t lack, boo
         }
         if (lacking.size() < making_.size()) sources = costs_.sources(id, lacking);
     }
-    const auto quickest =
-        std::min_element(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.cost < b.cost; });
+    const auto quickest = std::min_element(sources.begin(), sources.end(),
+                                           [](const Source& a, const Source& b) { return a.cost < b.cost; });
     if (quickest == sources.end()) {
         if (const std::string tool = costs_.missing_tool(id); !tool.empty()) {
             fault = "nothing in the world gives " + tool + " (1 more needed)";
@@ -356,10 +367,12 @@ bool RouteSimulation::_make_by_quickest(const std::string& id, int64_t lack, boo
     const std::string& scene = world_.scene_of(chosen);
     ItemData& record = *world_.item(id);
     const int64_t target = record.count() + lack;
-    if (const auto* work = chosen.as<conversion::Work>()) return _make_by_work(*work->action, scene, record, target, fault);
+    if (const auto* work = chosen.as<conversion::Work>())
+        return _make_by_work(*work->action, scene, record, target, fault);
     if (const auto* recipe = chosen.as<conversion::Recipe>()) return _craft(*recipe->recipe, lack, fault);
     if (const auto* bed = chosen.as<conversion::Bed>()) return _grow(world_.crop_of(*bed), id, lack, deferrable, fault);
-    if (const auto* counter = chosen.as<conversion::Counter>()) return _trade(*counter->counter, scene, record, target, fault);
+    if (const auto* counter = chosen.as<conversion::Counter>())
+        return _trade(*counter->counter, scene, record, target, fault);
     if (const auto* fishing = chosen.as<conversion::Fishing>()) return _fish(*fishing, scene, record, target, fault);
     if (const auto* pile = chosen.as<conversion::Pile>()) {
         const Pick pick{pile->pile, scene, lack};
@@ -381,7 +394,8 @@ bool RouteSimulation::_make_by_quickest(const std::string& id, int64_t lack, boo
     return false;
 }
 
-bool RouteSimulation::_make_by_work(const UseItem& action, const std::string& scene, ItemData& record, int64_t target, std::string& fault) {
+bool RouteSimulation::_make_by_work(const UseItem& action, const std::string& scene, ItemData& record, int64_t target,
+                                    std::string& fault) {
     ItemData* used = world_.item(action.use_id);
     const std::string label = action.name() + " in " + scene + " (" + action.use_id + " to " + record.id() + ")";
     while (record.count() < target) {
@@ -390,7 +404,8 @@ bool RouteSimulation::_make_by_work(const UseItem& action, const std::string& sc
     return true;
 }
 
-bool RouteSimulation::_trade(const BuySell& counter, const std::string& scene, ItemData& record, int64_t target, std::string& fault) {
+bool RouteSimulation::_trade(const BuySell& counter, const std::string& scene, ItemData& record, int64_t target,
+                             std::string& fault) {
     const int64_t price = *costs_.counter_price(counter);
     ItemData& item = *world_.item(counter.item_id);
     ItemData& coins = *world_.item(std::string(item_ids::coins));
@@ -405,7 +420,8 @@ bool RouteSimulation::_trade(const BuySell& counter, const std::string& scene, I
         }
         _taps(1);
         _tally((type == CounterType::Buy ? "buy " : "sell ") + counter.item_id + " in " + scene, 1,
-               type == CounterType::Buy ? price : counter.count, type == CounterType::Buy ? "coins paid" : "pieces sold");
+               type == CounterType::Buy ? price : counter.count,
+               type == CounterType::Buy ? "coins paid" : "pieces sold");
     }
     return true;
 }
@@ -418,20 +434,21 @@ bool RouteSimulation::_exchange(const ExchangeItem& offer, const std::string& sc
     const ExchangeOutcome outcome = records ? exchange(terms, *records) : ExchangeOutcome::refused;
     if (outcome != ExchangeOutcome::exchanged && outcome != ExchangeOutcome::bought_one_piece) {
         const bool owned = outcome == ExchangeOutcome::already_owned;
-        fault = "the offer " + offer.name() + " in " + scene + (owned ? " sells its one piece once" : " refuses the exchange");
+        fault = "the offer " + offer.name() + " in " + scene +
+                (owned ? " sells its one piece once" : " refuses the exchange");
         return false;
     }
     _taps(1);
     return true;
 }
 
-bool RouteSimulation::_fish(const conversion::Fishing& fishing, const std::string& scene, ItemData& record, int64_t target,
-                            std::string& fault) {
+bool RouteSimulation::_fish(const conversion::Fishing& fishing, const std::string& scene, ItemData& record,
+                            int64_t target, std::string& fault) {
     ItemData* rod = fishing.rod ? world_.item(fishing.rod->use_id) : nullptr;
     ItemData* cast = fishing.rod ? world_.item(fishing.rod->get_id) : nullptr;
     if (fishing.rod && (!rod || !cast)) {
-        fault = "the rod " + fishing.rod->name() + " in " + scene + " needs the item records " + fishing.rod->use_id + " and " +
-                fishing.rod->get_id;
+        fault = "the rod " + fishing.rod->name() + " in " + scene + " needs the item records " + fishing.rod->use_id +
+                " and " + fishing.rod->get_id;
         return false;
     }
     while (record.count() < target) {
@@ -440,7 +457,8 @@ bool RouteSimulation::_fish(const conversion::Fishing& fishing, const std::strin
         if (fishing.rod) {
             // The cast's taps are part of the catch's time.
             const WorkTerms terms = fishing.rod->terms();
-            if (!_work_run(scene, "cast " + fishing.rod->name() + " in " + scene, terms, *rod, *cast, fault)) return false;
+            if (!_work_run(scene, "cast " + fishing.rod->name() + " in " + scene, terms, *rod, *cast, fault))
+                return false;
             landing -= static_cast<double>(terms.length) / settings_.taps_per_second;
         }
         _pass(landing);
@@ -457,8 +475,8 @@ bool RouteSimulation::_ready_used(ItemData& used, const WorkTerms& terms, std::s
     return true;
 }
 
-bool RouteSimulation::_work_run(const std::string& scene, const std::string& label, const WorkTerms& terms, ItemData& used,
-                                ItemData& received, std::string& fault) {
+bool RouteSimulation::_work_run(const std::string& scene, const std::string& label, const WorkTerms& terms,
+                                ItemData& used, ItemData& received, std::string& fault) {
     if (!_ready_used(used, terms, fault)) return false;
     _visit(scene);
     if (!_wait_for_energy(terms, used)) {
@@ -467,12 +485,15 @@ bool RouteSimulation::_work_run(const std::string& scene, const std::string& lab
     }
     _taps(terms.length);
     const int64_t got = finish_work(terms, {.used = used,
-                                             .received = received,
-                                             .energy = energy_,
-                                             .tool_points = world_.item(std::string(item_ids::tool_points)),
-                                             .upgrade_level = world_.upgrade_level()});
-    _tally(label + ", " + count_text(terms.length) + " taps and " + count_text(costs_.energy_cost(terms)) + " energy a run" +
-               (wears_out(used) ? ", 1 use of " + used.id() + " (" + count_text(full_durability(used, world_.upgrade_level())) + " a piece)" : ""),
+                                            .received = received,
+                                            .energy = energy_,
+                                            .tool_points = world_.item(std::string(item_ids::tool_points)),
+                                            .upgrade_level = world_.upgrade_level()});
+    _tally(label + ", " + count_text(terms.length) + " taps and " + count_text(costs_.energy_cost(terms)) +
+               " energy a run" +
+               (wears_out(used) ? ", 1 use of " + used.id() + " (" +
+                                      count_text(full_durability(used, world_.upgrade_level())) + " a piece)"
+                                : ""),
            1, got, "received");
     return true;
 }
@@ -492,11 +513,14 @@ bool RouteSimulation::_craft(const CraftItemData& recipe, int64_t lack, std::str
     const std::string station = world_.station_of(recipe);
     const std::string scene = world_.station_scene(station);
     while (made->count() < target) {
-        if (!_have_all({{recipe.need_id, terms.need_count}, {terms.has_second_need ? recipe.need_id_2 : "", terms.need_count_2}}, fault)) {
+        if (!_have_all({{recipe.need_id, terms.need_count},
+                        {terms.has_second_need ? recipe.need_id_2 : "", terms.need_count_2}},
+                       fault)) {
             return false;
         }
         if (!_ready_used(*tool, run, fault)) return false;
-        const CraftStock stock{.need = need->count(), .need_2 = need_2 ? need_2->count() : 0, .received = made->count()};
+        const CraftStock stock{
+            .need = need->count(), .need_2 = need_2 ? need_2->count() : 0, .received = made->count()};
         if (received_limit_reached(terms, made->count())) {
             fault = "the recipe for " + recipe.received_id + " stops at " + count_text(terms.received_limit) + " held";
             return false;
@@ -512,7 +536,8 @@ bool RouteSimulation::_craft(const CraftItemData& recipe, int64_t lack, std::str
     return true;
 }
 
-bool RouteSimulation::_grow(const Crop& crop, const std::string& id, int64_t lack, bool deferrable, std::string& fault) {
+bool RouteSimulation::_grow(const Crop& crop, const std::string& id, int64_t lack, bool deferrable,
+                            std::string& fault) {
     const int64_t yield = sure_yield(crop, id);
     const int64_t plants = (lack + yield - 1) / yield;
     const int64_t per_round = std::min<int64_t>(plants, static_cast<int64_t>(crop.beds.size()));
@@ -537,7 +562,8 @@ bool RouteSimulation::_plant(Growing& growing, std::string& fault) {
             fault = "the bed " + bed.id + " in " + crop.scene + " cannot be dug";
             return false;
         }
-        if (dig->needed && !_work_run(crop.scene, "dig a bed in " + crop.scene, dig->terms, *tool, *received, fault)) return false;
+        if (dig->needed && !_work_run(crop.scene, "dig a bed in " + crop.scene, dig->terms, *tool, *received, fault))
+            return false;
     }
     if (!_have(seed, growing.beds_per_round, false, fault)) return false;
     // One seed a bed, chosen in its seed picker.
@@ -545,7 +571,8 @@ bool RouteSimulation::_plant(Growing& growing, std::string& fault) {
     _visit(crop.scene);
     _taps(growing.beds_per_round);
     growing.ready_at = clock_ + growth_seconds(*crop.plant);
-    _tally("grow " + growing.id + " in " + crop.scene + " (" + seed + ", " + real_text(growth_seconds(*crop.plant)) + " s)",
+    _tally("grow " + growing.id + " in " + crop.scene + " (" + seed + ", " + real_text(growth_seconds(*crop.plant)) +
+               " s)",
            growing.beds_per_round, 0, "");
     return true;
 }

@@ -88,14 +88,16 @@ private:
     bool _have_all(const std::vector<std::pair<std::string, int64_t>>& needs, std::string& fault);
     bool _make(const std::string& id, int64_t lack, bool deferrable, std::string& fault);
     bool _make_by_quickest(const std::string& id, int64_t lack, bool deferrable, std::string& fault);
-    bool _make_by_work(const UseItem& action, const std::string& scene, ItemData& record, int64_t target, std::string& fault);
+    bool _make_by_work(const UseItem& action, const std::string& scene, ItemData& record, int64_t target,
+                       std::string& fault);
     bool _trade(const BuySell& counter, const std::string& scene, ItemData& record, int64_t target, std::string& fault);
     bool _exchange(const ExchangeItem& offer, const std::string& scene, std::string& fault);
-    bool _fish(const conversion::Fishing& fishing, const std::string& scene, ItemData& record, int64_t target, std::string& fault);
+    bool _fish(const conversion::Fishing& fishing, const std::string& scene, ItemData& record, int64_t target,
+               std::string& fault);
     // What a run takes of its used item, made first when the player lacks it.
     bool _ready_used(ItemData& used, const WorkTerms& terms, std::string& fault);
-    bool _work_run(const std::string& scene, const std::string& label, const WorkTerms& terms, ItemData& used, ItemData& received,
-                   std::string& fault);
+    bool _work_run(const std::string& scene, const std::string& label, const WorkTerms& terms, ItemData& used,
+                   ItemData& received, std::string& fault);
     bool _craft(const CraftItemData& recipe, int64_t lack, std::string& fault);
     bool _grow(const Crop& crop, const std::string& id, int64_t lack, bool deferrable, std::string& fault);
     // Digs the round's beds where they need it and plants a seed in each.
@@ -120,7 +122,7 @@ private:
     double interval_ = 0.0;  // seconds per energy point; 0 when energy never comes back
     Energy energy_terms_;
     SourceCosts costs_;
-    double carry_ = 0.0;     // seconds towards the next energy point
+    double carry_ = 0.0;  // seconds towards the next energy point
     double clock_ = 0.0;
     StepReport* step_ = nullptr;
     std::set<std::string> visited_;

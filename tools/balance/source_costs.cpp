@@ -103,7 +103,8 @@ std::vector<Source> SourceCosts::_all(const std::string& id) {
 double SourceCosts::_cost(const Conversion& conversion, const std::string& id) {
     if (const auto* work = conversion.as<conversion::Work>()) return _work_cost(*work->action, id);
     if (const auto* pile = conversion.as<conversion::Pile>()) {
-        const double visits = settings_.seconds_per_visit / static_cast<double>(std::max<int64_t>(pile->pile->max_count, 1));
+        const double visits =
+            settings_.seconds_per_visit / static_cast<double>(std::max<int64_t>(pile->pile->max_count, 1));
         return 1.0 / settings_.taps_per_second + visits;
     }
     if (const auto* recipe = conversion.as<conversion::Recipe>()) return _recipe_cost(*recipe->recipe);
@@ -115,11 +116,13 @@ double SourceCosts::_cost(const Conversion& conversion, const std::string& id) {
 }
 
 double SourceCosts::_run_cost(const WorkTerms& terms, const ItemData& used) {
-    double run = static_cast<double>(terms.length) / settings_.taps_per_second + static_cast<double>(energy_cost(terms)) * interval_;
+    double run = static_cast<double>(terms.length) / settings_.taps_per_second +
+                 static_cast<double>(energy_cost(terms)) * interval_;
     if (!wears_out(used)) return run + estimate(used.id()) * static_cast<double>(terms.use_count);
     // A tool the player cannot replace yet still works while its pieces last.
     const double piece = estimate(used.id());
-    if (std::isfinite(piece)) return run + piece / static_cast<double>(std::max<int64_t>(full_durability(used, world_.upgrade_level()), 1));
+    if (std::isfinite(piece))
+        return run + piece / static_cast<double>(std::max<int64_t>(full_durability(used, world_.upgrade_level()), 1));
     return used.count() > 0 ? run : kNever;
 }
 
@@ -165,7 +168,8 @@ double SourceCosts::_counter_cost(const BuySell& counter, const std::string& id)
     if (!coins || counter.count <= 0) return kNever;
     const double tap = 1.0 / settings_.taps_per_second;
     if (counter.type == BuySell::Type::Buy && counter.item_id == id) {
-        return (static_cast<double>(*coins) * estimate(std::string(item_ids::coins)) + tap) / static_cast<double>(counter.count);
+        return (static_cast<double>(*coins) * estimate(std::string(item_ids::coins)) + tap) /
+               static_cast<double>(counter.count);
     }
     if (counter.type == BuySell::Type::Sell && id == item_ids::coins && *coins > 0) {
         return (static_cast<double>(counter.count) * estimate(counter.item_id) + tap) / static_cast<double>(*coins);
@@ -181,11 +185,13 @@ double SourceCosts::_exchange_cost(const ExchangeItem& offer) {
     const OfferState state = offer_state(*received);
     if (state == OfferState::owned) return kNever;
     // A one-piece item comes once and alone.
-    const int64_t amount = state == OfferState::regular ? exchange_received_amount(terms, *paid, world_.upgrade_level()) : 1;
+    const int64_t amount =
+        state == OfferState::regular ? exchange_received_amount(terms, *paid, world_.upgrade_level()) : 1;
     if (amount <= 0) return kNever;
     double cost = 1.0 / settings_.taps_per_second;
     if (terms.cost_count > 0) cost += estimate(offer.sell_id) * static_cast<double>(terms.cost_count);
-    if (terms.cost2_count > 0 && world_.item(offer.sell2_id)) cost += estimate(offer.sell2_id) * static_cast<double>(terms.cost2_count);
+    if (terms.cost2_count > 0 && world_.item(offer.sell2_id))
+        cost += estimate(offer.sell2_id) * static_cast<double>(terms.cost2_count);
     return cost / static_cast<double>(amount);
 }
 
@@ -206,7 +212,8 @@ std::string SourceCosts::missing_tool(const std::string& id) const {
     for (const Conversion* conversion : world_.sources_of(id)) {
         const auto* work = conversion->as<conversion::Work>();
         const ItemData* used = work ? world_.item(work->action->use_id) : nullptr;
-        if (used && work->action->get_id == id && is_open(world_.scene_of(*conversion)) && wears_out(*used) && used->count() <= 0) {
+        if (used && work->action->get_id == id && is_open(world_.scene_of(*conversion)) && wears_out(*used) &&
+            used->count() <= 0) {
             return used->id();
         }
     }
@@ -228,7 +235,8 @@ int64_t SourceCosts::energy_cost(const WorkTerms& terms) const {
     ItemData energy;
     used.set_count(plenty);
     energy.set_count(plenty);
-    finish_work({.use_count = 0, .received_count = 0, .length = terms.length}, {.used = used, .received = received, .energy = &energy});
+    finish_work({.use_count = 0, .received_count = 0, .length = terms.length},
+                {.used = used, .received = received, .energy = &energy});
     return plenty - energy.count();
 }
 

@@ -1,9 +1,8 @@
 #include "game/ads/ads.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,7 +153,8 @@ TEST_F(AdsTest, TheBonusRoutePaysFiveChargesAndSavesBeforeReportingTheImpression
     EXPECT_LT(line_index("send event: ads_bonus"), saved);
     EXPECT_LT(saved, line_index("send event: ads_impression"));
     EXPECT_LT(line_index("_on_rewarded_video_ad_opened"), line_index("_on_rewarded"));
-    EXPECT_NE(read_file("item_data.save").find(R"("bonus":{"count":5)"), std::string::npos) << read_file("item_data.save");
+    EXPECT_NE(read_file("item_data.save").find(R"("bonus":{"count":5)"), std::string::npos)
+        << read_file("item_data.save");
     EXPECT_FALSE(ads.is_bonus());
 }
 
@@ -256,7 +256,8 @@ TEST_F(AdsTest, ARewardForAnObjectThatNoLongerWaitsGoesToTheOtherRoutes) {
     EXPECT_EQ(coins.count(), 150);
     EXPECT_EQ(energy.count(), 100);
     EXPECT_EQ(ads.pending_object(), nullptr);
-    EXPECT_TRUE(log.contains("Ads: the object that asked for a video no longer waits for it; the reward goes to the other routes"));
+    EXPECT_TRUE(log.contains(
+        "Ads: the object that asked for a video no longer waits for it; the reward goes to the other routes"));
 }
 
 TEST_F(AdsTest, FailedLoadsAreAskedAgainAfterAWaitThatDoublesUpToAMinute) {

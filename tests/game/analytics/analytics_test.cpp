@@ -1,7 +1,6 @@
 #include "game/analytics/analytics.hpp"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

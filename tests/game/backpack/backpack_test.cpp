@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -50,7 +49,8 @@ TEST_F(BackpackTest, EveryListedRecordOfThePageGetsASlotInRowsMovedLeftByHalfARo
     EXPECT_TRUE(backpack.is_open());
     EXPECT_EQ(slot_ids(backpack),
               (std::vector<std::string>{"siekiera", "mlotek", "kilof", "lopata", "pila", "grabie", "zepsuta_pila"}));
-    EXPECT_EQ(places(backpack), (std::vector<Vec2>{{-125, 0}, {-75, 0}, {-25, 0}, {25, 0}, {75, 0}, {-125, 50}, {-75, 50}}));
+    EXPECT_EQ(places(backpack),
+              (std::vector<Vec2>{{-125, 0}, {-75, 0}, {-25, 0}, {25, 0}, {75, 0}, {-125, 50}, {-75, 50}}));
     // The shift is half a full row whatever the number of slots, and there is none vertically.
     add_food("cebula", 1, 8);
     backpack._on_FoodsButton_pressed();
@@ -243,11 +243,13 @@ TEST_F(BackpackTest, WrongSettingsAreLoggedAndTakenAsTheNearestSoundOnes) {
     backpack.show();
     backpack.show();
     EXPECT_TRUE(backpack.slots().empty());
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "Backpack /root/Backpack: horizontal_count 0 is taken as 1",
-                               "Backpack /root/Backpack: inventory_page 0 is no page; tools are shown",
-                               "Backpack /root/Backpack: slot_scene \"scenes/components/select_tool_item.json\" builds no BackpackItem",
-                           }));
+    EXPECT_EQ(
+        log.lines(),
+        (std::vector<std::string>{
+            "Backpack /root/Backpack: horizontal_count 0 is taken as 1",
+            "Backpack /root/Backpack: inventory_page 0 is no page; tools are shown",
+            "Backpack /root/Backpack: slot_scene \"scenes/components/select_tool_item.json\" builds no BackpackItem",
+        }));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/backpack/eating_rules.hpp"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 #include "game/state/item_data.hpp"

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -10,20 +9,20 @@
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/catalogue/catalogue.hpp"
-#include "game/crafting/craft_data.hpp"
-#include "game/crafting/craft_item_data.hpp"
 #include "game/catalogue/drop_item_data.hpp"
 #include "game/catalogue/drop_item_manager.hpp"
 #include "game/catalogue/economy_item_data.hpp"
 #include "game/catalogue/economy_item_resource_data.hpp"
+#include "game/crafting/craft_data.hpp"
+#include "game/crafting/craft_item_data.hpp"
+#include "game/game_classes.hpp"
 #include "game/missions/mission_data.hpp"
 #include "game/missions/mission_page_item_data.hpp"
 #include "game/notice_board/notice_board_data.hpp"
 #include "game/notice_board/notice_board_item_data.hpp"
+#include "game/record_kinds.hpp"
 #include "game/shop/purchase_data.hpp"
 #include "game/shop/purchase_item_data.hpp"
-#include "game/game_classes.hpp"
-#include "game/record_kinds.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data_container.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -68,9 +67,8 @@ protected:
 
 TEST_F(CatalogueContent, EveryDataSceneLoadsWithoutFaults) {
     ASSERT_NE(data_, nullptr);
-    for_each_record_kind([&]<class T>(const RecordKind<T>& kind) {
-        EXPECT_FALSE(catalogue_->paths<T>().empty()) << kind.setting;
-    });
+    for_each_record_kind(
+        [&]<class T>(const RecordKind<T>& kind) { EXPECT_FALSE(catalogue_->paths<T>().empty()) << kind.setting; });
     data_->load_data();
     for (const ContentError& error : errors_) ADD_FAILURE() << error.to_text();
     EXPECT_EQ(log_.lines(), std::vector<std::string>{"load data complete"});
@@ -102,7 +100,8 @@ TEST_F(CatalogueContent, EveryItemIdInTheDataHasAnItemRecord) {
             if (auto* r = dynamic_cast<const EconomyItemData*>(&node)) expect_item(r->id, where);
             if (auto* r = dynamic_cast<const EconomyItemResourceData*>(&node)) {
                 expect_item(r->id, where);
-                EXPECT_NE(catalogue_->find<EconomyItemData>(r->id), nullptr) << where << ": resource without a price record";
+                EXPECT_NE(catalogue_->find<EconomyItemData>(r->id), nullptr)
+                    << where << ": resource without a price record";
             }
             if (auto* r = dynamic_cast<const CraftItemData*>(&node)) {
                 for (const std::string& id : {r->tool_id, r->need_id, r->received_id}) expect_item(id, where);

@@ -1,19 +1,18 @@
 #include "game/catalogue/catalogue.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "engine/class_registry.hpp"
-#include "game/crafting/craft_data.hpp"
 #include "game/catalogue/drop_item_data.hpp"
 #include "game/catalogue/drop_item_manager.hpp"
 #include "game/catalogue/economy_item_data.hpp"
+#include "game/crafting/craft_data.hpp"
 #include "game/missions/mission_data.hpp"
 #include "game/notice_board/notice_board_data.hpp"
-#include "game/shop/purchase_data.hpp"
 #include "game/record_kinds.hpp"
+#include "game/shop/purchase_data.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -31,7 +30,8 @@ protected:
 };
 
 TEST_F(CatalogueLoad, LookupsFindNothingBeforeTheLoad) {
-    temp.write("content/data/crafts.json", R"({"type": "Node", "children": [{"type": "CraftData", "settings": {"id": "tartak"}}]})");
+    temp.write("content/data/crafts.json",
+               R"({"type": "Node", "children": [{"type": "CraftData", "settings": {"id": "tartak"}}]})");
     paths<CraftData>({"data/crafts.json"});
     EXPECT_EQ(catalogue().find<CraftData>("tartak"), nullptr);
     for_each_record_kind([&]<class T>(const RecordKind<T>& kind) {
@@ -68,8 +68,10 @@ TEST_F(CatalogueLoad, EachKindIsReadOnlyFromItsOwnPathList) {
         {"type": "DropItemManager", "settings": {"id": "stray"}}]})");
     temp.write("content/data/drops.json", R"({"type": "Node", "children": [
         {"type": "DropItemManager", "settings": {"id": "skrzynka"}, "children": [{"type": "DropItemData", "settings": {"id": "patyk"}}]}]})");
-    temp.write("content/data/missions.json", R"({"type": "Node", "children": [{"type": "MissionData", "settings": {"id": "jan"}}]})");
-    temp.write("content/data/board.json", R"({"type": "Node", "children": [{"type": "NoticeBoardData", "settings": {"id": "tablica"}}]})");
+    temp.write("content/data/missions.json",
+               R"({"type": "Node", "children": [{"type": "MissionData", "settings": {"id": "jan"}}]})");
+    temp.write("content/data/board.json",
+               R"({"type": "Node", "children": [{"type": "NoticeBoardData", "settings": {"id": "tablica"}}]})");
     paths<EconomyItemData>({"data/economy.json"});
     paths<DropItemManager>({"data/drops.json"});
     paths<MissionData>({"data/missions.json"});
@@ -117,7 +119,8 @@ TEST_F(CatalogueLoad, ALaterRecordOfAnIdWinsAndKeepsTheFirstPlace) {
 
 TEST_F(CatalogueLoad, APathWithoutASceneIsLoggedAndTheRestLoads) {
     temp.write("content/data/broken.json", "{\"type\": ");
-    temp.write("content/data/crafts.json", R"({"type": "Node", "children": [{"type": "CraftData", "settings": {"id": "tartak"}}]})");
+    temp.write("content/data/crafts.json",
+               R"({"type": "Node", "children": [{"type": "CraftData", "settings": {"id": "tartak"}}]})");
     paths<CraftData>({"data/missing.json", "data/broken.json", "data/crafts.json"});
     data_manager.load_data();
 
@@ -128,7 +131,8 @@ TEST_F(CatalogueLoad, APathWithoutASceneIsLoggedAndTheRestLoads) {
 }
 
 TEST_F(CatalogueLoad, LoadsOncePerRun) {
-    temp.write("content/data/crafts.json", R"({"type": "Node", "children": [{"type": "CraftData", "settings": {"id": "tartak"}}]})");
+    temp.write("content/data/crafts.json",
+               R"({"type": "Node", "children": [{"type": "CraftData", "settings": {"id": "tartak"}}]})");
     paths<CraftData>({"data/crafts.json"});
     data_manager.load_data();
     CraftData* recipes = catalogue().find<CraftData>("tartak");
@@ -171,7 +175,7 @@ TEST_F(CatalogueLoad, ItemRecordsTakeTheirTiersFromTheEconomyAndTheUnpricedAreNa
     paths<EconomyItemData>({"data/economy.json"});
     ItemData& wood = add_item("drewno", 0);
     ItemData& stone = add_item("kamien", 0);
-    stone.price_tier = {9, 9, 9, 9, 9};  // a hand-copied tier gives way to the economy's
+    stone.price_tier = {9, 9, 9, 9, 9};       // a hand-copied tier gives way to the economy's
     ItemData& energy = add_item("akcja", 0);  // a counter, not goods: unpriced by design
     ItemData& nails = add_item("gwozdz", 0);
     nails.type = ItemData::ITEM_TYPE::items;
@@ -185,9 +189,9 @@ TEST_F(CatalogueLoad, ItemRecordsTakeTheirTiersFromTheEconomyAndTheUnpricedAreNa
     EXPECT_EQ(energy.price_tier, class_default);
     EXPECT_EQ(nails.price_tier, class_default);
     EXPECT_EQ(seeds.price_tier, class_default);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "Catalogue: no economy record prices gwozdz, nasiona_ziol; their price tiers stay as the item records set them",
-                               "load data complete"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Catalogue: no economy record prices gwozdz, nasiona_ziol; their "
+                                                     "price tiers stay as the item records set them",
+                                                     "load data complete"}));
 }
 
 }  // namespace

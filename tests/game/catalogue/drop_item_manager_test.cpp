@@ -1,7 +1,6 @@
 #include "game/catalogue/drop_item_manager.hpp"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>

@@ -1,7 +1,6 @@
 #include "game/catalogue/drop_tally_rules.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string_view>
 #include <vector>
 

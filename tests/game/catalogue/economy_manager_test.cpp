@@ -1,7 +1,6 @@
 #include "game/catalogue/economy_manager.hpp"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "game/catalogue/economy_item_data.hpp"
@@ -13,7 +12,8 @@ namespace {
 
 using testing::GameFixture;
 
-EconomyItemData& add_record(Node& parent, const std::string& id, double price_base, std::vector<double> tiers = {0, 0, 0, 0, 0}) {
+EconomyItemData& add_record(Node& parent, const std::string& id, double price_base,
+                            std::vector<double> tiers = {0, 0, 0, 0, 0}) {
     auto& record = parent.make_child<EconomyItemData>();
     record.id = id;
     record.price_base = price_base;
@@ -29,7 +29,8 @@ void add_resource(EconomyItemData& record, const std::string& id, double count) 
 
 void expect_tiers(const EconomyItemData& record, const std::vector<double>& expected) {
     ASSERT_EQ(record.price_tier.size(), expected.size()) << record.id;
-    for (size_t k = 0; k < expected.size(); ++k) EXPECT_DOUBLE_EQ(record.price_tier[k], expected[k]) << record.id << " tier " << k;
+    for (size_t k = 0; k < expected.size(); ++k)
+        EXPECT_DOUBLE_EQ(record.price_tier[k], expected[k]) << record.id << " tier " << k;
 }
 
 TEST(EconomyManager, TiersGrowByTheFactorFromBaseAndResources) {
@@ -91,7 +92,8 @@ TEST(EconomyManager, AResourceWithoutARecordCountsNothingAndIsLoggedOncePerPass)
 
     EXPECT_DOUBLE_EQ(nail.price_tier[0], 1);
     EXPECT_DOUBLE_EQ(board.price_tier[0], 2);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"EconomyManager EconomyManager: no price record for resource \"zelazo\"; counted as 0"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{
+                               "EconomyManager EconomyManager: no price record for resource \"zelazo\"; counted as 0"});
 }
 
 TEST(EconomyManager, ARecordKeepsTheNumberOfTiersItHas) {

@@ -1,9 +1,8 @@
 #include "game/catalogue/economy_tool.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "engine/json.hpp"
@@ -147,7 +146,8 @@ TEST_F(EconomyTool, WritesTheDerivedTiersAndKeepsTheRestOfTheFile) {
 }
 
 TEST_F(EconomyTool, RecordsOfAnInstancedFileAreLeftToThatFile) {
-    temp.write("content/data/base.json", R"({"type": "EconomyItemData", "settings": {"id": "drewno", "price_base": 2}})");
+    temp.write("content/data/base.json",
+               R"({"type": "EconomyItemData", "settings": {"id": "drewno", "price_base": 2}})");
     const std::string outer = R"({
   "type": "EconomyManager",
   "children": [
@@ -182,7 +182,8 @@ TEST_F(EconomyTool, RecordsOfAnInstancedFileAreLeftToThatFile) {
 }
 
 TEST_F(EconomyTool, LeavesAloneWhatItCannotUpdateAndSaysSo) {
-    const std::string faulty = R"({"type": "EconomyManager", "children": [{"type": "EconomyItemData", "settings": {"price_base": "ten"}}]})";
+    const std::string faulty =
+        R"({"type": "EconomyManager", "children": [{"type": "EconomyItemData", "settings": {"price_base": "ten"}}]})";
     const std::string no_manager = R"({"type": "Node", "children": [{"type": "EconomyItemData"}]})";
     temp.write("content/data/faulty.json", faulty);
     temp.write("content/data/no_manager.json", no_manager);

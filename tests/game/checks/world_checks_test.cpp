@@ -1,9 +1,8 @@
 #include "game/checks/world_checks.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -35,13 +34,15 @@ std::vector<std::string> world_faults(const std::string& fixture) {
     Translation tables;
     std::error_code ec;
     std::vector<fs::path> csv;
-    for (const fs::directory_entry& entry : fs::directory_iterator(content / "translations", ec)) csv.push_back(entry.path());
+    for (const fs::directory_entry& entry : fs::directory_iterator(content / "translations", ec))
+        csv.push_back(entry.path());
     std::sort(csv.begin(), csv.end());
     for (const fs::path& table : csv) tables.load_csv_file(table);
 
     WorldChecks world(registry);
-    const std::vector<ContentError> scene_faults = check_content(
-        loader, tree.root(), list_scene_files(content), [&world](const std::string& file, const Node& top) { world.collect(file, top); });
+    const std::vector<ContentError> scene_faults =
+        check_content(loader, tree.root(), list_scene_files(content),
+                      [&world](const std::string& file, const Node& top) { world.collect(file, top); });
     EXPECT_EQ(scene_faults, std::vector<ContentError>{}) << "the fixture itself must be sound";
     std::vector<std::string> lines;
     for (const ContentError& fault : world.faults(tables)) lines.push_back(fault.to_text());
@@ -57,8 +58,10 @@ TEST(WorldChecks, ReportEachFaultOfTheirFixtureAndNothingElse) {
         // By item id. The wood that sawing needs is chopped and the boards are sawn; the axe is in hand from
         // the start; the gold of a cost counted 0 is never asked.
         {"unsourced_item",
-         {"scenes/play/las.json Fence: setting \"id\": item \"gwozdz\" is needed here, but nothing in the world gives it",
-          "data/crafts.json Table/Table: setting \"tool_id\": item \"mlotek\" is needed here, but nothing in the world gives it"}},
+         {"scenes/play/las.json Fence: setting \"id\": item \"gwozdz\" is needed here, but nothing in the world gives "
+          "it",
+          "data/crafts.json Table/Table: setting \"tool_id\": item \"mlotek\" is needed here, but nothing in the world "
+          "gives it"}},
         // Without coins or an axe nothing gives either back: the order that pays coins wants
         // wood, and the shop's coins cost real money. The pickaxe is won back with free sticks.
         {"dead_end",
@@ -77,7 +80,8 @@ TEST(WorldChecks, ReportEachFaultOfTheirFixtureAndNothingElse) {
         // reached; a scene in a folder below is a part, not a place.
         {"unreachable_scene",
          {"scenes/play/wioska.json ToMill: setting \"next_scene\": \"mlyn\" is no play scene",
-          "scenes/play/targ.json: play scene \"targ\" is reached neither from the map nor from any scene the map opens"}},
+          "scenes/play/targ.json: play scene \"targ\" is reached neither from the map nor from any scene the map "
+          "opens"}},
         // A gate must name a building a scene puts up and a giver the data has; a place, a play scene.
         {"place_gates",
          {"data/places.json Village: setting \"open_after_building\": no scene puts up building \"wioska_most\"",

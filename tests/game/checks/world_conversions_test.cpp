@@ -1,8 +1,7 @@
 #include "game/checks/world_conversions.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <string>
@@ -97,19 +96,21 @@ TEST(WorldConversions, ReadEveryWayTheFixturesTurnItemsIntoItems) {
         // Orders and packs from the data; work, piles, offers and counters from the forest.
         {"dead_end",
          {"order Set0: -drewno +coin", "pack CoinPack: +coin", "stock siekiera: +siekiera", "stock coin: +coin",
-          "work Chop: -siekiera +drewno +punkty_narzedzi", "work Dig: -kilof +kamien +punkty_narzedzi", "pile Sticks: +patyk",
-          "exchange Pickaxe: -patyk +kilof", "counter BuyAxe: -coin +siekiera", "counter SellWood: -drewno +coin"}},
+          "work Chop: -siekiera +drewno +punkty_narzedzi", "work Dig: -kilof +kamien +punkty_narzedzi",
+          "pile Sticks: +patyk", "exchange Pickaxe: -patyk +kilof", "counter BuyAxe: -coin +siekiera",
+          "counter SellWood: -drewno +coin"}},
         // A recipe's tool and its ingredient; a second cost counted 0 is no cost; a deposit only takes.
         {"unsourced_item",
-         {"recipe Table: -mlotek -deska +stol", "stock siekiera: +siekiera", "work Chop: -siekiera +drewno +punkty_narzedzi",
-          "exchange Saw: -drewno +deska", "deposit Fence: -gwozdz"}},
+         {"recipe Table: -mlotek -deska +stol", "stock siekiera: +siekiera",
+          "work Chop: -siekiera +drewno +punkty_narzedzi", "exchange Saw: -drewno +deska", "deposit Fence: -gwozdz"}},
         // A bed grows what its seed picker offers, dug with its tool unless it needs no digging;
         // the dryer takes what dries and no bed the sapling. A fish needs the rod whose cast opens
         // its spot, not any action that wears a rod; an energy offer gives energy.
         {"conversions",
-         {"mission Carrots: -marchew +coin", "drop Apple: +jablko", "stock lopata: +lopata", "stock wedka: +wedka", "stock coin: +coin",
-          "bed Carrot in Bed: -nasiona -lopata +marchew +nasiona", "bed Carrot in Box: -nasiona +marchew +nasiona",
-          "bed DriedHerbs in Dryer: -ziola +suszone_ziola", "work Rod: -wedka +punkty_narzedzi", "work Oar: -wedka +punkty_narzedzi",
+         {"mission Carrots: -marchew +coin", "drop Apple: +jablko", "stock lopata: +lopata", "stock wedka: +wedka",
+          "stock coin: +coin", "bed Carrot in Bed: -nasiona -lopata +marchew +nasiona",
+          "bed Carrot in Box: -nasiona +marchew +nasiona", "bed DriedHerbs in Dryer: -ziola +suszone_ziola",
+          "work Rod: -wedka +punkty_narzedzi", "work Oar: -wedka +punkty_narzedzi",
           "fishing Roach cast by Rod: -wedka +ryba", "exchange Drink: -ryba +akcja"}},
     };
     for (const Case& test : cases) {

@@ -1,7 +1,6 @@
 #include "game/cloud/google_play_games.hpp"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,7 +104,8 @@ TEST_F(GooglePlayGamesTest, ResultsGoToTheRegisteredDialogueWhileItExists) {
     plugin->game_load_failed.emit();
     plugin->game_save_failed.emit();
     EXPECT_TRUE(first.told.empty());
-    EXPECT_EQ(second.told, (std::vector<std::string>{"saved", "loaded {\"date\":\"x\"}", "load failed", "save failed"}));
+    EXPECT_EQ(second.told,
+              (std::vector<std::string>{"saved", "loaded {\"date\":\"x\"}", "load failed", "save failed"}));
 
     second.queue_free();
     tree.step(1.0 / 60.0);
@@ -129,8 +129,8 @@ TEST_F(GooglePlayGamesTest, RequestsGoOutOnlyWhileSignedInAndARefusalAnswersTheD
     object->set("date", "05.03.2024, 09:07");
     service.send_save_to_cloud("2", Variant(object));
     service.get_save_from_cloud("3");
-    EXPECT_EQ(plugin->saved(), (std::vector<RecordingGamesService::Snapshot>{
-                                   {"2", "{\"date\":\"05.03.2024, 09:07\"}", "DESCRIPTION"}}));
+    EXPECT_EQ(plugin->saved(),
+              (std::vector<RecordingGamesService::Snapshot>{{"2", "{\"date\":\"05.03.2024, 09:07\"}", "DESCRIPTION"}}));
     EXPECT_EQ(plugin->requests().back(), "load 3");
     EXPECT_EQ(service.save_id_from_cloud(), "3");
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"send_save_to_cloud", "get_save_from_cloud"}));

@@ -10,11 +10,11 @@
 #include "engine/json.hpp"
 #include "engine/node_2d.hpp"
 #include "engine/node_3d.hpp"
-#include "game/work/stage_completion.hpp"
 #include "game/construction/etap.hpp"
 #include "game/construction/etap_3d.hpp"
 #include "game/construction/etap_3d_handle.hpp"
 #include "game/construction/manager_etapow.hpp"
+#include "game/work/stage_completion.hpp"
 #include "tests/game/work/actions_fixture.hpp"
 
 namespace orvik::testing {
@@ -30,8 +30,8 @@ struct BuildingPlan {
     int stages = 3;
     bool petla = false;
     std::vector<int> flagged{};  // stages to be passed at once
-    bool with_model = false;   // a staged model with ground, frame and two panes; a handle per stage
-    bool model_first = true;   // the model placed before the sequencer in the scene
+    bool with_model = false;     // a staged model with ground, frame and two panes; a handle per stage
+    bool model_first = true;     // the model placed before the sequencer in the scene
     // Sets a stage up before the building enters play; extra nodes go on the scene, beside "Dom".
     std::function<void(Etap& stage, int index)> configure_stage{};
     std::function<void(Node2D& scene)> furnish{};

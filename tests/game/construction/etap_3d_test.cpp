@@ -1,7 +1,6 @@
 #include "game/construction/etap_3d.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "game/construction/etap.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

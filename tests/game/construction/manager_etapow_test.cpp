@@ -1,7 +1,6 @@
 #include "game/construction/manager_etapow.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/node_3d.hpp"
-#include "game/work/button_bar.hpp"
+#include "game/construction/manager_etapow.hpp"
 #include "game/trade/exchange_item.hpp"
+#include "game/work/button_bar.hpp"
 #include "game/work/put_item.hpp"
 #include "game/work/use_item.hpp"
-#include "game/construction/manager_etapow.hpp"
 #include "tests/game/construction/construction_fixture.hpp"
 
 namespace orvik {
@@ -120,7 +119,8 @@ TEST_F(StagedHouseTest, DepositsAndAUseItemActionPutTheHouseUp) {
     EXPECT_EQ(parts_shown(), (Shown{true, true, true, true}));
     EXPECT_FALSE(roof_work->visible());
     EXPECT_EQ(stored("dom_testowy"), R"({"aktualny_etap":4})");
-    EXPECT_EQ(design_events(), (std::vector<std::string>{"dom_testowy_1", "dom_testowy_2", "dom_testowy_3", "dom_testowy_4"}));
+    EXPECT_EQ(design_events(),
+              (std::vector<std::string>{"dom_testowy_1", "dom_testowy_2", "dom_testowy_3", "dom_testowy_4"}));
 }
 
 TEST_F(StagedHouseTest, AnExchangeUnderAStageShowsWhileItIsCurrentAndCompletesIt) {

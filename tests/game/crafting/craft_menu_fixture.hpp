@@ -1,13 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/base_button.hpp"
 #include "engine/label.hpp"
-#include "game/work/button_bar.hpp"
-#include "game/work/use_item.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/crafting/craft_data.hpp"
 #include "game/crafting/craft_item_data.hpp"
@@ -15,6 +12,8 @@
 #include "game/crafting/craft_menu_item.hpp"
 #include "game/crafting/craft_menu_select_tool.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
+#include "game/work/button_bar.hpp"
+#include "game/work/use_item.hpp"
 #include "tests/support/component_world.hpp"
 
 namespace orvik::testing {
@@ -133,19 +132,24 @@ private:
         const std::string warsztat =
             R"({"type": "CraftData", "settings": {"id": "warsztat"}, "children": [)" +
             recipe("Boards", R"("tool_id": "mlotek", "max_progress": 10, "need_id": "drewno", "need_count": 2,
-                                "received_id": "wood_board", "is_tutorial": true)") + ", " +
+                                "received_id": "wood_board", "is_tutorial": true)") +
+            ", " +
             recipe("Nails", R"("tool_id": "mlotek", "max_progress": 2, "need_id": "zelazo", "received_id": "gwozdz",
-                               "received_count": 4, "bonus": 2)") + ", " +
-            recipe("Tiles", R"("tool_id": "mlotek", "max_progress": 4, "need_id": "brick", "need_count": 2,
-                               "need_id_2": "gwozdz", "need_count_2": 4, "received_id": "dachowki")") + ", " +
-            recipe("Firewood", R"("tool_id": "siekiera", "max_progress": 2, "need_id": "drewno", "received_id": "kominkowe",
-                                  "received_count": 2, "received_limit": 5)") + ", " +
-            recipe("Sawn", R"("tool_id": "mlotek", "max_progress": 1, "need_id": "pila", "need_no_cost": true,
-                              "received_id": "wood_board", "received_count": 3)") + "]}";
+                               "received_count": 4, "bonus": 2)") +
+            ", " + recipe("Tiles", R"("tool_id": "mlotek", "max_progress": 4, "need_id": "brick", "need_count": 2,
+                               "need_id_2": "gwozdz", "need_count_2": 4, "received_id": "dachowki")") +
+            ", " +
+            recipe("Firewood",
+                   R"("tool_id": "siekiera", "max_progress": 2, "need_id": "drewno", "received_id": "kominkowe",
+                                  "received_count": 2, "received_limit": 5)") +
+            ", " + recipe("Sawn", R"("tool_id": "mlotek", "max_progress": 1, "need_id": "pila", "need_no_cost": true,
+                              "received_id": "wood_board", "received_count": 3)") +
+            "]}";
         const std::string zepsuta =
             R"({"type": "CraftData", "settings": {"id": "zepsuta"}, "children": [)" +
             recipe("Ghost", R"("tool_id": "mlotek", "need_id": "duch", "received_id": "patyk")") + ", " +
-            recipe("Negative", R"("tool_id": "mlotek", "need_id": "drewno", "need_count": -3, "received_id": "patyk")") +
+            recipe("Negative",
+                   R"("tool_id": "mlotek", "need_id": "drewno", "need_count": -3, "received_id": "patyk")") +
             "]}";
         return R"({"type": "Node", "children": [)" + warsztat + ", " + sticks_station("dziewiec", 9, true) + ", " +
                sticks_station("osiem", 8, false) + ", " + zepsuta + "]}";

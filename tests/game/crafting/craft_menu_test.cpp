@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "engine/sprite.hpp"
-#include "game/work/need_color.hpp"
 #include "game/crafting/crafting_button.hpp"
+#include "game/work/need_color.hpp"
 #include "tests/game/crafting/craft_menu_fixture.hpp"
 
 namespace orvik {

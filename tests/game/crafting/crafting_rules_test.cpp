@@ -1,7 +1,6 @@
 #include "game/crafting/crafting_rules.hpp"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "game/crafting/craft_item_data.hpp"
@@ -18,16 +17,14 @@ TEST(CraftingRules, PagesSplitTheRecipesAndTheArrowsLeadOnlyToPagesThatExist) {
         int pages;
     };
     const Case cases[] = {
-        {9, 4, 0, {0, 4}, false, true, 3},
-        {9, 4, 1, {4, 8}, true, true, 3},
-        {9, 4, 2, {8, 9}, true, false, 3},
-        {8, 4, 1, {4, 8}, true, false, 2},  // 1 + 1 is not below 8 / 4
-        {0, 4, 0, {0, 0}, false, false, 0},
-        {3, 0, 2, {2, 3}, true, false, 3},  // a page of no rows is a page of one
-        {9, 4, 5, {9, 9}, true, false, 3},  // past the last page: nothing
+        {9, 4, 0, {0, 4}, false, true, 3},  {9, 4, 1, {4, 8}, true, true, 3},
+        {9, 4, 2, {8, 9}, true, false, 3},  {8, 4, 1, {4, 8}, true, false, 2},  // 1 + 1 is not below 8 / 4
+        {0, 4, 0, {0, 0}, false, false, 0}, {3, 0, 2, {2, 3}, true, false, 3},  // a page of no rows is a page of one
+        {9, 4, 5, {9, 9}, true, false, 3},                                      // past the last page: nothing
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.recipes << " recipes, " << c.rows_per_page << " a page, page " << c.page);
+        SCOPED_TRACE(::testing::Message()
+                     << c.recipes << " recipes, " << c.rows_per_page << " a page, page " << c.page);
         EXPECT_EQ(craft_page(c.page, c.rows_per_page, c.recipes), c.shown);
         EXPECT_EQ(has_previous_craft_page(c.page), c.previous);
         EXPECT_EQ(has_next_craft_page(c.page, c.rows_per_page, c.recipes), c.next);
@@ -61,10 +58,9 @@ TEST(CraftingRules, AToolAboveLevelOneShortensTheCraftToThirtyPercentButNeverBel
         int length;
     };
     const Case cases[] = {
-        {10, 1, 10}, {10, 2, 3}, {5, 2, 1}, {2, 2, 1}, {0, 1, 0}, {0, 2, 1},
-        {30, 3, 9},  // exact in whole numbers, where 30 × 0.3 as a real may fall short of 9
-        {10, 0, 10},
-        {-4, 1, 0},  // a negative length would pay energy back
+        {10, 1, 10}, {10, 2, 3}, {5, 2, 1},  {2, 2, 1},
+        {0, 1, 0},   {0, 2, 1},  {30, 3, 9},  // exact in whole numbers, where 30 × 0.3 as a real may fall short of 9
+        {10, 0, 10}, {-4, 1, 0},              // a negative length would pay energy back
         {-4, 2, 1},
     };
     for (const Case& c : cases) {
@@ -82,11 +78,28 @@ TEST(CraftingRules, ARecipesTermsAndItsRunComeFromItsRecordWithNegativeAmountsAs
         WorkTerms run;
     };
     const Case cases[] = {
-        {"as written", [](CraftItemData&) {}, 1,
-         {.need_count = 3, .need_no_cost = false, .has_second_need = false, .need_count_2 = 1, .received_limit = 50, .bonus = 1},
+        {"as written",
+         [](CraftItemData&) {},
+         1,
+         {.need_count = 3,
+          .need_no_cost = false,
+          .has_second_need = false,
+          .need_count_2 = 1,
+          .received_limit = 50,
+          .bonus = 1},
          {.use_count = 1, .received_count = 2, .received_by_tool_level = false, .length = 10}},
-        {"a second ingredient, spared first and a better tool", [](CraftItemData& r) { r.need_id_2 = "gwozdz"; r.need_no_cost = true; }, 2,
-         {.need_count = 3, .need_no_cost = true, .has_second_need = true, .need_count_2 = 1, .received_limit = 50, .bonus = 1},
+        {"a second ingredient, spared first and a better tool",
+         [](CraftItemData& r) {
+             r.need_id_2 = "gwozdz";
+             r.need_no_cost = true;
+         },
+         2,
+         {.need_count = 3,
+          .need_no_cost = true,
+          .has_second_need = true,
+          .need_count_2 = 1,
+          .received_limit = 50,
+          .bonus = 1},
          {.use_count = 1, .received_count = 2, .received_by_tool_level = false, .length = 3}},
         {"amounts below 0",
          [](CraftItemData& r) {
@@ -96,7 +109,13 @@ TEST(CraftingRules, ARecipesTermsAndItsRunComeFromItsRecordWithNegativeAmountsAs
              r.tool_count = -1;
              r.received_count = -2;
          },
-         1, {.need_count = 0, .need_no_cost = false, .has_second_need = false, .need_count_2 = 0, .received_limit = 50, .bonus = 0},
+         1,
+         {.need_count = 0,
+          .need_no_cost = false,
+          .has_second_need = false,
+          .need_count_2 = 0,
+          .received_limit = 50,
+          .bonus = 0},
          {.use_count = 0, .received_count = 0, .received_by_tool_level = false, .length = 10}},
     };
     for (const Case& c : cases) {
@@ -165,8 +184,13 @@ TEST(CraftingRules, AFinishedCraftSpendsTheIngredientsAndGivesTheBonusForACharge
     const Case cases[] = {
         {"spends the first", {.need_count = 2}, 0, 8, 10, 0, 0},
         {"a no-cost first stays", {.need_count = 2, .need_no_cost = true}, 0, 10, 10, 0, 0},
-        {"the second is always spent", {.need_count = 2, .need_no_cost = true, .has_second_need = true, .need_count_2 = 4}, 0,
-         10, 6, 0, 0},
+        {"the second is always spent",
+         {.need_count = 2, .need_no_cost = true, .has_second_need = true, .need_count_2 = 4},
+         0,
+         10,
+         6,
+         0,
+         0},
         {"a bonus for a charge", {.need_count = 1, .bonus = 2}, 3, 9, 10, 2, 2},
         {"no bonus without a charge", {.need_count = 1, .bonus = 2}, 0, 9, 10, 0, 0},
         {"no bonus, no charge spent", {.need_count = 1}, 3, 9, 10, 0, 3},
@@ -177,7 +201,8 @@ TEST(CraftingRules, AFinishedCraftSpendsTheIngredientsAndGivesTheBonusForACharge
         need.set_count(10);
         need_2.set_count(10);
         charges.set_count(c.charges);
-        const int64_t bonus = finish_craft(c.terms, {.need = need, .need_2 = &need_2, .received = received, .bonus_charges = &charges});
+        const int64_t bonus =
+            finish_craft(c.terms, {.need = need, .need_2 = &need_2, .received = received, .bonus_charges = &charges});
         EXPECT_EQ(need.count(), c.need_after);
         EXPECT_EQ(need_2.count(), c.need_2_after);
         EXPECT_EQ(received.count(), c.received_after);

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,8 +17,8 @@
 #include "game/catalogue/drop_item_manager.hpp"
 #include "game/farming/grzadka.hpp"
 #include "game/farming/plant_data.hpp"
-#include "game/game_classes.hpp"
 #include "game/farming/seed_offer_rules.hpp"
+#include "game/game_classes.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
 
@@ -89,8 +88,8 @@ TEST_F(FarmContent, EveryItemABedOffersGrowsInItsScene) {
             for (const ItemData* record : records()) {
                 if (!offered_in_seed_picker(*record, offer)) continue;
                 ++offered;
-                EXPECT_TRUE(grown.contains(record->id())) << file << " " << bed->parent()->name() << " offers " << record->id()
-                                                          << ", which nothing in the scene grows from";
+                EXPECT_TRUE(grown.contains(record->id())) << file << " " << bed->parent()->name() << " offers "
+                                                          << record->id() << ", which nothing in the scene grows from";
             }
             EXPECT_GT(offered, 0) << file << " " << bed->parent()->name() << " offers nothing to plant";
         }
@@ -115,7 +114,8 @@ TEST_F(FarmContent, EveryPlantGrowsFromAnItemAndHarvestsItemsThePlayerCanOwn) {
             const std::vector<DropItemData*> entries = all_of<DropItemData>(*harvest);
             EXPECT_FALSE(entries.empty()) << where << " harvests nothing";
             for (const DropItemData* entry : entries) {
-                EXPECT_NE(items_->get_item_data(entry->id), nullptr) << where << " harvests an unknown item " << entry->id;
+                EXPECT_NE(items_->get_item_data(entry->id), nullptr)
+                    << where << " harvests an unknown item " << entry->id;
             }
         }
     }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,9 +9,6 @@
 
 #include "engine/base_button.hpp"
 #include "engine/node_2d.hpp"
-#include "game/work/button_bar.hpp"
-#include "game/work/grab_item.hpp"
-#include "game/work/use_item.hpp"
 #include "game/catalogue/drop_item_data.hpp"
 #include "game/catalogue/drop_item_manager.hpp"
 #include "game/farming/choose_item_menu.hpp"
@@ -21,6 +17,9 @@
 #include "game/farming/plant_data.hpp"
 #include "game/state/dane_rosliny.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
+#include "game/work/button_bar.hpp"
+#include "game/work/grab_item.hpp"
+#include "game/work/use_item.hpp"
 #include "tests/support/component_world.hpp"
 
 namespace orvik::testing {

@@ -1,7 +1,6 @@
 #include "game/farming/grzadka.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -190,7 +189,8 @@ TEST_F(GrzadkaTest, TheHarvestButtonGrantsTheDrawAndClearsTheBedWithItsStake) {
         EXPECT_EQ(dane.procent_wzrostu, 0.0);
         EXPECT_FALSE(dane.dane_rosliny());
         EXPECT_EQ(shown_parts(bed), no_dig ? Parts{"SadzenieNasion"} : Parts{"KopanieKopca"});
-        for (const char* path : {"Roslina/Origin", "Roslina/Second", "Tyczka"}) EXPECT_EQ(image(bed, path).texture(), "");
+        for (const char* path : {"Roslina/Origin", "Roslina/Second", "Tyczka"})
+            EXPECT_EQ(image(bed, path).texture(), "");
 
         // The tiles only show what came; a second press of the hidden button gives nothing more.
         tap_tile(harvest_menu, 0);
@@ -313,11 +313,12 @@ TEST_F(GrzadkaTest, FaultsAreReportedOnceAndLoseNothing) {
     EXPECT_EQ(corn.count(), 0);
     EXPECT_TRUE(ripe.dane_uchwyt()->widocznosc_zbieranie);
 
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "Grzadka /root/Farm/Grzadka: no id, so the bed has no plant record and stays still",
-                               "Grzadka /root/Farm/Grzadka: no PlantData grows from \"nasiona_nieznane\"; the seed stays, unseen",
-                               "Grzadka /root/Farm/Grzadka: no harvest menu (group \"drop_crop_menu\")",
-                           }));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "Grzadka /root/Farm/Grzadka: no id, so the bed has no plant record and stays still",
+                  "Grzadka /root/Farm/Grzadka: no PlantData grows from \"nasiona_nieznane\"; the seed stays, unseen",
+                  "Grzadka /root/Farm/Grzadka: no harvest menu (group \"drop_crop_menu\")",
+              }));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -97,8 +96,9 @@ TEST_F(FarmMenusTest, AHarvestEntryWithoutARecordIsReportedAndTheRestIsGranted) 
     EXPECT_EQ(onion.count(), 1);
     EXPECT_EQ(harvest_menu.tiles().size(), 2u);
     EXPECT_EQ(places(harvest_menu), (std::vector<Vec2>{{-50, 0}, {50, 0}}));
-    EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               "DropCropMenu /root/Farm/DropCropMenu: no item record \"duch\"; the harvest gives none of it"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{
+                  "DropCropMenu /root/Farm/DropCropMenu: no item record \"duch\"; the harvest gives none of it"});
 }
 
 TEST_F(FarmMenusTest, ARowOfNoTilesIsTakenAsOne) {
@@ -107,7 +107,8 @@ TEST_F(FarmMenusTest, ARowOfNoTilesIsTakenAsOne) {
     add_seed("nasiona_grochu", 1, ItemData::SEED_TYPE::normal);
     seed_picker.show_menu(SeedOffer{});
     EXPECT_EQ(places(seed_picker), (std::vector<Vec2>{{0, -50}, {0, 50}}));
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"ChooseItemMenu /root/Farm/ChooseItemMenu: count_in_row 0 is taken as 1"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"ChooseItemMenu /root/Farm/ChooseItemMenu: count_in_row 0 is taken as 1"});
 }
 
 }  // namespace

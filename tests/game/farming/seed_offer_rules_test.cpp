@@ -49,8 +49,8 @@ TEST(SeedOffer, ABedOffersTheSeedsOfItsKindAndADryerWhatDries) {
         bool dryer;
     };
     const Case cases[] = {
-        {BedKind::normal, Seed::normal, false},           {BedKind::greenhouse, Seed::greenhouse, false},
-        {BedKind::tree, Seed::tree, false},               {BedKind::event_rybny, Seed::event_rybny, false},
+        {BedKind::normal, Seed::normal, false},   {BedKind::greenhouse, Seed::greenhouse, false},
+        {BedKind::tree, Seed::tree, false},       {BedKind::event_rybny, Seed::event_rybny, false},
         {BedKind::suszarnia, Seed::normal, true},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,8 +21,8 @@ namespace orvik::testing {
 struct FishingWorld : ComponentWorld {
     static constexpr double frame = 1.0 / 60.0;
     static constexpr std::array<const char*, 5> fish_names = {"Ploc", "Okon", "Karp", "Szczupak", "Diabel"};
-    static constexpr std::array<const char*, 5> fish_items = {"ryba_ploc", "ryba_okon", "ryba_karp",
-                                                              "ryba_szczupak", "ryba_diabel"};
+    static constexpr std::array<const char*, 5> fish_items = {"ryba_ploc", "ryba_okon", "ryba_karp", "ryba_szczupak",
+                                                              "ryba_diabel"};
 
     FishingWorld() {
         for (const char* id : fish_items) fish_records.push_back(&add_item(id, 0));

@@ -1,8 +1,7 @@
 #include "game/fishing/fishing_rules.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
 
@@ -15,11 +14,22 @@ TEST(FishingRules, TheRollPicksTheFishByItsBand) {
         size_t fish;
     };
     const Case cases[] = {
-        {0, 0},  {39, 0}, {40, 1}, {59, 1}, {60, 2},  {79, 2},  {80, 3},
+        {0, 0},
+        {39, 0},
+        {40, 1},
+        {59, 1},
+        {60, 2},
+        {79, 2},
+        {80, 3},
         // 95 is the last roll of fish 3, the rarest fish has the five above it.
-        {95, 3}, {96, 4}, {100, 4},
+        {95, 3},
+        {96, 4},
+        {100, 4},
         // Out of the range: its nearest end.
-        {-1, 0}, {101, 4}, {std::numeric_limits<int64_t>::min(), 0}, {std::numeric_limits<int64_t>::max(), 4},
+        {-1, 0},
+        {101, 4},
+        {std::numeric_limits<int64_t>::min(), 0},
+        {std::numeric_limits<int64_t>::max(), 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "roll " << c.roll);
@@ -33,7 +43,7 @@ TEST(FishingRules, TheEdgeOfTheNetIsInside) {
         bool inside;
     };
     const Case cases[] = {
-        {{0, 0}, true},      {{100, 0}, true},   {{0, -100}, true},     {{60, 80}, true},  {{-60, -80}, true},
+        {{0, 0}, true},       {{100, 0}, true},     {{0, -100}, true},    {{60, 80}, true},  {{-60, -80}, true},
         {{100.01, 0}, false}, {{0, 100.01}, false}, {{60.01, 80}, false}, {{71, 71}, false},
     };
     for (const Case& c : cases) {
@@ -49,8 +59,8 @@ TEST(FishingRules, TheCountdownEndsOnceItIsAtOne) {
         bool ends;
     };
     const Case cases[] = {
-        {5.0, 4.0, false}, {3.0, 2.0, false}, {2.0, 1.0, true}, {2.5, 1.5, false}, {2.01, 1.01, false},
-        {1.5, 0.5, true},  {0.0, -1.0, true},
+        {5.0, 4.0, false},   {3.0, 2.0, false}, {2.0, 1.0, true},  {2.5, 1.5, false},
+        {2.01, 1.01, false}, {1.5, 0.5, true},  {0.0, -1.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "countdown " << c.before);
@@ -68,7 +78,7 @@ TEST(FishingRules, ABurstHeadsBackTowardsTheLineAtFifty) {
         double to;
     };
     const Case cases[] = {
-        {0.0, 90.0, 270.0}, {49.99, 90.0, 270.0}, {-300.0, 90.0, 270.0},
+        {0.0, 90.0, 270.0},   {49.99, 90.0, 270.0}, {-300.0, 90.0, 270.0},
         {50.01, -90.0, 89.0}, {300.0, -90.0, 89.0}, {50.0, 0.0, 360.0},
     };
     for (const Case& c : cases) {
@@ -87,16 +97,13 @@ TEST(FishingRules, ADragMovesTheFishATenthOfThePointerByItsWeight) {
         Vec2 step;
     };
     const Case cases[] = {
-        {{0, 0}, {50, 0}, {1, 1}, {5, 0}},
-        {{100, 40}, {100, 40}, {1, 1}, {0, 0}},
-        {{10, 10}, {-40, 60}, {1, 1}, {-5, 5}},
-        {{0, 0}, {50, 50}, {2, 0.5}, {10, 2.5}},
-        {{0, 0}, {50, 50}, {0, 3}, {0, 15}},
-        {{0, 0}, {300, -200}, {0, 0}, {0, 0}},
+        {{0, 0}, {50, 0}, {1, 1}, {5, 0}},      {{100, 40}, {100, 40}, {1, 1}, {0, 0}},
+        {{10, 10}, {-40, 60}, {1, 1}, {-5, 5}}, {{0, 0}, {50, 50}, {2, 0.5}, {10, 2.5}},
+        {{0, 0}, {50, 50}, {0, 3}, {0, 15}},    {{0, 0}, {300, -200}, {0, 0}, {0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "to " << c.to.x << ", " << c.to.y << " weight " << c.weight.x << ", "
-                                          << c.weight.y);
+        SCOPED_TRACE(::testing::Message()
+                     << "to " << c.to.x << ", " << c.to.y << " weight " << c.weight.x << ", " << c.weight.y);
         const Vec2 step = drag_step(c.from, c.to, c.weight);
         EXPECT_DOUBLE_EQ(step.x, c.step.x);
         EXPECT_DOUBLE_EQ(step.y, c.step.y);
@@ -110,8 +117,12 @@ TEST(FishingRules, TheFishSwimsAlongItsDirectionAndFacesIt) {
         bool right;
     };
     const Case cases[] = {
-        {180.0, {-2, 0}, false}, {0.0, {2, 0}, true},   {90.0, {0, -2}, false},  {270.0, {0, 2}, false},
-        {-90.0, {0, 2}, true},   {89.0, {std::cos(89.0 * std::numbers::pi / 180) * 2, -std::sin(89.0 * std::numbers::pi / 180) * 2}, true},
+        {180.0, {-2, 0}, false},
+        {0.0, {2, 0}, true},
+        {90.0, {0, -2}, false},
+        {270.0, {0, 2}, false},
+        {-90.0, {0, 2}, true},
+        {89.0, {std::cos(89.0 * std::numbers::pi / 180) * 2, -std::sin(89.0 * std::numbers::pi / 180) * 2}, true},
         {360.0, {2, 0}, true},
     };
     for (const Case& c : cases) {

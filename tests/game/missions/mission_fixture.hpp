@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -10,8 +9,8 @@
 #include "engine/node_2d.hpp"
 #include "engine/sprite.hpp"
 #include "game/catalogue/catalogue.hpp"
-#include "game/missions/mission_data.hpp"
 #include "game/missions/mission_activator.hpp"
+#include "game/missions/mission_data.hpp"
 #include "game/missions/mission_menu.hpp"
 #include "game/missions/stage_director.hpp"
 #include "game/state/data_manager.hpp"
@@ -39,7 +38,10 @@ public:
 class MissionWorld : public ComponentWorld {
 public:
     MissionWorld()
-        : wood(add_item("drewno", 0)), stone(add_item("kamien", 0)), coin(add_item("coin", 0)), rubin(add_item("rubin", 0)) {
+        : wood(add_item("drewno", 0)),
+          stone(add_item("kamien", 0)),
+          coin(add_item("coin", 0)),
+          rubin(add_item("rubin", 0)) {
         wood.texture = "images/items/drewno.png";
         stone.texture = "images/items/kamien.png";
         coin.texture = "images/items/coin.png";

@@ -1,8 +1,7 @@
 #include "game/missions/mission_menu.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,9 @@ std::string shown_parts(const MissionMenu& menu) {
     return shown;
 }
 
-std::string dialogue(const MissionMenu& menu) { return MissionWorld::part<Label>(menu, "TalkFrame/Text").displayed_text(); }
+std::string dialogue(const MissionMenu& menu) {
+    return MissionWorld::part<Label>(menu, "TalkFrame/Text").displayed_text();
+}
 
 // Each view of a list as its picture, its amounts and where it stands.
 std::vector<std::string> views(const MissionMenu& menu, const char* list) {
@@ -39,7 +40,8 @@ std::vector<std::string> views(const MissionMenu& menu, const char* list) {
         for (const char* label : {"Need", "Have", "Count"}) {
             if (const auto* found = view.get_node_as<Label>(label)) text += " " + found->text();
         }
-        if (const auto* green = view.get_node_as<CanvasItem>("FrameGreen")) text += green->visible() ? " green" : " red";
+        if (const auto* green = view.get_node_as<CanvasItem>("FrameGreen"))
+            text += green->visible() ? " green" : " red";
         shown.push_back(text);
     }
     return shown;
@@ -100,8 +102,8 @@ TEST_F(MissionMenuTest, TheMissionViewListsNeedsAndTierPricedRewardsInCentredRow
     wood.set_count(4);
     stone.set_count(3);
     MissionMenu& shown = open("kowal");
-    EXPECT_EQ(views(shown, "MissionFrame/Needs"),
-              (std::vector<std::string>{"images/items/drewno.png @-45 10 4 red", "images/items/kamien.png @45 3 3 green"}));
+    EXPECT_EQ(views(shown, "MissionFrame/Needs"), (std::vector<std::string>{"images/items/drewno.png @-45 10 4 red",
+                                                                            "images/items/kamien.png @45 3 3 green"}));
     const std::vector<std::string> rewards{"images/items/coin.png @-45 +3", "images/items/rubin.png @45 +25"};
     EXPECT_EQ(views(shown, "MissionFrame/Rewards"), rewards);
     EXPECT_EQ(views(shown, "TalkFrame/RewardPreview"), rewards);
@@ -191,7 +193,8 @@ TEST_F(MissionMenuTest, TheEndOfAChainHidesTheGiverAndTellsTheDirectorsAtEveryEn
     }
     // The menu cannot be made to offer a mission past the end.
     EXPECT_FALSE(menu().show_menu("kowal", "", &giver("kowal")));
-    EXPECT_EQ(log.lines().back(), "MissionMenu /root/Play/MissionMenu: mission giver \"kowal\" has no mission 3 to offer");
+    EXPECT_EQ(log.lines().back(),
+              "MissionMenu /root/Play/MissionMenu: mission giver \"kowal\" has no mission 3 to offer");
 }
 
 TEST_F(MissionMenuTest, ARepeatingGiverOffersItsFirstMissionAgain) {
@@ -221,8 +224,7 @@ TEST_F(MissionMenuTest, ReopeningShowsTheViewItWasClosedIn) {
     question->set("end", true);
     data_manager.add_temp_data(MissionState::temp_type, "kowal", question);
     MissionMenu& shown = open("kowal");
-    EXPECT_EQ(shown_parts(shown),
-              "TalkFrame TalkFrame/Question TalkFrame/RewardPreview TalkFrame/YesButton");
+    EXPECT_EQ(shown_parts(shown), "TalkFrame TalkFrame/Question TalkFrame/RewardPreview TalkFrame/YesButton");
     EXPECT_EQ(part<Label>(shown, "TalkFrame/Question").displayed_text(), "Ready?");
     tap("TalkFrame/YesButton");
     EXPECT_EQ(stored("kowal"), R"({"number":1,"page":2,"end":true,"in_mission":true,"done":0})");
@@ -254,7 +256,8 @@ TEST_F(MissionMenuTest, ADamagedStoredStateIsToldAndTakenAsTheStart) {
         const char* key;
         Variant value;
     };
-    const Case cases[] = {{"number", Variant("two")}, {"number", Variant(0)}, {"page", Variant(-3.0)}, {"end", Variant(1)}};
+    const Case cases[] = {
+        {"number", Variant("two")}, {"number", Variant(0)}, {"page", Variant(-3.0)}, {"end", Variant(1)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         auto damaged = std::make_shared<Dictionary>();

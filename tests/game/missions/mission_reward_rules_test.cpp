@@ -1,7 +1,6 @@
 #include "game/missions/mission_reward_rules.hpp"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <vector>
 
@@ -33,9 +32,9 @@ TEST_F(MissionRewardRules, ARewardIsItsCountOrTheRoundedDownValueOfTheNeedsAtIts
     const Case cases[] = {
         {-1, 25, {{&wood, 10}}, 25},
         {-7, 4, {{&wood, 10}}, 4},
-        {2, 99, {{&wood, 10}, {&stone, 3}}, 3},   // 3.0 + 0.9, rounded down once at the end
-        {0, 0, {{&wood, 7}}, 0},                  // 0.7 is no whole piece
-        {0, 0, {{&wood, 7}, {&stone, 3}}, 1},     // but with 0.3 more it is
+        {2, 99, {{&wood, 10}, {&stone, 3}}, 3},  // 3.0 + 0.9, rounded down once at the end
+        {0, 0, {{&wood, 7}}, 0},                 // 0.7 is no whole piece
+        {0, 0, {{&wood, 7}, {&stone, 3}}, 1},    // but with 0.3 more it is
         {4, 0, {{&wood, 3}}, 1},
         {1, 0, {{&plank, 3}, {&wood, 10}}, 8},    // 6 + 2
         {3, 0, {{&plank, 3}, {&wood, 10}}, 4},    // the plank has no tier 3 and adds nothing

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -10,9 +9,9 @@
 #include "engine/sprite.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_item_data.hpp"
-#include "game/notice_board/notice_board_data.hpp"
 #include "game/notice_board/notice_board.hpp"
 #include "game/notice_board/notice_board_activator.hpp"
+#include "game/notice_board/notice_board_data.hpp"
 #include "game/notice_board/notice_board_need_item.hpp"
 #include "game/notice_board/notice_board_page.hpp"
 #include "game/notice_board/notice_board_reward_item.hpp"
@@ -113,8 +112,8 @@ private:
         const char* needs[] = {"drewno", "gwozdz", "kukurydza"};
         for (int i = 0; i < 3; ++i) {
             if (i > 0) three += ", ";
-            three += set("Set" + std::to_string(i), entry("Need", needs[i], R"("count": 1)") + ", " +
-                                                        entry("Reward", "coin", R"("count": 30)"));
+            three += set("Set" + std::to_string(i),
+                         entry("Need", needs[i], R"("count": 1)") + ", " + entry("Reward", "coin", R"("count": 30)"));
         }
         return R"({"type": "Node", "children": [)" + jeden + ", " + twice + ", " + pool("trzy", three) + ", " +
                pool("pusta", "") + "]}";

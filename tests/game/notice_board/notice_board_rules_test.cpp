@@ -1,8 +1,7 @@
 #include "game/notice_board/notice_board_rules.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 

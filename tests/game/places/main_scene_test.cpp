@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "game/places/main_scene.hpp"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
 #include "engine/base_button.hpp"
 #include "engine/translation.hpp"
-#include "game/places/main_scene.hpp"
-#include "game/places/scene_manager.hpp"
 #include "game/analytics/analytics.hpp"
+#include "game/places/scene_manager.hpp"
 #include "game/slots/save_load_scene.hpp"
 #include "game/start_frame/link_button.hpp"
 #include "tests/doubles/recording_os.hpp"
@@ -128,7 +128,8 @@ TEST_F(MainSceneTest, LoadingTheLanguageFileIsForCallersOnly) {
         EXPECT_FALSE(main.wczytaj_jezyk()) << damaged;
         EXPECT_EQ(main.jezyk, "de") << damaged;
         ASSERT_FALSE(log.lines().empty()) << damaged;
-        EXPECT_EQ(log.lines().back().rfind("MainScene /root/MainScene: language.save is damaged: ", 0), 0u) << log.lines().back();
+        EXPECT_EQ(log.lines().back().rfind("MainScene /root/MainScene: language.save is damaged: ", 0), 0u)
+            << log.lines().back();
     }
 }
 

@@ -1,13 +1,12 @@
 #include "game/places/place_lock.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/label.hpp"
 #include "game/catalogue/catalogue.hpp"
-#include "game/places/place_data.hpp"
 #include "game/missions/mission_state.hpp"
+#include "game/places/place_data.hpp"
 #include "tests/game/places/places_fixture.hpp"
 
 namespace orvik {

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
 #include "engine/base_button.hpp"
 #include "engine/json.hpp"
 #include "engine/sprite.hpp"
+#include "game/analytics/analytics.hpp"
 #include "game/places/map_menu.hpp"
 #include "game/places/map_waypoint.hpp"
 #include "game/places/scene_manager.hpp"
 #include "game/places/waypoint.hpp"
-#include "game/analytics/analytics.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace orvik {
@@ -44,8 +43,9 @@ inline constexpr const char* kMainScene = R"({
 })";
 
 inline std::string play_scene(const std::string& top, const std::string& next, bool tutorial) {
-    std::string children = R"({"type": "Waypoint", "name": "Go", "settings": {"position": [0, 200], "size": [200, 100], "next_scene": ")" +
-                           next + R"("}})";
+    std::string children =
+        R"({"type": "Waypoint", "name": "Go", "settings": {"position": [0, 200], "size": [200, 100], "next_scene": ")" +
+        next + R"("}})";
     if (tutorial) children += R"(, {"type": "Samouczek", "name": "Samouczek"})";
     return R"({"type": "Node2D", "name": ")" + top + R"(", "children": [)" + children + "]}";
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "tests/game/places/places_fixture.hpp"
@@ -34,7 +33,8 @@ TEST(SceneFlowTest, TutorialGateChoosesByTheSlotsFiles) {
         world.manager.test_mode = c.test_mode;
         if (c.item_file) world.write_file("item_data3.save", "{}");
         if (c.stage_temp_data) {
-            world.write_file("dane_etapy3.save", std::string(R"({"stage_data":{},"temp_data":)") + c.stage_temp_data + "}");
+            world.write_file("dane_etapy3.save",
+                             std::string(R"({"stage_data":{},"temp_data":)") + c.stage_temp_data + "}");
         }
         world.start("3");
         EXPECT_EQ(world.shown(), c.shown);
@@ -112,7 +112,9 @@ TEST(SceneFlowTest, MapWaypointClosesTheMapAndShowsThePlaceInTheSameFrame) {
     ASSERT_TRUE(map.visible());
 
     std::string announced;
-    world.at<MapWaypoint>("MapMenu/Places/Village").change_scene.connect([&](const std::string& name) { announced = name; });
+    world.at<MapWaypoint>("MapMenu/Places/Village").change_scene.connect([&](const std::string& name) {
+        announced = name;
+    });
     world.tap("MapMenu/Places/Village/Button");
     EXPECT_EQ(announced, "wioska");
     EXPECT_FALSE(map.visible());
@@ -163,7 +165,8 @@ TEST(SceneFlowTest, MapWaypointTextureGoesIntoItsImageOnce) {
     world.temp.write("content/scenes/place.json", R"({"type": "MapWaypoint", "name": "Place",
         "settings": {"texture": "images/forest.png"},
         "children": [{"type": "Sprite", "name": "Image"}, {"type": "TextureButton", "name": "Button"}]})");
-    auto& place = dynamic_cast<MapWaypoint&>(world.tree.root().add_child(world.loader.instantiate("scenes/place.json")));
+    auto& place =
+        dynamic_cast<MapWaypoint&>(world.tree.root().add_child(world.loader.instantiate("scenes/place.json")));
     auto& image = *place.get_node_as<Sprite>("Image");
     EXPECT_EQ(image.texture(), "images/forest.png");
 

@@ -1,7 +1,6 @@
 #include "game/places/tutorial_step.hpp"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,7 +106,13 @@ TEST_F(TutorialStepTest, ConditionsSumOverTheirIds) {
     const Case cases[] = {
         {"one fish of two kinds", C::item_count, 1, "{}", {}, 1, true},
         {"no fish", C::item_count, 1, "{}", {}, 0, false},
-        {"stages of two buildings add up", C::stages_built, 3, R"({"a": {"aktualny_etap": 1}, "b": {"aktualny_etap": 2}})", {}, 0, true},
+        {"stages of two buildings add up",
+         C::stages_built,
+         3,
+         R"({"a": {"aktualny_etap": 1}, "b": {"aktualny_etap": 2}})",
+         {},
+         0,
+         true},
         {"too few stages", C::stages_built, 2, R"({"a": {"aktualny_etap": 1}})", {}, 0, false},
         {"a damaged pack is no progress", C::stages_built, 1, R"({"a": {"aktualny_etap": "1"}, "b": 7})", {}, 0, false},
         {"a negative index is no progress", C::stages_built, 1, R"({"a": {"aktualny_etap": -3}})", {}, 0, false},

@@ -1,7 +1,6 @@
 #include "game/rewards/drop_item_menu.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -77,7 +76,8 @@ TEST_F(DropItemMenuTest, AWatchedVideoTriplesTheShownAndTheGrantedReward) {
     // A later reward finds nothing waiting: it is told and triples nothing.
     EXPECT_FALSE(menu.waits_for_reward());
     menu._on_rewarded();
-    EXPECT_EQ(log.lines().back(), "DropItemMenu /root/Play/DropItemMenu: a video reward came with no reward waiting to be tripled");
+    EXPECT_EQ(log.lines().back(),
+              "DropItemMenu /root/Play/DropItemMenu: a video reward came with no reward waiting to be tripled");
     menu.show_menu("skrzynka");
     EXPECT_EQ(menu.multiple(), 1);
     menu._on_rewarded();
@@ -111,8 +111,9 @@ TEST_F(DropItemMenuTest, TheOfferWorksOnlyWhileAVideoIsReady) {
     EXPECT_TRUE(offer.disabled());
     log.clear();
     menu._on_AdsButton_pressed();
-    EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               "DropItemMenu /root/Play/DropItemMenu: no rewarded-video service (Ads); the reward stays as it is"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{
+                  "DropItemMenu /root/Play/DropItemMenu: no rewarded-video service (Ads); the reward stays as it is"});
     menu._on_CloseButton_pressed();
     EXPECT_EQ(wood.count(), 2);
 }
@@ -136,9 +137,11 @@ TEST_F(DropItemMenuTest, UnknownTablesAndItemsAreToldAndGiveNothing) {
     EXPECT_FALSE(menu.show_menu("nie_ma"));
     EXPECT_FALSE(menu.show_menu_with_multiple("nie_ma"));
     EXPECT_FALSE(menu.visible());
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "DropItemMenu /root/Play/DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given",
-                               "DropItemMenu /root/Play/DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given"}));
+    EXPECT_EQ(
+        log.lines(),
+        (std::vector<std::string>{
+            "DropItemMenu /root/Play/DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given",
+            "DropItemMenu /root/Play/DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given"}));
 
     // An item without a record is told once per opening; the rest of the reward comes.
     log.clear();
@@ -147,9 +150,10 @@ TEST_F(DropItemMenuTest, UnknownTablesAndItemsAreToldAndGiveNothing) {
     menu._on_AdsButton_pressed();
     ads.reward();
     menu._on_CloseButton_pressed();
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "DropItemMenu /root/Play/DropItemMenu: no item record \"nieznany\"; the reward gives none of it",
-                               "send event: ads_multiple"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "DropItemMenu /root/Play/DropItemMenu: no item record \"nieznany\"; the reward gives none of it",
+                  "send event: ads_multiple"}));
     EXPECT_EQ(menu.all_items().size(), 2u);
     EXPECT_EQ(wood.count(), 3);
 }

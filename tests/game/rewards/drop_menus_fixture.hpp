@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,10 +10,10 @@
 #include "engine/label.hpp"
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
+#include "game/ads/rewarded_video.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/drop_item_manager.hpp"
 #include "game/rewards/drop_item_menu.hpp"
-#include "game/ads/rewarded_video.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
 #include "tests/support/component_world.hpp"
 

@@ -1,9 +1,8 @@
 #include "game/rewards/get_drop.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,8 +139,9 @@ TEST_F(GetDropTest, AGrabThatCannotBeGivenKeepsTheRewardWaiting) {
     work(station);
     log.clear();
     tap(part<BaseButton>(station, "GrabView/Grab"));
-    EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               "DropItemMenu /root/Play/DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{
+                  "DropItemMenu /root/Play/DropItemMenu: no drop table \"nie_ma\" in the catalogue; nothing is given"});
     EXPECT_TRUE(shows_grab_view(station));
     EXPECT_EQ(stored(), R"({"grab":true})");
 
@@ -151,8 +151,9 @@ TEST_F(GetDropTest, AGrabThatCannotBeGivenKeepsTheRewardWaiting) {
     log.clear();
     station.drop_id = "skrzynka";
     station._on_Grab_pressed();
-    EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               R"(GetDrop /root/Play/GetDrop: no drop menu (group "drop_item_menu"); the reward keeps waiting)"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{
+                  R"(GetDrop /root/Play/GetDrop: no drop menu (group "drop_item_menu"); the reward keeps waiting)"});
     EXPECT_TRUE(station.waiting());
     EXPECT_EQ(wood.count(), 0);
 }

@@ -1,8 +1,7 @@
 #include "game/rewards/surprise_button.hpp"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -104,8 +103,9 @@ TEST_F(SurpriseButtonTest, APressThatOpensNothingLeavesTheButtonReady) {
     log.clear();
     tap(button);
     EXPECT_FALSE(button.disabled());
-    EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               R"(SurpriseButton /root/Play/SurpriseButton: no drop menu (group "drop_item_menu"); nothing opens)"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{
+                  R"(SurpriseButton /root/Play/SurpriseButton: no drop menu (group "drop_item_menu"); nothing opens)"});
     EXPECT_TRUE(design_events().empty());
 }
 

@@ -1,8 +1,7 @@
 #include "game/shop/google_play_billing.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -151,8 +150,9 @@ TEST_F(StoreLinkTest, OnlyConsoleLinesForTheStoresErrors) {
     store->purchase_error.emit(7, "item already owned");
     store->purchase_consumption_error.emit(8, "not owned", "t");
     store->purchase_acknowledged.emit("t");
-    for (const char* line : {"_on_purchase_error, id: 7, message: item already owned",
-                             "_on_purchase_consumption_error, id: 8, message: not owned", "_on_purchase_acknowledged"}) {
+    for (const char* line :
+         {"_on_purchase_error, id: 7, message: item already owned",
+          "_on_purchase_consumption_error, id: 8, message: not owned", "_on_purchase_acknowledged"}) {
         EXPECT_TRUE(log.contains(line)) << line;
     }
 }

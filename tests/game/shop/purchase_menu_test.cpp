@@ -1,7 +1,6 @@
 #include "game/shop/purchase_menu.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

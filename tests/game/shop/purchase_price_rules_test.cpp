@@ -1,8 +1,7 @@
 #include "game/shop/purchase_price_rules.hpp"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>

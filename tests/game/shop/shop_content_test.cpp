@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,8 @@
 #include "engine/scene_tree.hpp"
 #include "engine/translation.hpp"
 #include "game/catalogue/catalogue.hpp"
-#include "game/shop/purchase_data.hpp"
 #include "game/game_classes.hpp"
+#include "game/shop/purchase_data.hpp"
 #include "game/shop/purchase_price_rules.hpp"
 #include "game/state/data_manager.hpp"
 #include "plugins/sandbox_billing_store.hpp"

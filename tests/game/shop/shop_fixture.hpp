@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +11,9 @@
 #include "engine/label.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_item_data.hpp"
-#include "game/shop/purchase_data.hpp"
 #include "game/shop/google_play_billing.hpp"
 #include "game/shop/google_play_billing_plugin.hpp"
+#include "game/shop/purchase_data.hpp"
 #include "game/shop/purchase_grants.hpp"
 #include "game/shop/purchase_menu.hpp"
 #include "game/shop/purchase_pack.hpp"
@@ -152,8 +151,8 @@ public:
 
 private:
     void copy_data_of(const ShopWorld& earlier) {
-        for (const char* name : {"item_data.save", "use_data.save", "dane_etapy.save", "dane_roslin.save",
-                                 PurchaseGrants::file_name}) {
+        for (const char* name :
+             {"item_data.save", "use_data.save", "dane_etapy.save", "dane_roslin.save", PurchaseGrants::file_name}) {
             if (earlier.file_exists(name)) write_file(name, earlier.read_file(name));
         }
     }

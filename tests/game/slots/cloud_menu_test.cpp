@@ -1,7 +1,6 @@
 #include "game/slots/cloud_menu.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -113,9 +112,9 @@ TEST_F(CloudMenuTest, SlotOneIsSentAsSnapshotOneFromItsSuffixFreeFilesAndFetched
     press("CloudMenu/GetFromCloud/GetYesButton");
     EXPECT_EQ(shown_panel(), "Success");
     EXPECT_EQ(slot_text(""), sent_files);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"get_save_from_cloud", "gpg_on_game_load_success",
-                                                     "_on_game_load_success", "_on_GetYesButton_pressed",
-                                                     "write save from cloud is completed"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"get_save_from_cloud", "gpg_on_game_load_success", "_on_game_load_success",
+                                        "_on_GetYesButton_pressed", "write save from cloud is completed"}));
 }
 
 TEST_F(CloudMenuTest, AFetchedSaveTurnsAnEmptySlotGreenAndOffersSendingIt) {
@@ -182,7 +181,8 @@ TEST_F(CloudMenuTest, AFetchThatIsNoWholeSaveShowsTheFailureAndWritesNothing) {
         fetch("2", c.content);
         EXPECT_EQ(shown_panel(), "Failed") << c.content;
         ASSERT_EQ(log.lines().size(), 4u) << c.content;
-        EXPECT_TRUE(log.lines()[3].starts_with("CloudMenu /root/SaveLoadScene/CloudMenu: the save from the cloud cannot be taken: " + c.problem))
+        EXPECT_TRUE(log.lines()[3].starts_with(
+            "CloudMenu /root/SaveLoadScene/CloudMenu: the save from the cloud cannot be taken: " + c.problem))
             << log.lines()[3];
         EXPECT_EQ(menu().temp_data(), nullptr);
         press("CloudMenu/Failed/FailedOkButton");
@@ -234,9 +234,9 @@ TEST_F(CloudMenuTest, SignedOutTheDialogueStaysShutAndTheServiceRefuses) {
     service.send_save_to_cloud("2", Variant::new_dictionary());
     // The refusals reach the dialogue, which asked for nothing and stays shut.
     const std::string dropped = "CloudMenu /root/SaveLoadScene/CloudMenu: an answer no request waits for is dropped";
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"get_save_from_cloud", "Error, not sign in", "_on_game_load_fail",
-                                                     dropped, "send_save_to_cloud", "Error, not sign in",
-                                                     "_on_game_saved_fail", dropped}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"get_save_from_cloud", "Error, not sign in", "_on_game_load_fail", dropped,
+                                        "send_save_to_cloud", "Error, not sign in", "_on_game_saved_fail", dropped}));
     EXPECT_FALSE(menu().visible());
     EXPECT_EQ(plugin->requests(), std::vector<std::string>{"initialise"});
 }
@@ -272,8 +272,9 @@ TEST_F(CloudMenuTest, AServiceThatNeverAnswersEndsInTheFailureAndItsLateAnswerIs
     log.clear();
     plugin->game_loaded.emit(kFetched);
     EXPECT_FALSE(menu().visible());
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"gpg_on_game_load_success", "_on_game_load_success",
-                                                     "CloudMenu /root/SaveLoadScene/CloudMenu: an answer no request waits for is dropped"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "gpg_on_game_load_success", "_on_game_load_success",
+                               "CloudMenu /root/SaveLoadScene/CloudMenu: an answer no request waits for is dropped"}));
     EXPECT_FALSE(file_exists("item_data3.save"));
 }
 

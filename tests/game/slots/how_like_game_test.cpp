@@ -1,7 +1,6 @@
 #include "game/slots/how_like_game.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

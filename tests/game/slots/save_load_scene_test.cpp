@@ -1,7 +1,6 @@
 #include "game/slots/save_load_scene.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -58,7 +57,8 @@ TEST_F(SaveLoadScreen, ThePromptOpensByItselfAtTheFifthStartOnly) {
 }
 
 TEST_F(SaveLoadScreen, AStartCountPastAnyRealOneStopsAtTheLimitOfCounts) {
-    const std::string at_limit = "{\"start_app_count\":" + std::to_string(count_math::limit) + ",\"rate_first_show\":true}\n";
+    const std::string at_limit =
+        "{\"start_app_count\":" + std::to_string(count_math::limit) + ",\"rate_first_show\":true}\n";
     for (const char* count : {"9223372036854775807", "1e300", "1000000000000000"}) {
         write_file("options.save", std::string("{\"start_app_count\":") + count + ",\"rate_first_show\":true}\n");
         open_screen();
@@ -85,7 +85,8 @@ TEST_F(SaveLoadScreen, ADamagedOptionsFileIsLeftAsItIs) {
         EXPECT_EQ(read_file("options.save"), text);
         EXPECT_FALSE(prompt_shown()) << text;
         ASSERT_FALSE(log.lines().empty()) << text;
-        EXPECT_EQ(log.lines().front().rfind("SaveLoadScene /root/SaveLoadScene: options.save is damaged: ", 0), 0u) << log.lines().front();
+        EXPECT_EQ(log.lines().front().rfind("SaveLoadScene /root/SaveLoadScene: options.save is damaged: ", 0), 0u)
+            << log.lines().front();
     }
 }
 
@@ -93,8 +94,10 @@ TEST_F(SaveLoadScreen, ALanguageButtonSetsTheLocaleAndTheNextStartKeepsIt) {
     struct Case {
         std::string button, code, empty_caption;
     };
-    const std::vector<Case> cases = {{"Polski", "pl", "Pusty"},   {"Niemiecki", "de", "Leer"},
-                                     {"Rosyjski", "ru", "Пусто"}, {"Indonezja", "id", "Kosong"},
+    const std::vector<Case> cases = {{"Polski", "pl", "Pusty"},
+                                     {"Niemiecki", "de", "Leer"},
+                                     {"Rosyjski", "ru", "Пусто"},
+                                     {"Indonezja", "id", "Kosong"},
                                      {"Angielski", "en", "Empty"}};
     write_file("options.save", "{\"rate_first_show\":true}\n");  // no prompt over the buttons
     for (const Case& c : cases) {
@@ -121,7 +124,8 @@ TEST_F(SaveLoadScreen, ALanguageFileWithoutALanguageCodeMeansEnglish) {
         EXPECT_EQ(screen()->language, "en") << text;
         EXPECT_EQ(read_file("language.save"), text);
         ASSERT_EQ(log.lines().size(), 1u) << text;
-        EXPECT_EQ(log.lines().front().rfind("SaveLoadScene /root/SaveLoadScene: language.save is damaged: ", 0), 0u) << log.lines().front();
+        EXPECT_EQ(log.lines().front().rfind("SaveLoadScene /root/SaveLoadScene: language.save is damaged: ", 0), 0u)
+            << log.lines().front();
     }
 }
 

@@ -1,8 +1,7 @@
 #include "game/slots/save_slot.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -119,8 +118,10 @@ TEST_F(SlotView, OnlySlotsTwoAndThreeCanBeAskedAboutAndDeleted) {
         question.ask(c.number);
         EXPECT_EQ(question.visible(), c.deletable) << "slot " << c.number;
         question._on_YesButton_pressed();
-        for (const auto& [slot, file] : {std::pair{1, "item_data.save"}, {2, "item_data2.save"}, {3, "item_data3.save"}}) {
-            EXPECT_EQ(file_exists(file), !(c.deletable && slot == c.number)) << "slot " << slot << " after asking " << c.number;
+        for (const auto& [slot, file] :
+             {std::pair{1, "item_data.save"}, {2, "item_data2.save"}, {3, "item_data3.save"}}) {
+            EXPECT_EQ(file_exists(file), !(c.deletable && slot == c.number))
+                << "slot " << slot << " after asking " << c.number;
         }
     }
     // Asked directly, slot 1's own view refuses as well.
@@ -151,8 +152,7 @@ TEST_F(SlotView, ExportWritesTheFourFilesBesideTheOrvikFolder) {
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"exists", missing("dane_roslin2.save"), missing("item_data2.save"),
                                                      missing("use_data2.save")}));
     press("Slot3/ExportButton");
-    EXPECT_EQ(shared_file("orvik3.save"),
-              "{\"plants_data\":{},\"item_data\":{},\"use_data\":{},\"stage_data\":{}}\n");
+    EXPECT_EQ(shared_file("orvik3.save"), "{\"plants_data\":{},\"item_data\":{},\"use_data\":{},\"stage_data\":{}}\n");
 }
 
 TEST_F(SlotView, ExportWithoutSharedStorageDoesNothing) {
@@ -183,7 +183,8 @@ TEST_F(SlotView, ExportOfASlotWithoutASaveKeepsTheEarlierExport) {
     open_screen();
     press("Slot3/ExportButton");
     EXPECT_EQ(shared_file("orvik3.save"), "{\"earlier\":true}\n");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"exists", "export: slot 3 holds no save; the earlier export is kept"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"exists", "export: slot 3 holds no save; the earlier export is kept"}));
 }
 
 TEST_F(SlotView, ExportRefusesAnIdThatIsNoSlotNumber) {
@@ -200,7 +201,8 @@ TEST_F(SlotView, ExportRefusesAnIdThatIsNoSlotNumber) {
         view.id = id;
         log.clear();
         view._on_ExportButton_pressed();
-        EXPECT_EQ(log.lines(), std::vector<std::string>{"export: \"" + id + "\" is not a slot number; nothing exported"});
+        EXPECT_EQ(log.lines(),
+                  std::vector<std::string>{"export: \"" + id + "\" is not a slot number; nothing exported"});
         view.queue_free();
         tree.step(0.0);
     }

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,15 +10,15 @@
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "engine/texture_button.hpp"
-#include "game/work/grab_item.hpp"
 #include "game/analytics/analytics.hpp"
-#include "game/state/leaderboard_node.hpp"
-#include "game/farming/farmers.hpp"
 #include "game/cloud/info_wood_board.hpp"
+#include "game/farming/farmers.hpp"
 #include "game/start_frame/link_button.hpp"
-#include "game/widgets/play_if_visible.hpp"
 #include "game/start_frame/ramka_startowa.hpp"
 #include "game/start_frame/wiedza_tajemna.hpp"
+#include "game/state/leaderboard_node.hpp"
+#include "game/widgets/play_if_visible.hpp"
+#include "game/work/grab_item.hpp"
 #include "tests/doubles/recording_app_events.hpp"
 #include "tests/doubles/recording_game_analytics.hpp"
 #include "tests/doubles/recording_games_service.hpp"
@@ -63,7 +62,8 @@ protected:
         services.os = &journal_os;
         tree.set_services(services);
         auto analytics = std::make_unique<Analytics>();
-        analytics->set_clients(std::make_unique<RecordingGameAnalytics>(calls), std::make_unique<RecordingAppEvents>(calls));
+        analytics->set_clients(std::make_unique<RecordingGameAnalytics>(calls),
+                               std::make_unique<RecordingAppEvents>(calls));
         tree.root().add_child(std::move(analytics));
         calls->clear();
     }
@@ -72,7 +72,8 @@ protected:
     std::vector<std::string> journal() const {
         std::vector<std::string> out;
         for (const RecordedCall& call : *calls) {
-            out.push_back(call.kind + " " + (call.kind == "open" ? call.data.get("url") : call.data.get("eventId")).as_text());
+            out.push_back(call.kind + " " +
+                          (call.kind == "open" ? call.data.get("url") : call.data.get("eventId")).as_text());
         }
         return out;
     }
@@ -256,7 +257,8 @@ TEST_F(WidgetFixture, TheSeedFarmerRevealsTheCornBoardOnlyWhenHeNamesOne) {
 
     farmer.show_kukurydza_c_table = "../Missing";
     farmer._on_dostep_nasiona_kukurydzy_c();
-    EXPECT_TRUE(log.contains("FarmerNasion /root/Field/FarmerNasion: show_kukurydza_c_table: nothing at \"../Missing\""));
+    EXPECT_TRUE(
+        log.contains("FarmerNasion /root/Field/FarmerNasion: show_kukurydza_c_table: nothing at \"../Missing\""));
 
     farmer.show_kukurydza_c_table = "../CornBoard";
     farmer._on_dostep_nasiona_kukurydzy_c();

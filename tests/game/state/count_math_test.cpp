@@ -1,8 +1,7 @@
 #include "game/state/count_math.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "game/state/item_data.hpp"

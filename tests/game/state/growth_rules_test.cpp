@@ -1,7 +1,6 @@
 #include "game/state/growth_rules.hpp"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <optional>
 

@@ -1,7 +1,6 @@
 #include "game/state/item_data_container.hpp"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 #include "engine/json.hpp"
@@ -75,9 +74,8 @@ TEST_F(ItemStore, DuplicateIdsSaveTheLaterRecordAndLoadIntoTheFirst) {
     add_item("coin", 20);
     items.first_start();
     items.save_game();
-    EXPECT_EQ(read_file("item_data.save"),
-              R"({"coin":{"count":20,"durability":0},"akcja":{"count":5,"durability":0}})"
-              "\n");
+    EXPECT_EQ(read_file("item_data.save"), R"({"coin":{"count":20,"durability":0},"akcja":{"count":5,"durability":0}})"
+                                           "\n");
 
     GameWorld restarted;
     ItemData& first_again = restarted.add_item("coin", 10);
@@ -194,7 +192,8 @@ TEST_F(ItemStore, ANulOrASecondLineMakesTheFileDamaged) {
 
 // An item since removed from the game is skipped whatever its member holds, as every unknown id is.
 TEST_F(ItemStore, AMalformedMemberOfAnIdWithoutARecordIsSkipped) {
-    for (const char* removed : {"5", "null", R"({"durability":3})", R"({"count":"5"})", R"({"count":1,"durability":"x"})"}) {
+    for (const char* removed :
+         {"5", "null", R"({"durability":3})", R"({"count":"5"})", R"({"count":1,"durability":"x"})"}) {
         SCOPED_TRACE(removed);
         GameWorld run;
         ItemData& coin = run.add_item("coin", 100);
@@ -230,7 +229,8 @@ TEST_F(ItemStore, IdIndexAgreesWithAScanAsRecordsJoinLeaveAndChangeId) {
         return nullptr;
     };
     const auto check = [&](int step) {
-        for (const std::string& id : ids) EXPECT_EQ(items.get_item_data(id), scan(id)) << "step " << step << " id " << id;
+        for (const std::string& id : ids)
+            EXPECT_EQ(items.get_item_data(id), scan(id)) << "step " << step << " id " << id;
     };
 
     // A node of the group that is not a record is skipped.
@@ -239,9 +239,7 @@ TEST_F(ItemStore, IdIndexAgreesWithAScanAsRecordsJoinLeaveAndChangeId) {
     std::vector<ItemData*> placed;
     for (int step = 0; step < 300; ++step) {
         switch (random() % 4) {
-        case 0:
-            placed.push_back(&add_item(ids[random() % ids.size()], 1));
-            break;
+        case 0: placed.push_back(&add_item(ids[random() % ids.size()], 1)); break;
         case 1:
             if (!placed.empty()) placed[random() % placed.size()]->set_id(ids[random() % ids.size()]);
             break;

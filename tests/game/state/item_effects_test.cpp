@@ -1,7 +1,6 @@
 #include "game/state/item_effects.hpp"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <optional>
 
@@ -61,7 +60,8 @@ TEST(RegenerationInterval, IsTheLevelsTimerWhileTheSwitchIsOn) {
         ItemData on;
         level.set_count(c.level);
         on.set_count(c.on);
-        EXPECT_EQ(ItemEffects::regeneration_interval(c.records ? &level : nullptr, c.records ? &on : nullptr), c.interval);
+        EXPECT_EQ(ItemEffects::regeneration_interval(c.records ? &level : nullptr, c.records ? &on : nullptr),
+                  c.interval);
     }
 }
 
@@ -93,9 +93,9 @@ TEST_F(ItemEffectsTest, TheWaitForTheNextPointIsTheRunningLevelTimersOnly) {
         std::optional<double> expected;
     };
     const Case cases[] = {
-        {1, 1, 0.5, 1.5}, {1, 1, 2.5, 1.5},  // the 2 s cycle starts again after each point
-        {3, 1, 0.25, 0.75}, {5, 1, 0.05, 0.05},
-        {0, 1, 0.5, std::nullopt}, {6, 1, 0.5, std::nullopt}, {2, 0, 0.5, std::nullopt},
+        {1, 1, 0.5, 1.5},          {1, 1, 2.5, 1.5},  // the 2 s cycle starts again after each point
+        {3, 1, 0.25, 0.75},        {5, 1, 0.05, 0.05},        {0, 1, 0.5, std::nullopt},
+        {6, 1, 0.5, std::nullopt}, {2, 0, 0.5, std::nullopt},
     };
     for (const Case& c : cases) {
         GameWorld run;
@@ -229,17 +229,32 @@ TEST_F(ItemEffectsTest, PacksGrantTheirItemsSaveAtOnceAndThenLogTheirLine) {
         std::map<std::string, int64_t> items;
     };
     const Case cases[] = {
-        {&ItemDataContainer::daj_starter_pack, "You get starter_pack",
-         {{"brick", 500}, {"patyk", 200}, {"muschroom", 300}, {"kukurydza", 200}, {"wood_board", 200},
-          {"gwozdz", 400}, {"kominkowe", 200}, {"nasiona_kukurydzy", 200}, {"tynk", 100}, {"beton", 100},
-          {"folia_dachowa", 50}, {"dachowki", 200}, {"bruk", 100}, {"dachowka_trapezowa", 200},
-          {"punkty_narzedzi", 2000}, {"zelazo", 50}}},
+        {&ItemDataContainer::daj_starter_pack,
+         "You get starter_pack",
+         {{"brick", 500},
+          {"patyk", 200},
+          {"muschroom", 300},
+          {"kukurydza", 200},
+          {"wood_board", 200},
+          {"gwozdz", 400},
+          {"kominkowe", 200},
+          {"nasiona_kukurydzy", 200},
+          {"tynk", 100},
+          {"beton", 100},
+          {"folia_dachowa", 50},
+          {"dachowki", 200},
+          {"bruk", 100},
+          {"dachowka_trapezowa", 200},
+          {"punkty_narzedzi", 2000},
+          {"zelazo", 50}}},
         {&ItemDataContainer::daj_money_pack_1, "You get money_pack_1", {{"coin", 2000}}},
         {&ItemDataContainer::daj_money_pack_2, "You get money_pack_2", {{"coin", 6000}}},
         {&ItemDataContainer::daj_money_pack_3, "You get money_pack_3", {{"coin", 15000}}},
-        {&ItemDataContainer::daj_fish_pack, "You get fish_pack",
+        {&ItemDataContainer::daj_fish_pack,
+         "You get fish_pack",
          {{"power_1", 50}, {"power_2", 50}, {"power_3", 50}, {"power_4", 50}}},
-        {&ItemDataContainer::daj_vegetables_points_pack, "You get vegetables_points_pack",
+        {&ItemDataContainer::daj_vegetables_points_pack,
+         "You get vegetables_points_pack",
          {{"vegetables_points", 4000}}},
     };
     for (const Case& c : cases) {

@@ -59,12 +59,13 @@ TEST_F(PlantStore, RipensAfterTheTicksItsSpeedNeeds) {
 }
 
 TEST_F(PlantStore, LoadMakesRecordsThatKeepGrowing) {
-    write_file("dane_roslin.save",
-               R"({"stara":{"widocznosc_kopca":true,"widocznosc_rosliny":true,"widocznosc_kopanie_kopca":false,)"
-               R"("widocznosc_sadzenie_nasion":false,"widocznosc_zbieranie":false,"procent_wzrostu":0.5,"wzrost":true},)"
-               R"("nowa":{"nasiono":"nasiona_kukurydzy","widocznosc_kopca":true,"widocznosc_rosliny":true,)"
-               R"("widocznosc_kopanie_kopca":false,"widocznosc_sadzenie_nasion":false,"widocznosc_zbieranie":false,)"
-               R"("procent_wzrostu":0.7,"szybkosc_wzrostu":0.3,"wzrost":true}})");
+    write_file(
+        "dane_roslin.save",
+        R"({"stara":{"widocznosc_kopca":true,"widocznosc_rosliny":true,"widocznosc_kopanie_kopca":false,)"
+        R"("widocznosc_sadzenie_nasion":false,"widocznosc_zbieranie":false,"procent_wzrostu":0.5,"wzrost":true},)"
+        R"("nowa":{"nasiono":"nasiona_kukurydzy","widocznosc_kopca":true,"widocznosc_rosliny":true,)"
+        R"("widocznosc_kopanie_kopca":false,"widocznosc_sadzenie_nasion":false,"widocznosc_zbieranie":false,)"
+        R"("procent_wzrostu":0.7,"szybkosc_wzrostu":0.3,"wzrost":true}})");
     plants.first_start();
     EXPECT_EQ(log.lines(), std::vector<std::string>{"PlantData: load"});
     ASSERT_EQ(plants.dane_roslin().size(), 2u);
@@ -87,12 +88,15 @@ TEST_F(PlantStore, LoadMakesRecordsThatKeepGrowing) {
 }
 
 TEST_F(PlantStore, ValueLackingARequiredMemberIsSkippedAndTheOthersLoad) {
-    const std::string good = R"({"widocznosc_kopca":true,"widocznosc_rosliny":false,"widocznosc_kopanie_kopca":false,)"
-                             R"("widocznosc_sadzenie_nasion":true,"widocznosc_zbieranie":false,"procent_wzrostu":0,"wzrost":false})";
-    write_file("dane_roslin.save", R"({"bez_wzrostu":{"widocznosc_kopca":true,"procent_wzrostu":0.5},"liczba":5,)"
-                                   R"("zly_typ":{"widocznosc_kopca":"tak","widocznosc_rosliny":false,"widocznosc_kopanie_kopca":false,)"
-                                   R"("widocznosc_sadzenie_nasion":true,"widocznosc_zbieranie":false,"procent_wzrostu":0,"wzrost":false},)"
-                                   R"("dobra":)" + good + "}");
+    const std::string good =
+        R"({"widocznosc_kopca":true,"widocznosc_rosliny":false,"widocznosc_kopanie_kopca":false,)"
+        R"("widocznosc_sadzenie_nasion":true,"widocznosc_zbieranie":false,"procent_wzrostu":0,"wzrost":false})";
+    write_file("dane_roslin.save",
+               R"({"bez_wzrostu":{"widocznosc_kopca":true,"procent_wzrostu":0.5},"liczba":5,)"
+               R"("zly_typ":{"widocznosc_kopca":"tak","widocznosc_rosliny":false,"widocznosc_kopanie_kopca":false,)"
+               R"("widocznosc_sadzenie_nasion":true,"widocznosc_zbieranie":false,"procent_wzrostu":0,"wzrost":false},)"
+               R"("dobra":)" +
+                   good + "}");
     plants.first_start();
     ASSERT_EQ(log.lines().size(), 4u);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(log.lines()[i].rfind("PlantData: skipping \"", 0), 0u) << log.lines()[i];
@@ -105,12 +109,15 @@ TEST_F(PlantStore, ValueLackingARequiredMemberIsSkippedAndTheOthersLoad) {
 
 TEST_F(PlantStore, AValueThatCannotBeTakenIsWrittenBackAsItWasUntilItsBedChanges) {
     const std::string lacking = R"({"widocznosc_kopca":true,"procent_wzrostu":0.5})";
-    write_file("dane_roslin.save",
-               R"({"bez_wzrostu":)" + lacking + R"(,"liczba":5,"rosnie":{"widocznosc_kopca":true,"widocznosc_rosliny":true,)"
-               R"("widocznosc_kopanie_kopca":false,"widocznosc_sadzenie_nasion":false,"widocznosc_zbieranie":false,)"
-               R"("procent_wzrostu":0.5,"wzrost":true}})");
+    write_file(
+        "dane_roslin.save",
+        R"({"bez_wzrostu":)" + lacking +
+            R"(,"liczba":5,"rosnie":{"widocznosc_kopca":true,"widocznosc_rosliny":true,)"
+            R"("widocznosc_kopanie_kopca":false,"widocznosc_sadzenie_nasion":false,"widocznosc_zbieranie":false,)"
+            R"("procent_wzrostu":0.5,"wzrost":true}})");
     plants.first_start();
-    EXPECT_EQ(log.lines()[1], "PlantData: skipping \"liczba\" in dane_roslin.save: not an object; the file keeps it as it is");
+    EXPECT_EQ(log.lines()[1],
+              "PlantData: skipping \"liczba\" in dane_roslin.save: not an object; the file keeps it as it is");
     const auto saved = [&] {
         plants.save_game();
         return *parse_json(read_file("dane_roslin.save"))->as_dictionary();
@@ -142,7 +149,8 @@ TEST_F(PlantStore, DamagedFileLoadsNothingAndIsNeverOverwritten) {
         run.plants.pobierz_dane("grzadka");
         run.log.clear();
         run.plants.save_game();
-        EXPECT_EQ(run.log.lines(), std::vector<std::string>{"PlantData: not saving, dane_roslin.save could not be read"});
+        EXPECT_EQ(run.log.lines(),
+                  std::vector<std::string>{"PlantData: not saving, dane_roslin.save could not be read"});
         EXPECT_EQ(run.read_file("dane_roslin.save"), file);
     }
 }

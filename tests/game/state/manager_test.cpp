@@ -1,10 +1,9 @@
 #include "game/state/manager.hpp"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <thread>
 
 #include "game/state/dane_rosliny.hpp"
@@ -163,7 +162,8 @@ TEST_F(GameManager, TestModeTouchesOnlyTheUseDataFile) {
 
 TEST(SlotId, IsOneTwoOrThreeAndNothingElse) {
     for (const char* slot : {"1", "2", "3"}) EXPECT_TRUE(is_slot_id(slot)) << slot;
-    for (const char* text : {"", "0", "4", "7", "01", "10", " 1", "1 ", "../x", "a"}) EXPECT_FALSE(is_slot_id(text)) << text;
+    for (const char* text : {"", "0", "4", "7", "01", "10", " 1", "1 ", "../x", "a"})
+        EXPECT_FALSE(is_slot_id(text)) << text;
 }
 
 TEST_F(GameManager, StartsOnceAndOnlyOnASlotId) {
@@ -202,7 +202,8 @@ TEST_F(GameManager, AnotherSlotIdIsRefusedAndTheSaveAfterItWritesNoFile) {
     tree.notify(Notification::QuitRequest);
     std::vector<std::string> written;
     if (std::filesystem::exists(temp / "data")) {
-        for (const auto& entry : std::filesystem::directory_iterator(temp / "data")) written.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(temp / "data"))
+            written.push_back(entry.path().filename());
     }
     EXPECT_EQ(written, std::vector<std::string>{});
 }

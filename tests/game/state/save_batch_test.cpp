@@ -1,9 +1,8 @@
 #include "game/state/save_batch.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/log.hpp"
 #include "game/state/slot_names.hpp"
@@ -65,8 +64,9 @@ TEST_F(SaveBatchTest, AFailureAtAnyStepLeavesTheSlotWhollyOldOrWhollyNew) {
         {
             LogCapture log;
             save.log();
-            const bool failure_logged = std::any_of(log.lines().begin(), log.lines().end(),
-                                                    [](const std::string& line) { return line.starts_with("Files: "); });
+            const bool failure_logged =
+                std::any_of(log.lines().begin(), log.lines().end(),
+                            [](const std::string& line) { return line.starts_with("Files: "); });
             EXPECT_TRUE(failure_logged) << "step " << step;
         }
         files_.finish_interrupted_writes();
@@ -97,7 +97,7 @@ TEST_F(SaveBatchTest, ASaveFinishesAnEarlierSaveOfTheSlotLeftHalfDoneFirst) {
     next.write(files_);
     next.log();
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"ItemData: save", "Files: finished the interrupted save " +
-                                                                            (temp_ / "data/slot2.commit").string()}));
+                                                                           (temp_ / "data/slot2.commit").string()}));
     EXPECT_EQ(temp_.read("data/" + slot_file_name(kItemFile, "2")), "second\n");
     EXPECT_EQ(temp_.read("data/" + slot_file_name(kUseDataFile, "2")), "first\n");
     EXPECT_EQ(files_in_data(), 4u);

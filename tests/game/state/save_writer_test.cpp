@@ -1,7 +1,6 @@
 #include "game/state/save_writer.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -43,10 +42,12 @@ TEST_F(SaveWriterTest, ASaveThatCannotWriteOneFileWritesNoneAndLogsEachInItsPlac
     save.log();
     ASSERT_EQ(log_.lines().size(), 4u);
     const std::string taken = "Files: cannot write " + (temp_ / "data/taken").string() + ": a folder is in its place";
-    EXPECT_EQ(log_.lines()[0], "Files: cannot write " + (temp_ / "data/a.save").string() + ": kept with the others, as: " + taken);
+    EXPECT_EQ(log_.lines()[0],
+              "Files: cannot write " + (temp_ / "data/a.save").string() + ": kept with the others, as: " + taken);
     EXPECT_EQ(log_.lines()[1], "B: not saving");
     EXPECT_EQ(log_.lines()[2], taken);
-    EXPECT_TRUE(log_.lines()[3].starts_with("Files: cannot write " + (temp_ / "data/d.save").string())) << log_.lines()[3];
+    EXPECT_TRUE(log_.lines()[3].starts_with("Files: cannot write " + (temp_ / "data/d.save").string()))
+        << log_.lines()[3];
     EXPECT_EQ(temp_.read("data/a.save"), "old\n");
     EXPECT_FALSE(std::filesystem::exists(temp_ / "data/d.save"));
     EXPECT_EQ(temp_.read("data/taken/inside.txt"), "keep");
@@ -107,7 +108,8 @@ TEST_F(SaveWriterTest, APersistedSaveIsLoggedOnlyOnceTheSystemHasKeptIt) {
 
     ASSERT_EQ(os.pending.size(), 2u);
     for (const auto& done : os.pending) done();
-    EXPECT_EQ(log_.lines(), (std::vector<std::string>{"slot: save 1", "other: save 1", "slot: save 2", "other: save 2"}));
+    EXPECT_EQ(log_.lines(),
+              (std::vector<std::string>{"slot: save 1", "other: save 1", "slot: save 2", "other: save 2"}));
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ TEST_F(TempData, LoadKeepsEntriesThatAreNotDictionariesAsTheyAre) {
     const std::string map = R"({"tutorial":{"tutorial1":{"done":true},"bad":5},"Mission":[1]})";
     data_manager.data_to_load(dict(map));
     EXPECT_EQ(to_json(Variant(data_manager.data_to_save())), map);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               R"(DataManager: keeping temp data "tutorial" "bad" as it is: not an object)",
-                               R"(DataManager: keeping temp data "Mission" as it is: not an object)"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{R"(DataManager: keeping temp data "tutorial" "bad" as it is: not an object)",
+                                        R"(DataManager: keeping temp data "Mission" as it is: not an object)"}));
     // Readers pass them by; a new entry of a type that is not an object replaces it, said aloud.
     EXPECT_TRUE(data_manager.get_temp_data("tutorial", "bad")->empty());
     EXPECT_TRUE(data_manager.get_temp_data("Mission", "m1")->empty());
@@ -65,12 +65,13 @@ TEST_F(StageStore, SavesPacksAndTempDataAndReadsThemBack) {
     pack.as_dictionary()->set("aktualny_etap", 3);
     stages.set_data("dom", pack);
     EXPECT_EQ(stages.get_data("dom").as_dictionary(), pack.as_dictionary());  // the stored object itself
-    data_manager.get_temp_data("x", "y");  // not stored
+    data_manager.get_temp_data("x", "y");                                     // not stored
     auto counter = std::make_shared<Dictionary>();
     counter->set("count", 5);
     data_manager.add_temp_data("event_lifetime", "life_craft", counter);
     stages.save_game();
-    const std::string line = R"({"stage_data":{"dom":{"aktualny_etap":3}},"temp_data":{"event_lifetime":{"life_craft":{"count":5}}}})";
+    const std::string line =
+        R"({"stage_data":{"dom":{"aktualny_etap":3}},"temp_data":{"event_lifetime":{"life_craft":{"count":5}}}})";
     EXPECT_EQ(read_file("dane_etapy.save"), line + "\n");
     EXPECT_EQ(log.lines(), std::vector<std::string>{"StageData: save"});
 
@@ -118,7 +119,8 @@ TEST_F(StageStore, FileFormsAndWhatTheyDoToTheTempDataInMemory) {
 }
 
 TEST_F(StageStore, TempDataTheGameCannotReadIsWrittenBackUnchanged) {
-    const std::string line = R"({"stage_data":{},"temp_data":{"tutorial":{"tutorial1":{"done":true},"bad":5},"Mission":[1,"x"]}})";
+    const std::string line =
+        R"({"stage_data":{},"temp_data":{"tutorial":{"tutorial1":{"done":true},"bad":5},"Mission":[1,"x"]}})";
     write_file("dane_etapy.save", line);
     stages.first_start();
     stages.save_game();
@@ -138,7 +140,8 @@ TEST_F(StageStore, DamagedFileLoadsNothingAndIsNeverOverwritten) {
         run.log.clear();
         run.stages.set_data("dom", Variant::new_dictionary());
         run.stages.save_game();
-        EXPECT_EQ(run.log.lines(), std::vector<std::string>{"StageData: not saving, dane_etapy.save could not be read"});
+        EXPECT_EQ(run.log.lines(),
+                  std::vector<std::string>{"StageData: not saving, dane_etapy.save could not be read"});
         EXPECT_EQ(run.read_file("dane_etapy.save"), file);
     }
 }
@@ -161,7 +164,8 @@ TEST_F(StageStore, AnOlderFormMapIsTakenOnlyWhenItsCurrentFormCanBeReadBack) {
     next.write_file("dane_etapy.save", read_file("dane_etapy.save"));
     next.stages.first_start();
     EXPECT_EQ(next.log.lines(), std::vector<std::string>{"StageData: load"});
-    EXPECT_EQ(to_json(Variant(next.stages.get_data("etap"))), to_json(*parse_json(deepest)->as_dictionary()->find("etap")));
+    EXPECT_EQ(to_json(Variant(next.stages.get_data("etap"))),
+              to_json(*parse_json(deepest)->as_dictionary()->find("etap")));
 
     // One level more reads as a file, but saved one level down it would not.
     GameWorld too_deep;
@@ -210,7 +214,8 @@ TEST_F(UseDataStore, DataTooDeepToReadBackIsNotSavedAndTheEarlierFileStays) {
     at.as_dictionary()->set("k", Variant::new_array());
     log.clear();
     use_data.save_game();
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"UseData: not saving, nested deeper than 64 levels; use_data.save is kept"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"UseData: not saving, nested deeper than 64 levels; use_data.save is kept"});
     EXPECT_TRUE(parse_json_file(read_file("use_data.save")));
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "engine/class_registry.hpp"
@@ -73,13 +72,49 @@ TEST_F(StateContent, StoresAnswerToTheirSettingsAndMethodsByName) {
 TEST_F(StateContent, EveryItemIdTheGameNamesHasOneRecord) {
     const ItemDataContainer* items = ItemDataContainer::of(tree_.root());
     ASSERT_NE(items, nullptr);
-    std::vector<std::string> ids = {
-        "coin", "rubin", "akcja", "bonus", "ulepszenie_narzedzi", "punkty_narzedzi", "autoklik", "autoklik_wlacz_wylacz",
-        "autoregeneracja", "autoregeneracja_wlacz_wylacz", "event_time", "nasiona_wedki_1", "nasiona_wedki_2",
-        "nasiona_wedki_3", "czesci_wedki_2", "czesci_wedki_3", "brick", "patyk", "muschroom", "kukurydza", "wood_board",
-        "gwozdz", "kominkowe", "nasiona_kukurydzy", "tynk", "beton", "folia_dachowa", "dachowki", "bruk",
-        "dachowka_trapezowa", "zelazo", "vegetables_points", "ryba_ploc", "ryba_okon", "ryba_karp", "ryba_szczupak",
-        "ryba_diabel", "cebula", "marchewka", "siekiera", "mlotek", "kilof", "lopata"};
+    std::vector<std::string> ids = {"coin",
+                                    "rubin",
+                                    "akcja",
+                                    "bonus",
+                                    "ulepszenie_narzedzi",
+                                    "punkty_narzedzi",
+                                    "autoklik",
+                                    "autoklik_wlacz_wylacz",
+                                    "autoregeneracja",
+                                    "autoregeneracja_wlacz_wylacz",
+                                    "event_time",
+                                    "nasiona_wedki_1",
+                                    "nasiona_wedki_2",
+                                    "nasiona_wedki_3",
+                                    "czesci_wedki_2",
+                                    "czesci_wedki_3",
+                                    "brick",
+                                    "patyk",
+                                    "muschroom",
+                                    "kukurydza",
+                                    "wood_board",
+                                    "gwozdz",
+                                    "kominkowe",
+                                    "nasiona_kukurydzy",
+                                    "tynk",
+                                    "beton",
+                                    "folia_dachowa",
+                                    "dachowki",
+                                    "bruk",
+                                    "dachowka_trapezowa",
+                                    "zelazo",
+                                    "vegetables_points",
+                                    "ryba_ploc",
+                                    "ryba_okon",
+                                    "ryba_karp",
+                                    "ryba_szczupak",
+                                    "ryba_diabel",
+                                    "cebula",
+                                    "marchewka",
+                                    "siekiera",
+                                    "mlotek",
+                                    "kilof",
+                                    "lopata"};
     for (int i = 1; i <= 4; ++i) ids.push_back("power_" + std::to_string(i));
     for (int i = 1; i <= 6; ++i) ids.push_back("event_rybny_ryba" + std::to_string(i));
     for (const std::string& id : ids) EXPECT_NE(items->get_item_data(id), nullptr) << id;
@@ -102,7 +137,8 @@ TEST_F(StateContent, EveryItemIdTheGameNamesHasOneRecord) {
     EXPECT_EQ(axe->type, ItemData::ITEM_TYPE::tools);
     EXPECT_EQ(axe->tool_type, ItemData::TOOL_TYPE::axe);
     EXPECT_EQ(axe->durability, 50);
-    EXPECT_DOUBLE_EQ(axe->upgraded_max_durability(tool_upgrade_level(items->get_item_data("ulepszenie_narzedzi"))), 50.0);
+    EXPECT_DOUBLE_EQ(axe->upgraded_max_durability(tool_upgrade_level(items->get_item_data("ulepszenie_narzedzi"))),
+                     50.0);
     EXPECT_EQ(items->get_item_data("nasiona_wedki_1")->seed_type, ItemData::SEED_TYPE::event_rybny);
 }
 

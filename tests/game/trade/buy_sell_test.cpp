@@ -1,16 +1,15 @@
 #include "game/trade/buy_sell.hpp"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
-#include "game/work/need_color.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/catalogue/economy_item_data.hpp"
+#include "game/work/need_color.hpp"
 #include "tests/game/work/actions_fixture.hpp"
 
 namespace orvik {
@@ -217,21 +216,28 @@ TEST_F(BuySellTest, ACounterWithoutARecordOrAPriceIsLoggedAndDoesNotTrade) {
     };
     const Case cases[] = {
         {"tier 5", [](BuySell& b) { b.price_tier = 5; },
-         "BuySell /root/BuySell: price_tier 5 is not one of the 5 tiers of the economy record \"drewno\" (counted from 0); the "
+         "BuySell /root/BuySell: price_tier 5 is not one of the 5 tiers of the economy record \"drewno\" (counted from "
+         "0); the "
          "counter does not trade"},
         {"tier -1", [](BuySell& b) { b.price_tier = -1; },
-         "BuySell /root/BuySell: price_tier -1 is not one of the 5 tiers of the economy record \"drewno\" (counted from 0); "
+         "BuySell /root/BuySell: price_tier -1 is not one of the 5 tiers of the economy record \"drewno\" (counted "
+         "from 0); "
          "the counter does not trade"},
-        {"a record with three tiers", [](BuySell& b) {
+        {"a record with three tiers",
+         [](BuySell& b) {
              b.item_id = "krotki";
              b.price_tier = 4;
          },
-         "BuySell /root/BuySell: price_tier 4 is not one of the 3 tiers of the economy record \"krotki\" (counted from 0); the "
+         "BuySell /root/BuySell: price_tier 4 is not one of the 3 tiers of the economy record \"krotki\" (counted from "
+         "0); the "
          "counter does not trade"},
-        {"no economy record", [](BuySell& b) { b.item_id = "patyk"; }, "BuySell /root/BuySell: no economy record \"patyk\""},
+        {"no economy record", [](BuySell& b) { b.item_id = "patyk"; },
+         "BuySell /root/BuySell: no economy record \"patyk\""},
         {"no item record", [](BuySell& b) { b.item_id = "brak"; }, "BuySell /root/BuySell: no item record \"brak\""},
-        {"a negative count", [](BuySell& b) { b.count = -5; }, "BuySell /root/BuySell: count below 0; the counter does not trade"},
-        {"a negative rubin price", [](BuySell& b) {
+        {"a negative count", [](BuySell& b) { b.count = -5; },
+         "BuySell /root/BuySell: count below 0; the counter does not trade"},
+        {"a negative rubin price",
+         [](BuySell& b) {
              b.use_rubins = true;
              b.rubins_count = -1;
          },

@@ -1,8 +1,7 @@
 #include "game/trade/exchange_item.hpp"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,12 @@ public:
 class ExchangeItemTest : public testing::ActionsFixture {
 protected:
     ExchangeItemTest()
-        : wood(add_item("drewno", 10)), stone(add_item("kamien", 5)), coins(add_item("coin", 0)), key(add_item("klucz", 0)) {
-        translation.load_csv_text("keys,en\nKEY_KUPIONE,Bought\nUNIT_PCS, pcs\nGIVES,Gives \nCOINS_AFTER, coins\n", "trade");
+        : wood(add_item("drewno", 10)),
+          stone(add_item("kamien", 5)),
+          coins(add_item("coin", 0)),
+          key(add_item("klucz", 0)) {
+        translation.load_csv_text("keys,en\nKEY_KUPIONE,Bought\nUNIT_PCS, pcs\nGIVES,Gives \nCOINS_AFTER, coins\n",
+                                  "trade");
         wood.texture = "images/items/drewno.png";
         stone.texture = "images/items/kamien.png";
         coins.texture = "images/items/coin.png";
@@ -414,8 +417,10 @@ TEST_F(ExchangeItemTest, AnOfferMissingARecordOrWithANegativeAmountStaysStill) {
         const char* line;
     };
     const Case cases[] = {
-        {"no received record", [](ExchangeItem& o) { o.buy_id = "brak"; }, "ExchangeItem /root/ExchangeItem: no item record \"brak\""},
-        {"no paid record", [](ExchangeItem& o) { o.sell_id = "brak"; }, "ExchangeItem /root/ExchangeItem: no item record \"brak\""},
+        {"no received record", [](ExchangeItem& o) { o.buy_id = "brak"; },
+         "ExchangeItem /root/ExchangeItem: no item record \"brak\""},
+        {"no paid record", [](ExchangeItem& o) { o.sell_id = "brak"; },
+         "ExchangeItem /root/ExchangeItem: no item record \"brak\""},
         {"a negative cost", [](ExchangeItem& o) { o.cost_count = -5; },
          "ExchangeItem /root/ExchangeItem: cost_count below 0; the offer stays closed to trade"},
         {"a negative received amount", [](ExchangeItem& o) { o.received_count = -5; },

@@ -1,8 +1,7 @@
 #include "game/trade/trade_rules.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -45,12 +44,12 @@ TEST_F(TradeRules, ThePriceTypeDecidesTheReceivedAmountAndTheToolLevelMultiplies
         int64_t received;
     };
     const Case cases[] = {
-        {TypCeny::NIEAKTYWNE, 0, false, 7},   {TypCeny::NIEAKTYWNE, 2, true, 21},
-        {TypCeny::CENA_1, 0, false, 20},      {TypCeny::CENA_2, 0, false, 30},
-        {TypCeny::CENA_2, 1, true, 60},       {TypCeny::CENA_2, 1, false, 30},
-        {TypCeny::CENA_2, 0, true, 30},
-        {TypCeny::CENA_3, 0, false, 40},      {TypCeny::CENA_MISJA_1, 0, false, 50},
-        {TypCeny::CENA_MISJA_2, 0, false, 60}, {TypCeny::CENA_MISJA_2, 1, true, 120},
+        {TypCeny::NIEAKTYWNE, 0, false, 7},    {TypCeny::NIEAKTYWNE, 2, true, 21},
+        {TypCeny::CENA_1, 0, false, 20},       {TypCeny::CENA_2, 0, false, 30},
+        {TypCeny::CENA_2, 1, true, 60},        {TypCeny::CENA_2, 1, false, 30},
+        {TypCeny::CENA_2, 0, true, 30},        {TypCeny::CENA_3, 0, false, 40},
+        {TypCeny::CENA_MISJA_1, 0, false, 50}, {TypCeny::CENA_MISJA_2, 0, false, 60},
+        {TypCeny::CENA_MISJA_2, 1, true, 120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(c.type) << ", level " << c.upgrade_level);
@@ -158,7 +157,10 @@ TEST(CounterPrice, IsTheTierTimesTheCountRoundedDownOrTheFixedRubinPrice) {
         {"tier 0", {.count = 3, .price_tier = 0}, tiers, 3},
         {"a whole product stays whole", {.count = 10, .price_tier = 3}, tiers, 24},
         {"a huge price saturates", {.count = 5, .price_tier = 4}, tiers, 1'000'000'000'000'000},
-        {"rubins: 2 whatever the tier and count", {.count = 10, .price_tier = 4, .use_rubins = true, .rubins_count = 2}, tiers, 2},
+        {"rubins: 2 whatever the tier and count",
+         {.count = 10, .price_tier = 4, .use_rubins = true, .rubins_count = 2},
+         tiers,
+         2},
         {"rubins need no valid tier", {.count = 10, .price_tier = 9, .use_rubins = true, .rubins_count = 2}, {}, 2},
         {"tier 5 is past the five tiers", {.count = 1, .price_tier = 5}, tiers, std::nullopt},
         {"tier -1", {.count = 1, .price_tier = -1}, tiers, std::nullopt},

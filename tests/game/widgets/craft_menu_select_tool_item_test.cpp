@@ -1,7 +1,6 @@
 #include "game/widgets/craft_menu_select_tool_item.hpp"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 

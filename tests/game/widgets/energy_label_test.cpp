@@ -1,7 +1,6 @@
 #include "game/widgets/energy_label.hpp"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 #include "tests/game/widgets/widget_world.hpp"
@@ -13,9 +12,7 @@ using testing::WidgetFixture;
 
 class EnergyLabelTest : public WidgetFixture {
 protected:
-    EnergyLabelTest() {
-        translation.load_csv_text("keys,en,pl\nUI_ENERGY_NEXT_POINT,+1 in,+1 za\n", "energy");
-    }
+    EnergyLabelTest() { translation.load_csv_text("keys,en,pl\nUI_ENERGY_NEXT_POINT,+1 in,+1 za\n", "energy"); }
 
     // The energy records as the game has them, with regeneration at `level`.
     ItemData& add_energy(int64_t count, int64_t max_count, int64_t level = 1, int64_t on = 1) {
@@ -39,11 +36,15 @@ TEST(EnergyLabelWait, IsRoundedUpToWholeSecondsAndShownOnlyBelowTheMaximum) {
         std::optional<int64_t> expected;
     };
     const Case cases[] = {
-        {40, 100, 1.5, 2},   {40, 100, 2.0, 2}, {40, 100, 0.01, 1},
-        {40, 100, 0.0, 1},   // due this frame: a point is still to come
+        {40, 100, 1.5, 2},
+        {40, 100, 2.0, 2},
+        {40, 100, 0.01, 1},
+        {40, 100, 0.0, 1},  // due this frame: a point is still to come
         {40, 100, 125.2, 126},
-        {99, 100, 0.4, 1},   {100, 100, 1.0, std::nullopt}, {120, 100, 1.0, std::nullopt},
-        {40, 0, 1.0, std::nullopt},  // no maximum, nothing to refill to
+        {99, 100, 0.4, 1},
+        {100, 100, 1.0, std::nullopt},
+        {120, 100, 1.0, std::nullopt},
+        {40, 0, 1.0, std::nullopt},             // no maximum, nothing to refill to
         {40, 100, std::nullopt, std::nullopt},  // regeneration off
     };
     for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 #include "game/widgets/helper.hpp"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/sprite.hpp"
@@ -90,8 +89,8 @@ TEST_F(HelperTest, StatusBarShrinksTowardsItsLeftEnd) {
         double x;
     };
     const Case cases[] = {
-        {50, 100, 0.5, -50},  // w = 200: the left end stays at -100
-        {150, 100, 1.0, 0},   // above the maximum: a full bar
+        {50, 100, 0.5, -50},   // w = 200: the left end stays at -100
+        {150, 100, 1.0, 0},    // above the maximum: a full bar
         {-5, 100, 0.0, -100},  // below zero: an empty bar
         {100, 100, 1.0, 0},
     };

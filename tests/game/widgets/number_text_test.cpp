@@ -1,8 +1,7 @@
 #include "game/widgets/number_text.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace orvik {

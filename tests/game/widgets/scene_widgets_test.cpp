@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/sprite.hpp"
@@ -151,7 +150,8 @@ TEST_F(PlayIfVisibleTest, CutsItsSoundOffOnTheFrameItsParentHidesOrSoundGoesOff)
 TEST_F(PlayIfVisibleTest, RefusesAnIntervalThatIsNotPositive) {
     sound->set_repeat_interval(0.0);
     EXPECT_DOUBLE_EQ(sound->repeat_interval(), 1.0);
-    EXPECT_TRUE(log.contains("PlayIfVisible /root/Meadow/PlayIfVisible: repeat_interval must be above 0, got 0.000000"));
+    EXPECT_TRUE(
+        log.contains("PlayIfVisible /root/Meadow/PlayIfVisible: repeat_interval must be above 0, got 0.000000"));
 }
 
 using ShowIfTestTest = WidgetFixture;

@@ -44,10 +44,10 @@ TEST_F(ShowHideIfHaveTest, ShowsWhileTheCountIsInRange) {
         bool shown;
     };
     const Case cases[] = {
-        {1, false, 0, false, 0, false}, {1, false, 0, false, 1, true}, {1, false, 0, false, 1000, true},
-        {2, true, 5, false, 1, false},  {2, true, 5, false, 2, true},  {2, true, 5, false, 5, true},
-        {2, true, 5, false, 6, false},  {1, false, 0, true, 0, true},  {1, false, 0, true, -4, true},
-        {1, false, 0, true, 1, false},  {2, true, 5, true, 6, true},   {2, true, 5, true, 3, false},
+        {1, false, 0, false, 0, false},   {1, false, 0, false, 1, true}, {1, false, 0, false, 1000, true},
+        {2, true, 5, false, 1, false},    {2, true, 5, false, 2, true},  {2, true, 5, false, 5, true},
+        {2, true, 5, false, 6, false},    {1, false, 0, true, 0, true},  {1, false, 0, true, -4, true},
+        {1, false, 0, true, 1, false},    {2, true, 5, true, 6, true},   {2, true, 5, true, 3, false},
         {0, false, 99, false, 500, true},  // max_count counts only with max_enabled
     };
     for (const Case& c : cases) {

@@ -30,7 +30,8 @@ TEST(TimeText, EachFormWritesPartsOfAtLeastTwoDigitsAndNothingBelowZero) {
         {-5, Form::hours_minutes_seconds, "00:00:00"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(time_text(c.seconds, c.form), c.text) << c.seconds << (c.form == Form::minutes_seconds ? " mm:ss" : " hh:mm:ss");
+        EXPECT_EQ(time_text(c.seconds, c.form), c.text)
+            << c.seconds << (c.form == Form::minutes_seconds ? " mm:ss" : " hh:mm:ss");
     }
 }
 

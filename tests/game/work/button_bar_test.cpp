@@ -1,7 +1,6 @@
 #include "game/work/button_bar.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "game/work/complete_group.hpp"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
 #include "engine/node_3d.hpp"
 #include "engine/sprite.hpp"
-#include "game/work/complete_group.hpp"
 #include "game/work/put_item.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -23,7 +23,8 @@ struct GroupWorld : testing::GameWorld {
             {"type": "Node3D", "name": "Roof"},
             {"type": "Sprite", "name": "Site", "settings": {"visible": false}},
             {"type": "CompleteGroup", "name": "Group", "settings": {
-              "complete_group": )" + complete_group + R"(,
+              "complete_group": )" + complete_group +
+                                                   R"(,
               "show_group": ["../Wall", "../Roof"], "hide_group": ["../Site"]}}]})");
         add_item("cegla", 5);
         tree.set_current_scene(loader.instantiate("scenes/play.json"));
@@ -31,7 +32,9 @@ struct GroupWorld : testing::GameWorld {
     }
 
     template <class T = CanvasItem>
-    T& at(const std::string& path) const { return *tree.current_scene()->get_node_as<T>(path); }
+    T& at(const std::string& path) const {
+        return *tree.current_scene()->get_node_as<T>(path);
+    }
     // Whether the finished look is shown: the wall and the roof visible, the site hidden.
     void expect_finished(bool finished) const {
         EXPECT_EQ(at("Wall").visible(), finished);

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "game/work/grab_item.hpp"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -12,7 +13,6 @@
 #include "engine/json.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
-#include "game/work/grab_item.hpp"
 #include "game/work/auto_click_rules.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -187,7 +187,8 @@ TEST_F(GrabItemTest, RandomPileIsEmptiedByAutoClickAtEachLevelAfterTheFirstHandP
         EXPECT_EQ(world.wood->count(), 5);
         ASSERT_EQ(world.picks.size(), 5u);
         EXPECT_LE(world.picks[1] - hand, interval + 1e-9);
-        for (size_t i = 2; i < world.picks.size(); ++i) EXPECT_NEAR(world.picks[i] - world.picks[i - 1], interval, 1e-9);
+        for (size_t i = 2; i < world.picks.size(); ++i)
+            EXPECT_NEAR(world.picks[i] - world.picks[i - 1], interval, 1e-9);
         EXPECT_FALSE(pile.visible());
         EXPECT_EQ(world.completions, 1);
     }
@@ -329,11 +330,14 @@ TEST_F(GrabItemTest, APileWithASaveIdIsFoundAsItWasLeftAndGrowsBackOnlyOnceEmpti
 }
 
 TEST_F(GrabItemTest, ADamagedStoredPileIsReportedAndANewOneLiesThere) {
-    for (const char* stored : {R"({"left": "two", "size": 4})", R"({"left": -1, "size": 4})", R"({"left": 5, "size": 4})"}) {
+    for (const char* stored :
+         {R"({"left": "two", "size": 4})", R"({"left": -1, "size": 4})", R"({"left": 5, "size": 4})"}) {
         SCOPED_TRACE(stored);
         data_manager.add_temp_data("GrabItem", "las_1", parse_json(stored)->as_dictionary());
         EXPECT_EQ(enter(R"({"id": "drewno", "max_count": 6, "save_id": "las_1"})", 4).count, 4);
-        EXPECT_TRUE(log.contains("GrabItem /root/Play/Bed/Pile: stored heap of \"las_1\" is not a count within its size; a new heap lies there"));
+        EXPECT_TRUE(
+            log.contains("GrabItem /root/Play/Bed/Pile: stored heap of \"las_1\" is not a count within its size; a new "
+                         "heap lies there"));
     }
 }
 

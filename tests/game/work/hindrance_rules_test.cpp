@@ -1,10 +1,10 @@
 #include "game/work/hindrance_rules.hpp"
-#include "game/crafting/crafting_rules.hpp"
-#include "game/trade/trade_rules.hpp"
 
 #include <gtest/gtest.h>
 
+#include "game/crafting/crafting_rules.hpp"
 #include "game/state/item_data.hpp"
+#include "game/trade/trade_rules.hpp"
 
 namespace orvik {
 namespace {
@@ -95,7 +95,8 @@ TEST_F(HindranceRules, AnOwnedOnePieceItemIsNoHindranceWhateverTheCost) {
     barrow.durability = 1;
     EXPECT_EQ(exchange_hindrance({.cost_count = 50}, {.received = barrow, .paid = stone}), Hindrance{});
     barrow.set_count(0);
-    EXPECT_EQ(exchange_hindrance({.cost_count = 50}, {.received = barrow, .paid = stone}), (Hindrance{Kind::missing_items, 50}));
+    EXPECT_EQ(exchange_hindrance({.cost_count = 50}, {.received = barrow, .paid = stone}),
+              (Hindrance{Kind::missing_items, 50}));
 }
 
 TEST(CraftHindrance, ARowNamesTheFirstShortIngredientThenAFullStock) {
@@ -111,11 +112,15 @@ TEST(CraftHindrance, ARowNamesTheFirstShortIngredientThenAFullStock) {
         {"only the second short", true, {.need = 2, .need_2 = 1, .received = 0}, {Kind::missing_items, 3}},
         {"a second stock without a second need", false, {.need = 2, .need_2 = 0, .received = 0}, {}},
         {"the product at its limit", true, {.need = 2, .need_2 = 4, .received = 5}, {Kind::stock_full}},
-        {"short and full: the ingredient first", true, {.need = 1, .need_2 = 4, .received = 5}, {Kind::missing_items, 1}},
+        {"short and full: the ingredient first",
+         true,
+         {.need = 1, .need_2 = 4, .received = 5},
+         {Kind::missing_items, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CraftTerms terms{.need_count = 2, .has_second_need = c.second_need, .need_count_2 = 4, .received_limit = 5};
+        const CraftTerms terms{
+            .need_count = 2, .has_second_need = c.second_need, .need_count_2 = 4, .received_limit = 5};
         EXPECT_EQ(craft_hindrance(terms, c.stock), c.expected);
         EXPECT_EQ(craft_hindrance(terms, c.stock).blocks(), !craft_allowed(terms, c.stock));
     }

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "game/work/put_item.hpp"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,7 +11,6 @@
 #include "engine/json.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
-#include "game/work/put_item.hpp"
 #include "game/work/stage_completion.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -142,7 +142,8 @@ public:
 TEST(PutItemTest, FillingCompletesTheStageItStandsInWhenAsked) {
     for (bool ukoncz_etap : {false, true}) {
         SCOPED_TRACE(ukoncz_etap ? "ukoncz_etap" : "no ukoncz_etap");
-        DepositWorld world(std::string(R"({"id": "cegla", "need": 2, "ukoncz_etap": )") + (ukoncz_etap ? "true" : "false") + "}", 3);
+        DepositWorld world(
+            std::string(R"({"id": "cegla", "need": 2, "ukoncz_etap": )") + (ukoncz_etap ? "true" : "false") + "}", 3);
         auto& stage = world.tree.current_scene()->make_child<CountingStage>();
         Node& wall = *world.deposit->parent();
         stage.add_child(wall.remove_child(*world.deposit));
@@ -187,10 +188,13 @@ TEST(PutItemTest, ADamagedStoredCountKeepsTheScenesCount) {
     for (const char* stored : {R"("three")", "-2"}) {
         SCOPED_TRACE(stored);
         DepositWorld world(R"({"id": "cegla", "count": 1, "need": 5, "save_id": "mur"})", 7);
-        world.data_manager.add_temp_data("PutItem", "mur", parse_json(std::string(R"({"count":)") + stored + "}")->as_dictionary());
+        world.data_manager.add_temp_data("PutItem", "mur",
+                                         parse_json(std::string(R"({"count":)") + stored + "}")->as_dictionary());
         world.enter();
         EXPECT_EQ(world.deposit->count, 1);
-        EXPECT_TRUE(world.log.contains("PutItem /root/Play/Wall/Deposit: stored count of \"mur\" is not a whole number from 0; kept as the scene has it"));
+        EXPECT_TRUE(
+            world.log.contains("PutItem /root/Play/Wall/Deposit: stored count of \"mur\" is not a whole number from 0; "
+                               "kept as the scene has it"));
     }
 }
 

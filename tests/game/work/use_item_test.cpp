@@ -1,8 +1,7 @@
 #include "game/work/use_item.hpp"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -63,9 +62,7 @@ protected:
         for (int i = 0; i < action.max_progress + 2; ++i) action.active_bar()->_on_Button_pressed();
         step_seconds(0.2);
     }
-    static std::string text(const UseItem& action, const std::string& path) {
-        return part<Label>(action, path).text();
-    }
+    static std::string text(const UseItem& action, const std::string& path) { return part<Label>(action, path).text(); }
 
     ItemData& axe;
     ItemData& wood;

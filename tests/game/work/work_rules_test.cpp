@@ -1,7 +1,6 @@
 #include "game/work/work_rules.hpp"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 #include "game/state/count_math.hpp"
@@ -22,7 +21,8 @@ protected:
         energy.set_count(100);
     }
     WorkRecords records(ItemData& used, int64_t upgrade_level = 0) {
-        return {.used = used, .received = wood, .energy = &energy, .tool_points = &points, .upgrade_level = upgrade_level};
+        return {
+            .used = used, .received = wood, .energy = &energy, .tool_points = &points, .upgrade_level = upgrade_level};
     }
     // The axe or the stone, holding this piece in hand.
     ItemData& used(bool tool, int64_t max_durability, int64_t durability, int64_t count) {
@@ -96,8 +96,7 @@ TEST_F(WorkRules, TheReceivedAmountGrowsWithTheToolLevelOnlyWhenAsked) {
 }
 
 TEST_F(WorkRules, WithoutEnergyOrToolPointRecordsTheRestStillHappens) {
-    const int64_t received =
-        finish_work({.received_count = 3, .length = 2}, {.used = axe, .received = wood});
+    const int64_t received = finish_work({.received_count = 3, .length = 2}, {.used = axe, .received = wood});
     EXPECT_EQ(received, 3);
     EXPECT_EQ(wood.count(), 3);
     EXPECT_EQ(axe.durability, 9);
@@ -128,8 +127,8 @@ TEST_F(WorkRules, ARunNeedsTwiceItsLengthInEnergyAndItsPieces) {
         ItemData& item = c.tool ? axe : stone;
         item.set_count(c.count);
         energy.set_count(c.energy);
-        const WorkAvailability availability =
-            work_availability({.use_count = c.use_count, .length = c.length}, item, c.energy_record ? &energy : nullptr);
+        const WorkAvailability availability = work_availability({.use_count = c.use_count, .length = c.length}, item,
+                                                                c.energy_record ? &energy : nullptr);
         EXPECT_EQ(availability.energy_enough, c.energy_enough);
         EXPECT_EQ(availability.items_enough, c.items_enough);
         EXPECT_EQ(availability.available(), c.energy_enough && c.items_enough);

@@ -1,8 +1,7 @@
 #include "tools/balance/balance_report.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -98,8 +97,10 @@ Minutes: 0.4 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.4 in all.
 TEST(BalancePage, PlaysTheFixtureRouteStepByStepFromItsOwnNumbers) {
     const BalanceResult result = balance_report(kFixture, {});
     ASSERT_TRUE(result.loaded);
-    EXPECT_EQ(result.markdown, kPage + "- the route takes 2.8 minutes, under the 45 minutes a new player should need\n");
-    EXPECT_EQ(result.faults, std::vector<std::string>{"the route takes 2.8 minutes, under the 45 minutes a new player should need"});
+    EXPECT_EQ(result.markdown,
+              kPage + "- the route takes 2.8 minutes, under the 45 minutes a new player should need\n");
+    EXPECT_EQ(result.faults,
+              std::vector<std::string>{"the route takes 2.8 minutes, under the 45 minutes a new player should need"});
 }
 
 TEST(BalancePage, ChecksTheLengthOfTheRouteAndItsWaitsByItsSettings) {
@@ -116,9 +117,12 @@ TEST(BalancePage, ChecksTheLengthOfTheRouteAndItsWaitsByItsSettings) {
     elsewhere.goal_buildings = {"wioska_dom", "zagroda_stajnia"};
     const Case cases[] = {
         {"a route long enough with short waits", kept, {}},
-        {"a wait for energy too long", impatient,
+        {"a wait for energy too long",
+         impatient,
          {"step 1 (Open zagroda) waits 0.5 minutes with nothing else to do, over the 0.2 allowed"}},
-        {"a goal building the farmstead lacks", elsewhere, {"Put up zagroda_stajnia: no building zagroda_stajnia in scene zagroda"}},
+        {"a goal building the farmstead lacks",
+         elsewhere,
+         {"Put up zagroda_stajnia: no building zagroda_stajnia in scene zagroda"}},
     };
     for (const Case& c : cases) {
         const BalanceResult result = balance_report(kFixture, c.settings);
@@ -139,7 +143,8 @@ TEST(BalancePage, AToolThatWearsOutWithNothingToReplaceItStopsTheRouteAtItsStep)
     content.write("scenes/globals/items.json", items);
 
     const BalanceResult result = balance_report(content.path(), {});
-    EXPECT_EQ(result.faults, std::vector<std::string>{"Put up zagroda_stodola: nothing in the world gives siekiera (1 more needed)"});
+    EXPECT_EQ(result.faults,
+              std::vector<std::string>{"Put up zagroda_stodola: nothing in the world gives siekiera (1 more needed)"});
     EXPECT_NE(result.markdown.find("| 1. Open zagroda | las_sciezka: 1 stage |"), std::string::npos);
 }
 
@@ -156,7 +161,8 @@ std::string page_with(const std::string& forest, const std::string& items, const
     replace("scenes/play/las.json", "\n]}", ",\n" + forest);
     replace("scenes/globals/items.json", "\n]}", ",\n" + items + "\n]}");
     replace("scenes/play/zagroda.json", R"("id": "patyk",
-        "need": 6)", fence_needs);
+        "need": 6)",
+            fence_needs);
     return balance_report(content.path(), {}).markdown;
 }
 
