@@ -108,9 +108,11 @@ class CheckLayeringTest(unittest.TestCase):
                 status, output = check(with_includes({rules: ["game/work/button.hpp"]}))
                 self.assertEqual(status, 1, output)
                 self.assertIn(f'a rules file includes the node header "game/work/button.hpp"', output)
-        status, output = check(with_includes({"game/work/work_rules.cpp": ["engine/node_2d.hpp"]}))
-        self.assertEqual(status, 1, output)
-        self.assertIn('node header "engine/node_2d.hpp"', output)
+        for header in ["engine/node_2d.hpp", "engine/node.hpp"]:
+            with self.subTest(header=header):
+                status, output = check(with_includes({"game/work/work_rules.cpp": [header]}))
+                self.assertEqual(status, 1, output)
+                self.assertIn(f'node header "{header}"', output)
 
 
 if __name__ == "__main__":
