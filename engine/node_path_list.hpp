@@ -36,7 +36,7 @@ public:
     // The same without a line, for a holder that tells a missing node in words of its own.
     void resolve_quietly(const Node& holder);
     // Empties the handle of each node `accept` refuses, logged as
-    // "<Class>: <holder path> <setting>: <path> <refusal>".
+    // "<Class> <holder path>: <setting>: <path> <refusal>".
     template <class Accept>
     void keep_only(const Node& holder, std::string_view setting, Accept accept, std::string_view refusal) {
         for (size_t i = 0; i < nodes_.size(); ++i) {
