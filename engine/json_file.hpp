@@ -22,8 +22,8 @@ struct JsonFileRead {
     bool loaded() const { return status == Status::Loaded; }
 };
 
-// Reads `name` through `files` and parses it as a file the game wrote (parse_json_file). Adds
-// no log line beyond the failed read Files tells: each owner words a damaged file its own way.
+// Reads `name` through `files` and parses it as a file the game wrote (parse_json_file). Logs
+// only a read that fails, in the words of Files' fault: each owner words a damaged file its own way.
 JsonFileRead read_json_line(const Files& files, std::string_view name);
 
 }  // namespace orvik

@@ -81,15 +81,15 @@ private:
     };
 
     template <class T>
-    const Shelf<T>* _find_shelf() const {
+    Shelf<T>* _find_shelf() const {
         for (const auto& [type, shelf] : shelves_) {
-            if (type == typeid(T)) return static_cast<const Shelf<T>*>(shelf.get());
+            if (type == typeid(T)) return static_cast<Shelf<T>*>(shelf.get());
         }
         return nullptr;
     }
     template <class T>
     Shelf<T>& _shelf() {
-        if (const Shelf<T>* shelf = _find_shelf<T>()) return const_cast<Shelf<T>&>(*shelf);
+        if (Shelf<T>* shelf = _find_shelf<T>()) return *shelf;
         auto made = std::make_unique<Shelf<T>>();
         Shelf<T>& shelf = *made;
         shelves_.emplace_back(typeid(T), std::move(made));

@@ -153,19 +153,14 @@ void WorldConversions::_visit(const std::string& file, const Node& node, const N
     } else if (const auto* record = dynamic_cast<const ItemData*>(&node)) {
         if (record->count() > 0) give(_add(conversion::StartingStock{record}, file), record->id());
         if (record->max_durability > 0) wearing_.insert(record->id());
-        seeds_[record->id()] = {record->type, record->seed_type, record->mozna_suszyc};
+        seeds_[record->id()] = seed_traits_of(*record);
     }
     for (const auto& child : node.children()) _visit(file, *child, top, beds);
 }
 
 bool WorldConversions::_grows(const PlacedBed& bed, const PlacedPlant& plant) const {
     const auto seed = plant.seed.id.empty() ? seeds_.end() : seeds_.find(plant.seed.id);
-    if (seed == seeds_.end()) return false;
-    ItemData record;
-    record.type = seed->second.type;
-    record.seed_type = seed->second.seed_type;
-    record.mozna_suszyc = seed->second.dries;
-    return offered_in_seed_picker(record, bed.offer);
+    return seed != seeds_.end() && offered_in_seed_picker(seed->second, bed.offer);
 }
 
 std::vector<Conversion> WorldConversions::conversions() const {

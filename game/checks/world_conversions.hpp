@@ -120,12 +120,6 @@ public:
     const std::set<std::string>& wearing() const { return wearing_; }
 
 private:
-    // What a bed's seed picker asks of a seed's record.
-    struct SeedRecord {
-        ItemData::ITEM_TYPE type = ItemData::ITEM_TYPE::none;
-        ItemData::SEED_TYPE seed_type = ItemData::SEED_TYPE::normal;
-        bool dries = false;
-    };
     struct PlacedBed {
         const Grzadka* bed = nullptr;
         SeedOffer offer;
@@ -151,7 +145,7 @@ private:
 
     std::vector<Conversion> conversions_;
     std::vector<SceneBeds> beds_;
-    std::map<std::string, SeedRecord> seeds_;
+    std::map<std::string, SeedTraits> seeds_;
     std::set<std::string> wearing_;
     // The conversion of each mission page or order set met in the scene being collected.
     std::map<const Node*, size_t> order_conversions_;

@@ -16,9 +16,17 @@ SeedOffer seed_offer_of_bed(BedKind kind) {
     return {};
 }
 
-bool offered_in_seed_picker(const ItemData& item, const SeedOffer& offer) {
-    if (offer.suszarnia) return item.mozna_suszyc;
+SeedTraits seed_traits_of(const ItemData& item) {
+    return {.type = item.type, .seed_type = item.seed_type, .dries = item.mozna_suszyc};
+}
+
+bool offered_in_seed_picker(const SeedTraits& item, const SeedOffer& offer) {
+    if (offer.suszarnia) return item.dries;
     return item.type == offer.item_type && item.seed_type == offer.seed_type;
+}
+
+bool offered_in_seed_picker(const ItemData& item, const SeedOffer& offer) {
+    return offered_in_seed_picker(seed_traits_of(item), offer);
 }
 
 }  // namespace orvik

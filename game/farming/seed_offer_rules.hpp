@@ -19,8 +19,17 @@ enum class BedKind { normal, greenhouse, tree, event_rybny, suszarnia };
 // What a bed of that kind asks its seed picker for.
 SeedOffer seed_offer_of_bed(BedKind kind);
 
+// What a seed picker reads of an item record.
+struct SeedTraits {
+    ItemData::ITEM_TYPE type = ItemData::ITEM_TYPE::none;
+    ItemData::SEED_TYPE seed_type = ItemData::SEED_TYPE::normal;
+    bool dries = false;  // the record's `mozna_suszyc`
+};
+SeedTraits seed_traits_of(const ItemData& item);
+
 // Whether the picker lists the record. Its count does not matter: an item the player has none
 // of is listed too, and choosing it does nothing.
+bool offered_in_seed_picker(const SeedTraits& item, const SeedOffer& offer);
 bool offered_in_seed_picker(const ItemData& item, const SeedOffer& offer);
 
 }  // namespace orvik
