@@ -16,6 +16,7 @@
 #include "game/missions/mission_page_data.hpp"
 #include "game/missions/mission_page_item_data.hpp"
 #include "game/missions/mission_reward_rules.hpp"
+#include "game/state/count_math.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
@@ -193,7 +194,7 @@ void MissionMenu::_on_NextButton_pressed() {
     if (_dialogue_ends_at(state_.page)) {
         state_.in_mission = true;
     } else {
-        ++state_.page;
+        state_.page = count_math::sum(state_.page, 1);
     }
     _step_done();
 }
@@ -246,8 +247,8 @@ void MissionMenu::_on_FinishButton_pressed() {
         }
     }
     hand_over_player_.play(*this);
-    ++state_.number;
-    ++state_.done;
+    state_.number = count_math::sum(state_.number, 1);
+    state_.done = count_math::sum(state_.done, 1);
     if (state_.number > _mission_count()) {
         const MissionData* chain = mission_data_.get();
         if (chain && chain->repeat) state_.number = 1;

@@ -5,6 +5,7 @@
 
 #include "engine/log.hpp"
 #include "engine/variant.hpp"
+#include "game/state/count_math.hpp"
 #include "game/state/data_manager.hpp"
 
 namespace orvik {
@@ -27,7 +28,7 @@ int64_t read_count(const Node& reader, std::string_view giver, const Dictionary&
                    int64_t fallback) {
     const Variant& value = stored.get(key);
     if (value.is_null()) return fallback;
-    if (value.is_number() && value.as_int(0) >= 1) return value.as_int(fallback);
+    if (value.is_number() && value.as_int(0) >= 1) return count_math::from_value(value);
     log_damaged(reader, giver, key, value);
     return fallback;
 }
@@ -35,7 +36,7 @@ int64_t read_count(const Node& reader, std::string_view giver, const Dictionary&
 int64_t read_done(const Node& reader, std::string_view giver, const Dictionary& stored, int64_t fallback) {
     const Variant& value = stored.get(kDone);
     if (value.is_null()) return fallback;
-    if (value.is_number() && value.as_int(-1) >= 0) return value.as_int(fallback);
+    if (value.is_number() && value.as_int(-1) >= 0) return count_math::from_value(value);
     log_damaged(reader, giver, kDone, value);
     return fallback;
 }

@@ -23,7 +23,7 @@ struct MissionState {
     // The stored state of `giver`, each key that is absent at its default. A stored value of the
     // wrong kind or a count below 1 (a damaged save) is logged in the name of `reader` and taken
     // as the default; numbers come back from the save file as reals and are taken as whole
-    // numbers.
+    // numbers, held within the range of counts so that the next page or finish cannot overflow.
     static MissionState read(const Node& reader, std::string_view giver);
     // Stores all five keys for `giver`; nothing without a data service.
     void write(const Node& writer, std::string_view giver) const;

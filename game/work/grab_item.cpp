@@ -12,6 +12,7 @@
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "engine/variant.hpp"
+#include "game/state/count_math.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_handle.hpp"
@@ -102,8 +103,9 @@ bool GrabItem::_restore_size() {
         return false;
     }
     if (left.as_int(0) == 0) return false;
-    count = left.as_int(0);
-    if (max_count > 0) rand_value_ = size.as_int(0);
+    // Held within the range of counts, as the item store reads them.
+    count = count_math::from_value(left);
+    if (max_count > 0) rand_value_ = count_math::from_value(size);
     return true;
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/label.hpp"
+#include "game/state/count_math.hpp"
 #include "game/widgets/item_amount_view.hpp"
 #include "tests/game/missions/mission_fixture.hpp"
 
@@ -268,6 +270,36 @@ TEST_F(MissionMenuTest, ADamagedStoredStateIsToldAndTakenAsTheStart) {
         EXPECT_EQ(log.lines().back(), "MissionMenu /root/Play/MissionMenu: the stored \"" + std::string(c.key) +
                                           "\" of mission \"kowal\" is " + c.value.to_text() + "; taken as its default");
         tap("CloseButton");
+    }
+}
+
+// A stored number past any real one (the largest 64-bit count, or a real that far) is held at
+// the limit of counts, so that the next page or finish neither overflows nor saves a wrapped count.
+TEST_F(MissionMenuTest, OutsizedStoredNumbersAreHeldWithinTheRangeOfCounts) {
+    for (const Variant& outsized : {Variant(int64_t{9223372036854775807}), Variant(1e308)}) {
+        SCOPED_TRACE(outsized.to_text());
+        const std::pair<const char*, int64_t MissionState::*> keys[] = {
+            {"number", &MissionState::number}, {"page", &MissionState::page}, {"done", &MissionState::done}};
+        for (const auto& [key, member] : keys) {
+            auto stored_state = std::make_shared<Dictionary>();
+            stored_state->set(key, outsized);
+            data_manager.add_temp_data(MissionState::temp_type, "kowal", stored_state);
+            EXPECT_EQ(MissionState::read(menu(), "kowal").*member, count_math::limit) << key;
+        }
+
+        auto stored_state = std::make_shared<Dictionary>();
+        stored_state->set("page", outsized);
+        stored_state->set("done", outsized);
+        data_manager.add_temp_data(MissionState::temp_type, "kowal", stored_state);
+        wood.set_count(10);
+        stone.set_count(3);
+        open("kowal");
+        tap("TalkFrame/NextButton");  // no page past the limit has a text: the mission view opens
+        ASSERT_TRUE(menu().state().in_mission);
+        step_seconds(1.0);  // past the guard of the button that came up where Next was tapped
+        tap("MissionFrame/ButtonGreen");
+        EXPECT_EQ(stored("kowal"), R"({"number":2,"page":1,"end":false,"in_mission":false,"done":1000000000000000})");
+        data_manager.add_temp_data(MissionState::temp_type, "kowal", std::make_shared<Dictionary>());
     }
 }
 

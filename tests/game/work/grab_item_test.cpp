@@ -13,6 +13,7 @@
 #include "engine/json.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
+#include "game/state/count_math.hpp"
 #include "game/work/auto_click_rules.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -338,6 +339,17 @@ TEST_F(GrabItemTest, ADamagedStoredPileIsReportedAndANewOneLiesThere) {
         EXPECT_TRUE(
             log.contains("GrabItem /root/Play/Bed/Pile: stored heap of \"las_1\" is not a count within its size; a new "
                          "heap lies there"));
+    }
+}
+
+TEST_F(GrabItemTest, AnOutsizedStoredPileIsHeldWithinTheRangeOfCounts) {
+    for (const char* stored :
+         {R"({"left": 9223372036854775807, "size": 9223372036854775807})", R"({"left": 1e308, "size": 1e308})"}) {
+        SCOPED_TRACE(stored);
+        data_manager.add_temp_data("GrabItem", "las_1", parse_json(stored)->as_dictionary());
+        GrabItem& pile = enter(R"({"id": "drewno", "max_count": 6, "save_id": "las_1"})", 4);
+        EXPECT_EQ(pile.count, count_math::limit);
+        EXPECT_EQ(pile.rand_value(), count_math::limit);
     }
 }
 
