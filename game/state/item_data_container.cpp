@@ -44,6 +44,17 @@ ItemData* ItemDataContainer::get_item_data(std::string_view id) const {
     return it == index_.end() ? nullptr : it->second;
 }
 
+void ItemDataContainer::_tell_duplicates() const {
+    if (!tree()) return;
+    for (Node* node : tree()->nodes_in_group(ItemData::group)) {
+        auto* record = dynamic_cast<ItemData*>(node);
+        const ItemData* first = record ? get_item_data(record->id()) : nullptr;
+        if (!first || first == record) continue;
+        log::line("ItemData: the record " + record->path() + " repeats the id \"" + record->id() +
+                  "\"; only the first, " + first->path() + ", is loaded and saved");
+    }
+}
+
 std::vector<ItemData*> ItemDataContainer::get_item_by_tool_type(ItemData::TOOL_TYPE type) const {
     std::vector<ItemData*> records;
     if (!tree() || type == ItemData::TOOL_TYPE::none) return records;
@@ -55,6 +66,7 @@ std::vector<ItemData*> ItemDataContainer::get_item_by_tool_type(ItemData::TOOL_T
 }
 
 void ItemDataContainer::first_start() {
+    _tell_duplicates();
     SlotStore::first_start();
     effects_.start_timers();
 }
@@ -81,7 +93,8 @@ std::optional<Variant> ItemDataContainer::_contents(std::string& refusal) const 
     file.reserve(records.size());
     for (Node* node : records) {
         const auto* record = dynamic_cast<const ItemData*>(node);
-        if (!record) continue;
+        // Of records sharing an id, the one the load fills is the one saved.
+        if (!record || get_item_data(record->id()) != record) continue;
         Dictionary entry;
         entry.reserve(2);
         entry.set("count", record->count());

@@ -36,7 +36,8 @@ public:
     // Every record of the tool group, in group order; always empty for `none`.
     std::vector<ItemData*> get_item_by_tool_type(ItemData::TOOL_TYPE type) const;
 
-    // Loads the slot's item file, then starts the level timers.
+    // Loads the slot's item file, then starts the level timers. A record repeating the id of an
+    // earlier one is logged: only the first of an id is loaded and saved.
     void first_start() override;
     void load_game() override;
     // Set once the slot's file has been read (or found missing); saving waits for it.
@@ -63,6 +64,7 @@ protected:
 
 private:
     void _rebuild_index() const;
+    void _tell_duplicates() const;
 
     // id -> first record in group order, rebuilt when the group changes.
     mutable std::unordered_map<std::string, ItemData*, StringHash, std::equal_to<>> index_;

@@ -68,23 +68,23 @@ TEST_F(ItemStore, LoadAppliesMembersByTheRules) {
               "\n");
 }
 
-TEST_F(ItemStore, DuplicateIdsSaveTheLaterRecordAndLoadIntoTheFirst) {
-    add_item("coin", 10);
+// A repeated record must not rewrite the player's count: the save writes the record the load filled.
+TEST_F(ItemStore, DuplicateIdsLoadAndSaveTheFirstRecordAndAreTold) {
+    ItemData& first = add_item("coin", 10);
     add_item("akcja", 5);
-    add_item("coin", 20);
+    ItemData& second = add_item("coin", 0);
+    write_file("item_data.save", R"({"coin":{"count":36,"durability":0}})");
     items.first_start();
-    items.save_game();
-    EXPECT_EQ(read_file("item_data.save"), R"({"coin":{"count":20,"durability":0},"akcja":{"count":5,"durability":0}})"
-                                           "\n");
+    EXPECT_EQ(first.count(), 36);
+    EXPECT_EQ(second.count(), 0);
+    EXPECT_EQ(items.get_item_data("coin"), &first);
+    EXPECT_EQ(log.lines().front(), "ItemData: the record " + second.path() +
+                                       " repeats the id \"coin\"; only the first, " + first.path() +
+                                       ", is loaded and saved");
 
-    GameWorld restarted;
-    ItemData& first_again = restarted.add_item("coin", 10);
-    ItemData& second_again = restarted.add_item("coin", 1);
-    restarted.write_file("item_data.save", R"({"coin":{"count":77,"durability":0}})");
-    restarted.items.first_start();
-    EXPECT_EQ(first_again.count(), 77);
-    EXPECT_EQ(second_again.count(), 1);
-    EXPECT_EQ(restarted.items.get_item_data("coin"), &first_again);
+    items.save_game();
+    EXPECT_EQ(read_file("item_data.save"), R"({"coin":{"count":36,"durability":0},"akcja":{"count":5,"durability":0}})"
+                                           "\n");
 }
 
 TEST_F(ItemStore, SecondLoadIsRefusedAndKeepsLiveCounts) {
