@@ -11,8 +11,10 @@
 #include "game/slots/cloud_object.hpp"
 #include "game/slots/save_slot.hpp"
 #include "game/slots/whole_slot.hpp"
+#include "game/state/manager.hpp"
 #include "game/state/node_files.hpp"
 #include "game/state/slot_names.hpp"
+#include "game/state/slot_store.hpp"
 
 namespace orvik {
 
@@ -126,7 +128,8 @@ void CloudMenu::gpg_on_game_load_success(const std::string& content) {
     log::line("_on_game_load_success");
     if (!_takes_answer(Request::fetch)) return;
     CloudObjectRead read = read_cloud_object(content);
-    if (!read.object) {
+    if (read.object) read.problem = _stores_refusal(*read.object);
+    if (!read.object || !read.problem.empty()) {
         temp_data_ = nullptr;
         _fail("the save from the cloud cannot be taken: " + read.problem);
         return;
@@ -160,6 +163,17 @@ void CloudMenu::_on_GetYesButton_pressed() {
     } else {
         log::node_line(*this, "no slot view Slot" + slot_name_);
     }
+}
+
+std::string CloudMenu::_stores_refusal(const Dictionary& object) const {
+    const Manager* manager = Manager::of(*this);
+    for (const ExportedFile& file : kExportedFiles) {
+        const SlotStore* store = manager ? manager->store_of_file(file.base) : nullptr;
+        if (!store) return "no store reads its \"" + std::string(file.member) + "\"";
+        const std::string refusal = store->refusal_of(object.get(file.member).as_dictionary());
+        if (!refusal.empty()) return "its \"" + std::string(file.member) + "\" would not load: " + refusal;
+    }
+    return {};
 }
 
 void CloudMenu::_wait_for(Request request) {

@@ -70,6 +70,9 @@ private:
     // True when the answer belongs to the request under way, which it then ends.
     bool _takes_answer(Request request);
     void _fail(const std::string& why);
+    // Why a store of the slot would refuse its file in the fetched object, or empty: the load's
+    // own rules, asked before the player is, so that nothing the stores cannot read replaces a slot.
+    std::string _stores_refusal(const Dictionary& object) const;
     // The service, registered with this dialogue, while the player is signed in.
     GooglePlayGames* _signed_in_service(const std::string& slot_id);
 

@@ -104,22 +104,37 @@ std::optional<Variant> ItemDataContainer::_contents(std::string& refusal) const 
     return Variant::new_dictionary(std::move(file));
 }
 
+namespace {
+// Why a known item's member cannot be taken, or empty.
+std::string member_fault(const std::string& id, const Variant& value) {
+    const DictionaryPtr& entry = value.as_dictionary();
+    const Variant* count = entry ? entry->find("count") : nullptr;
+    const Variant* durability = entry ? entry->find("durability") : nullptr;
+    const char* problem = !count || !count->is_number()            ? "has no numeric \"count\""
+                          : durability && !durability->is_number() ? "has a \"durability\" that is not a number"
+                                                                   : nullptr;
+    return problem ? "the member \"" + id + "\" " + problem : std::string();
+}
+}  // namespace
+
+std::string ItemDataContainer::refusal_of(const DictionaryPtr& file) const {
+    for (const auto& [id, value] : *file) {
+        if (!get_item_data(id)) continue;
+        if (std::string fault = member_fault(id, value); !fault.empty()) return fault;
+    }
+    return {};
+}
+
 bool ItemDataContainer::_take(const DictionaryPtr& file, std::string& fault) {
     for (const auto& [id, value] : *file) {
         ItemData* record = get_item_data(id);
         if (!record) continue;
-        const DictionaryPtr& entry = value.as_dictionary();
-        const Variant* count = entry ? entry->find("count") : nullptr;
-        const Variant* durability = entry ? entry->find("durability") : nullptr;
-        const char* problem = !count || !count->is_number()            ? "has no numeric \"count\""
-                              : durability && !durability->is_number() ? "has a \"durability\" that is not a number"
-                                                                       : nullptr;
-        if (problem) {
-            fault = "the member \"" + id + "\" " + problem;
-            return false;
-        }
-        record->set_count(count_math::from_value(*count));
-        if (durability) record->durability = count_math::from_value(*durability);
+        fault = member_fault(id, value);
+        if (!fault.empty()) return false;
+        const Dictionary& entry = *value.as_dictionary();
+        record->set_count(count_math::from_value(entry.get("count")));
+        if (const Variant* durability = entry.find("durability"))
+            record->durability = count_math::from_value(*durability);
     }
     return true;
 }

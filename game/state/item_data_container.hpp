@@ -56,9 +56,13 @@ public:
     const Variant& leaderboard_ids() const { return effects_.leaderboard_ids(); }
     void set_leaderboard_ids(const Variant& ids) { effects_.set_leaderboard_ids(ids); }
 
+    // A member of a known item without a numeric count, or with a durability that is not a
+    // number; members of ids without a record (items since removed) are not looked at.
+    std::string refusal_of(const DictionaryPtr& file) const override;
+
 protected:
     // Applies the file's members in order and stops at the first member of a known item that
-    // cannot be taken; members of ids without a record (items since removed) are skipped.
+    // cannot be taken; members of ids without a record are skipped.
     bool _take(const DictionaryPtr& file, std::string& fault) override;
     std::optional<Variant> _contents(std::string& refusal) const override;
 

@@ -96,6 +96,17 @@ void Manager::keep_with_every_save(std::string file_name, std::string text, std:
     kept_files_.push_back({std::move(file_name), std::move(text), std::move(saved_line)});
 }
 
+const SlotStore* Manager::store_of_file(std::string_view base) const {
+    const SlotStore* found = nullptr;
+    for_each_store(
+        *this,
+        [&](const SlotStore& store) {
+            if (!found && store.file_base() == base) found = &store;
+        },
+        [](const std::string&) {});
+    return found;
+}
+
 void Manager::save_game() { write_now(take_save()); }
 
 bool Manager::write_now(SaveBatch save) {

@@ -10,6 +10,7 @@
 namespace orvik {
 
 class ClassRegistry;
+class SlotStore;
 
 // The global game manager ("/root/Manager"): which slot is played, whether sounds may play,
 // and when the four stores below it are written to disk. Saves are written one at a time in the
@@ -63,6 +64,9 @@ public:
     // The browser's data folder lasts only once the page has kept it: every save is logged
     // when `os` has persisted it (SaveWriter::log_once_persisted).
     void log_saves_once_persisted(Os& os) { writer_.log_once_persisted(os); }
+
+    // The store that keeps the file of base name `base` ("item_data"); null when none does.
+    const SlotStore* store_of_file(std::string_view base) const;
 
     static constexpr double autosave_interval = 30.0;
 

@@ -9,7 +9,9 @@
 namespace orvik {
 
 SlotStore::SlotStore(std::string name, std::string_view file_base, std::string tag, InTestMode in_test_mode)
-    : Node(std::move(name)), file_(file_base, std::move(tag)), in_test_mode_(in_test_mode) {}
+    : Node(std::move(name)), file_base_(file_base), file_(file_base, std::move(tag)), in_test_mode_(in_test_mode) {}
+
+std::string SlotStore::refusal_of(const DictionaryPtr&) const { return {}; }
 
 void SlotStore::register_class(ClassRegistry& registry) {
     registry.add<SlotStore>("SlotStore", "Node", false)

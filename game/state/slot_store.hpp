@@ -29,6 +29,11 @@ public:
     void add_to(SaveBatch& save) const;
 
     const std::string& save_path() const { return file_.path(); }
+    // The base name of the store's file ("item_data"), the same for every slot.
+    std::string_view file_base() const { return file_base_; }
+    // Why the store would refuse `file` as its file's object, by the rules its load applies, or
+    // empty when it would take it. Nothing is taken.
+    virtual std::string refusal_of(const DictionaryPtr& file) const;
 
 protected:
     // Whether the store leaves its file alone while the manager is in test mode.
@@ -46,6 +51,7 @@ protected:
     virtual std::optional<Variant> _contents(std::string& refusal) const = 0;
 
 private:
+    std::string file_base_;
     StoreFile file_;
     InTestMode in_test_mode_;
 };

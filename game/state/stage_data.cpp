@@ -43,22 +43,30 @@ std::optional<Variant> StageData::_contents(std::string& refusal) const {
 // Takes the whole file or nothing; a file that cannot be taken leaves empty progress and stays
 // as it is for a later, fixed build. The older form is the stage map alone and leaves the temp
 // data as it is; the current one may lack "stage_data" (no stage advanced yet).
-bool StageData::_take(const DictionaryPtr& file, std::string& fault) {
+std::string StageData::refusal_of(const DictionaryPtr& file) const {
     const Variant* temp_data = file->find("temp_data");
     if (!temp_data) {
         // Saved in the current form, the map sits one level down: it must still be readable there.
-        if (nested_deeper_than(Variant(file), json_max_depth - 1)) {
-            fault = "the stage map of the older form is nested too deep to be saved one level down";
-            return false;
-        }
+        return nested_deeper_than(Variant(file), json_max_depth - 1)
+                   ? "the stage map of the older form is nested too deep to be saved one level down"
+                   : "";
+    }
+    const Variant& stage_data = file->get("stage_data");
+    if (!temp_data->is_dictionary() || !(stage_data.is_null() || stage_data.is_dictionary())) {
+        return "\"stage_data\" or \"temp_data\" is not an object";
+    }
+    return {};
+}
+
+bool StageData::_take(const DictionaryPtr& file, std::string& fault) {
+    fault = refusal_of(file);
+    if (!fault.empty()) return false;
+    const Variant* temp_data = file->find("temp_data");
+    if (!temp_data) {
         data_ = file;
         return true;
     }
     const Variant& stage_data = file->get("stage_data");
-    if (!temp_data->is_dictionary() || !(stage_data.is_null() || stage_data.is_dictionary())) {
-        fault = "\"stage_data\" or \"temp_data\" is not an object";
-        return false;
-    }
     DataManager* data_manager = DataManager::of(*this);
     if (!data_manager) {
         fault = "DataManager is missing, the temp data has nowhere to go";

@@ -32,6 +32,10 @@ public:
     // readable) is stored, so that a damaged pack never counts as progress.
     int64_t built_stages(std::string_view id) const;
 
+    // An older-form map nested too deep to be saved one level down, or a "stage_data" or
+    // "temp_data" that is not an object.
+    std::string refusal_of(const DictionaryPtr& file) const override;
+
 protected:
     bool _take(const DictionaryPtr& file, std::string& fault) override;
     std::optional<Variant> _contents(std::string& refusal) const override;

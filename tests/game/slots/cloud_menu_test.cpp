@@ -171,7 +171,18 @@ TEST_F(CloudMenuTest, AFetchThatIsNoWholeSaveShowsTheFailureAndWritesNothing) {
          "\"stage_data\" is not an object"},
         {R"({"date":"01.02.2026, 18:45",)" + files_part + "} trailing", "not JSON"},
         {std::string(80, '[') + std::string(80, ']'), "not JSON"},
+        // Whole in shape, but files the stores' own loads refuse.
+        {R"({"date":"01.02.2026, 18:45","plants_data":{},"item_data":{"coin":{"count":"2036"}},"use_data":{},)"
+         R"("stage_data":{}})",
+         R"(its "item_data" would not load: the member "coin" has no numeric "count")"},
+        {R"({"date":"01.02.2026, 18:45","plants_data":{},"item_data":{"coin":{"count":3,"durability":[]}},)"
+         R"("use_data":{},"stage_data":{}})",
+         R"(its "item_data" would not load: the member "coin" has a "durability" that is not a number)"},
+        {R"({"date":"01.02.2026, 18:45","plants_data":{},"item_data":{},"use_data":{},)"
+         R"("stage_data":{"stage_data":3,"temp_data":{}}})",
+         R"(its "stage_data" would not load: "stage_data" or "temp_data" is not an object)"},
     };
+    add_item("coin", 0);
     write_slot("2");
     const std::string before = slot_text("2");
     open_screen();
