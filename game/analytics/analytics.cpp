@@ -199,6 +199,10 @@ int64_t Analytics::_event_lifetime_counter(std::string_view counter_id, int64_t 
     DataManager* data = DataManager::of(*this);
     if (!data) return 0;
     DictionaryPtr entry = data->get_temp_data(kLifetimeType, counter_id);
+    if (const Variant* stored = entry->find("count"); stored && !stored->is_number()) {
+        log::line("Analytics: the stored lifetime count of \"" + std::string(counter_id) + "\" is " +
+                  stored->to_text() + ", not a number; it counts again from 0");
+    }
     // A count read back from the save file is a real; it holds a whole number.
     const int64_t count = count_math::sum(count_math::from_value(entry->get("count")), amount);
     entry->set("count", count);

@@ -64,7 +64,7 @@ void ManagerEtapow::_load() {
         return;
     }
     const Variant pack = store->get_data(id);
-    if (pack.is_null()) return;
+    if (pack.is_null() && !store->has_data(id)) return;  // never advanced: the first stage
     const DictionaryPtr& entry = pack.as_dictionary();
     const Variant index = entry ? entry->get(StageData::index_key) : Variant();
     const int64_t stored = count_math::from_value(index);

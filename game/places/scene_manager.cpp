@@ -69,7 +69,13 @@ void SceneManager::run_first_scene() {
         // Slots saved before the tutorial existed have played past it already.
         _store_tutorial_complete(true);
     }
-    const bool complete = data->get_temp_data(tutorial_type, tutorial_id)->get(tutorial_complete_key).as_bool();
+    const Variant flag = data->get_temp_data(tutorial_type, tutorial_id)->get(tutorial_complete_key);
+    if (!flag.is_bool()) {
+        // The damaged flag stays stored until the tutorial's end replaces it.
+        log::line("SceneManager: the stored \"" + std::string(tutorial_complete_key) + "\" is " + flag.to_text() +
+                  ", not true or false; the tutorial plays again");
+    }
+    const bool complete = flag.as_bool();
     // The slot starts where the designers put it, gate or none.
     _show_scene(complete ? first_scene : tutorial_scene);
 }

@@ -26,6 +26,8 @@ public:
 
     // The stored pack itself; null when nothing is stored under the id.
     Variant get_data(std::string_view id) const;
+    // Whether anything, a null too, is stored under the id.
+    bool has_data(std::string_view id) const { return data_->has(id); }
     // Replaces any earlier pack; written at the next save.
     void set_data(std::string_view id, Variant pack);
     // How many stages of the sequencer `id` are built, as stored: 0 when nothing (or nothing

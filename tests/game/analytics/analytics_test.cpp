@@ -209,6 +209,20 @@ TEST_F(AnalyticsTest, CraftingCountsAndSendsOnlyTheMilestonesNeverItsId) {
     EXPECT_FALSE(mark("life_craft_21"));
 }
 
+TEST_F(AnalyticsTest, AStoredLifetimeCountThatIsNoNumberIsToldAndCountedAgainFromZero) {
+    Analytics& service = start();
+    for (const char* stored : {R"({"count":"12"})", R"({"count":null})", R"({"count":[]})"}) {
+        SCOPED_TRACE(stored);
+        data_manager.add_temp_data("event_lifetime", "craft_life", parse_json(stored)->as_dictionary());
+        log.clear();
+        service.send_event(EventType::craft, "wood_board");
+        EXPECT_EQ(count_of("craft_life"), Variant(1));
+        EXPECT_TRUE(log.contains("Analytics: the stored lifetime count of \"craft_life\" is " +
+                                 parse_json(stored)->as_dictionary()->get("count").to_text() +
+                                 ", not a number; it counts again from 0"));
+    }
+}
+
 TEST_F(AnalyticsTest, EachTypeSendsItsEventsAndFeedsItsCounter) {
     const struct {
         int type;

@@ -140,6 +140,7 @@ TEST_F(StageSequencerTest, EntryTakesTheStoredIndex) {
         {R"({"etap":2})", 0, true},
         {R"({"aktualny_etap":-1})", 0, true},
         {"[2]", 0, true},
+        {"null", 0, true},  // stored null: damaged, unlike nothing stored
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "nothing stored");

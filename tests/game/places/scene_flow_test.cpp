@@ -44,6 +44,21 @@ TEST(SceneFlowTest, TutorialGateChoosesByTheSlotsFiles) {
     }
 }
 
+TEST(SceneFlowTest, AStoredTutorialFlagThatIsNeitherTrueNorFalseIsToldAndKept) {
+    for (const char* flag : {R"("yes")", "1", "null"}) {
+        SCOPED_TRACE(flag);
+        FlowWorld world;
+        world.write_file("item_data3.save", "{}");
+        world.write_file("dane_etapy3.save", std::string(R"({"stage_data":{},"temp_data":{"tutorial":{"tutorial1":)") +
+                                                 R"({"tutorial_complete":)" + flag + "}}}}");
+        world.start("3");
+        EXPECT_EQ(world.shown(), "Tutorial");
+        EXPECT_TRUE(world.log.contains(std::string(R"(SceneManager: the stored "tutorial_complete" is )") +
+                                       parse_json(flag)->to_text() + ", not true or false; the tutorial plays again"));
+        EXPECT_EQ(world.tutorial_flag(), std::string(R"({"tutorial_complete":)") + flag + "}");
+    }
+}
+
 TEST(SceneFlowTest, RestartMidTutorialShowsItAgainWithoutASecondStartEvent) {
     testing::GameWorld saved;
     {
