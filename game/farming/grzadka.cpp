@@ -199,7 +199,8 @@ void Grzadka::_set_data_from_seed() {
 
     origin_->set_texture(plant.plant_view);
     second_->set_texture(plant.second_view);
-    // A plant that cross-faded before may have left the young image transparent.
+    // A plant that cross-faded before may have left the young image transparent; one that does
+    // not cross-fade would then grow unseen.
     origin_->set_modulate(kOpaque);
     second_->set_modulate(white_with_alpha(0.0));
     origin_->set_scale({0.0, 0.0});

@@ -77,8 +77,7 @@ void LowienieRyb::start() {
     running_ = true;
     zlapana_ = false;
     uciekla_ = false;
-    // The picture starts at the centre, inside the net, whatever the last run ended with.
-    w_srodku_ = true;
+    // w_srodku_ is left as the last run ended: the net shows it until this run's first tick.
     grab_ = false;
     old_pos_ = {};
     timer_.start();

@@ -26,7 +26,8 @@ public:
     std::string_view class_name() const override { return "LowienieRyb"; }
     static void register_class(ClassRegistry& registry);
 
-    // A new run from the centre: a fresh countdown, no power-up, no hold.
+    // A new run from the centre: a fresh countdown, no power-up, no hold. Whether the fish is
+    // in the net stays as the last run left it until the first behaviour tick.
     void start();
     // Ends the run where it stands: the fish stops swimming and takes no drag.
     void stop();

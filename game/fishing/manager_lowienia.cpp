@@ -109,10 +109,6 @@ void ManagerLowienia::start_run_with_roll(int64_t roll) {
         if (button) button->hide();
     }
     if (index > 0 && power_buttons_[index - 1]) power_buttons_[index - 1]->show();
-    // A fish left from an earlier run that has finished would otherwise show again beside this one.
-    for (const NodeRef<LowienieRyb>& other : fish_) {
-        if (LowienieRyb* idle = other.get(); idle && idle != fish && !idle->running()) idle->hide();
-    }
     aktualna_ryba_ = fish->ref<LowienieRyb>();
     catch_sounded_ = false;
     fish->show();

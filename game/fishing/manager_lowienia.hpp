@@ -26,7 +26,8 @@ class Label;
 // The fishing spot's overlay. Each finish of the rod (`ukonczone` of an action named `Wedka1`,
 // connected to `_on_Wedka1_ukonczone`) opens it with one of the five fish of `poziom1`, drawn
 // by the rule of fish_for_roll, and shows the countdown, the state of the run, whether the fish
-// is in the net and the power-up of that fish. Closing ends the run and gives nothing.
+// is in the net and the power-up of that fish. A fish of an earlier cast is left as it is: one
+// still running finishes its own countdown. Closing ends the run and gives nothing.
 // Parts, by name: `Label` (countdown), `Label2` (status), `ZieloneKolo` and `CzerwoneKolo` (the
 // net while the fish is in it and while it is not), `EfektSpiralny` (shown while a power-up
 // works; turns every frame), the buttons `Power1` … `Power4`, `CatchSound` (plays `catch_sound`

@@ -58,9 +58,8 @@ void SurpriseButton::_on_SurpriseButton_pressed() {
     if (!menu->show_menu_with_multiple(drop_id)) return;
     set_disabled(true);
     current_time_ = time_to_get;
+    // Only the tick writes the label: it comes up with the text it had until the next one.
     if (Label* label = timer_label_.get()) label->show();
-    // The whole wait shows at once rather than the idle 00:00 until the first tick.
-    _show_time();
     if (Analytics* analytics = Analytics::of(*this)) analytics->send_event(EventType::normal, "Surprise Opened");
 }
 

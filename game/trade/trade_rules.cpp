@@ -51,7 +51,8 @@ ExchangeOutcome exchange(const ExchangeTerms& terms, const ExchangeRecords& reco
     if (!can_pay(terms, records)) return ExchangeOutcome::refused;
     const OfferState state = offer_state(records.received);
     if (state == OfferState::owned) return ExchangeOutcome::already_owned;
-    // Worked out before paying, from the level the press came at.
+    // Worked out before paying, at the level the press came at: an offer paid in tool upgrades
+    // gives what its label showed.
     const int64_t amount = exchange_received_amount(terms, records.paid, records.upgrade_level);
     records.paid.remove(terms.cost_count);
     if (records.paid2) records.paid2->remove(terms.cost2_count);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base_button.hpp"
 #include "engine/canvas_item.hpp"
 #include "engine/image_size.hpp"
 #include "engine/scene_loader.hpp"
@@ -49,6 +50,13 @@ public:
         T* node = owner.get_node_as<T>(path);
         if (!node) throw std::runtime_error("no part " + path);
         return *node;
+    }
+
+    // A player's next tap comes a moment after the last one: steps the tree until a button that
+    // came up under the finger no longer swallows presses (its `press_guard`).
+    void wait_out_press_guard(const BaseButton& button) {
+        const double until = tree.time() + button.press_guard;
+        while (tree.time() < until) tree.step(1.0 / 60.0);
     }
 
     // Design-event ids sent to the analytics client, in order.

@@ -28,6 +28,7 @@ TEST_F(EatingRule, ATapEatsWhatItAsksForWhileInStockAndOnlyWhatIsNeededWhenShort
     const Case cases[] = {
         {"x1 near the top: one eaten, energy capped", 95, 100, 10, 20, 1, 1, 100, 19},
         {"x10 with ten in stock eats ten however few are needed", 95, 100, 10, 20, 10, 10, 100, 10},
+        {"x10 with exactly ten in stock eats all ten", 95, 100, 10, 10, 10, 10, 100, 0},
         {"x10 with fewer than ten: as many as needed", 70, 100, 10, 4, 10, 3, 100, 1},
         {"x10 with fewer than needed: all in stock", 70, 100, 10, 2, 10, 2, 90, 0},
         {"needed rounds up", 71, 100, 10, 9, 10, 3, 100, 6},

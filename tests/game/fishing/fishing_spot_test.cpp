@@ -103,15 +103,20 @@ TEST_F(FishingSpotTest, AtTheEndTheNetHoldsAFishOnItsEdgeAndLosesOneJustBeyond) 
     }
 }
 
-TEST_F(FishingSpotTest, ANewRunStartsInTheNetWhateverTheLastOneEndedWith) {
-    place([](ManagerLowienia& m) { still_fish(m, 2.0); });
+TEST_F(FishingSpotTest, ANewRunShowsTheNetAsTheLastEndedUntilItsFirstTickDecides) {
+    place([](ManagerLowienia& m) { still_fish(m, 2.0); });  // each run ends on its first tick
     spot->start_run_with_roll(0);
     picture(0).set_position({300, 0});
     frames(30);
     ASSERT_TRUE(fish(0).uciekla());
     spot->start_run_with_roll(0);
     frames(1);
-    EXPECT_EQ(picture(0).position(), (Vec2{0, 0}));
+    EXPECT_EQ(picture(0).position(), (Vec2{0, 0})) << "the picture starts at the centre";
+    EXPECT_FALSE(fish(0).w_srodku());
+    EXPECT_FALSE(part("ZieloneKolo").visible());
+    EXPECT_TRUE(part("CzerwoneKolo").visible());
+    frames(29);
+    EXPECT_TRUE(fish(0).zlapana()) << "the tick's own look at the net decides the catch";
     EXPECT_TRUE(part("ZieloneKolo").visible());
     EXPECT_FALSE(part("CzerwoneKolo").visible());
 }
@@ -329,15 +334,34 @@ TEST_F(FishingSpotTest, TheOverlayTakesTheTapsMeantForTheSceneBelow) {
     EXPECT_EQ(pressed, 1);
 }
 
-TEST_F(FishingSpotTest, ANewCastHidesAFishLeftFromAFinishedRun) {
-    place([](ManagerLowienia& m) { still_fish(m, 2.0); });
-    spot->start_run_with_roll(0);
-    frames(30);
-    ASSERT_TRUE(fish(0).zlapana());
-    spot->start_run_with_roll(60);
-    EXPECT_FALSE(fish(0).visible());
-    EXPECT_TRUE(fish(2).visible());
-    EXPECT_EQ(spot->aktualna_ryba(), &fish(2));
+TEST_F(FishingSpotTest, ANewCastLeavesTheEarlierFishShownAndRunningToItsOwnEnd) {
+    struct Case {
+        const char* what;
+        int frames_before_the_cast;
+        bool earlier_caught_at_the_cast;
+    };
+    // The earlier fish counts down from 3: its run ends on the second tick, 60 frames in.
+    const Case cases[] = {{"finished", 60, true}, {"still running", 45, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fish_records[0]->set_count(0);
+        place([](ManagerLowienia& m) { still_fish(m, 3.0); });
+        spot->start_run_with_roll(0);
+        frames(c.frames_before_the_cast);
+        ASSERT_EQ(fish(0).zlapana(), c.earlier_caught_at_the_cast);
+        spot->start_run_with_roll(60);
+        EXPECT_EQ(spot->aktualna_ryba(), &fish(2));
+        EXPECT_TRUE(fish(2).visible());
+        EXPECT_TRUE(fish(0).visible());
+        frames(60 - c.frames_before_the_cast + 1);
+        EXPECT_TRUE(fish(0).zlapana());
+        EXPECT_EQ(fish_records[0]->count(), 1);
+        spot->exit();
+        EXPECT_FALSE(fish(2).visible()) << "closing hides the current fish";
+        EXPECT_TRUE(fish(0).visible()) << "and only that one";
+        spot->queue_free();
+        frames(1);
+    }
 }
 
 TEST_F(FishingSpotTest, AListWithoutTheDrawnFishIsReportedAndOpensNothing) {

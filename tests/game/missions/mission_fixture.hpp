@@ -135,6 +135,13 @@ public:
         tree.step(1.0 / 60.0);
     }
     void tap(const char* menu_part) { tap(part<BaseButton>(menu(), menu_part)); }
+    // The finish controls come up where the last Next was tapped: the player's tap on one comes
+    // a moment later.
+    void tap_when_settled(const char* menu_part) {
+        const auto& button = part<BaseButton>(menu(), menu_part);
+        wait_out_press_guard(button);
+        tap(button);
+    }
 
     // What is stored for a giver, as the save file would hold it.
     std::string stored(const char* id) const {

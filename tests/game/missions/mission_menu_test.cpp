@@ -146,7 +146,7 @@ TEST_F(MissionMenuTest, FinishingTakesTheNeedsAndPaysOnlyWhenEveryNeedIsHeldAsTh
         EXPECT_EQ(part(shown, "MissionFrame/ButtonGreen").visible(), c.green);
         EXPECT_EQ(part(shown, "MissionFrame/ButtonRed").visible(), !c.green);
 
-        tap(c.green ? "MissionFrame/ButtonGreen" : "MissionFrame/ButtonRed");
+        tap_when_settled(c.green ? "MissionFrame/ButtonGreen" : "MissionFrame/ButtonRed");
         EXPECT_EQ(shown.visible(), !c.green);
         EXPECT_EQ(wood.count(), c.green ? 0 : c.wood_held);
         EXPECT_EQ(stone.count(), c.green ? 0 : 3);
@@ -166,7 +166,7 @@ TEST_F(MissionMenuTest, TheNeedsAreCountedAgainAtTheFinishSoNoCountGoesBelowZero
     talk_to_the_end();
     ASSERT_TRUE(shown.can_finish());
     wood.set_count(5);  // spent elsewhere while the menu stayed open
-    tap("MissionFrame/ButtonGreen");
+    tap_when_settled("MissionFrame/ButtonGreen");
     EXPECT_TRUE(shown.visible());
     EXPECT_EQ(wood.count(), 5);
     EXPECT_EQ(coin.count(), 0);
@@ -179,8 +179,7 @@ TEST_F(MissionMenuTest, TheEndOfAChainHidesTheGiverAndTellsTheDirectorsAtEveryEn
         stone.set_count(3);
         open("kowal");
         talk_to_the_end();
-        tree.step(0.5);  // past the guard of a button that comes up under the finger
-        tap("MissionFrame/ButtonGreen");
+        tap_when_settled("MissionFrame/ButtonGreen");
     }
     EXPECT_EQ(stored("kowal"), R"({"number":3,"page":1,"end":false,"in_mission":false,"done":2})");
     for (int entry = 1; entry <= 2; ++entry) {
@@ -203,8 +202,7 @@ TEST_F(MissionMenuTest, ARepeatingGiverOffersItsFirstMissionAgain) {
     wood.set_count(2);
     open("rybak");
     tap("TalkFrame/NextButton");
-    tree.step(0.5);  // past the guard of a button that comes up under the finger
-    tap("MissionFrame/ButtonGreen");
+    tap_when_settled("MissionFrame/ButtonGreen");
     EXPECT_EQ(coin.count(), 1);
     EXPECT_EQ(stored("rybak"), R"({"number":1,"page":1,"end":false,"in_mission":false,"done":1})");
     EXPECT_TRUE(part(giver("rybak"), "Button").visible());

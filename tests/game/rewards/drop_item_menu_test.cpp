@@ -39,8 +39,9 @@ TEST_F(DropItemMenuTest, TheRewardIsGrantedOnceAtOpeningOrOnceAtClosing) {
         EXPECT_EQ(wood.count(), c.wood_while_open);
         EXPECT_EQ(stone.count(), c.wood_while_open / 2);
 
-        tree.step(0.5);  // the menu comes up again under the last tap: past its guard
-        tap(part<BaseButton>(menu, "CollectButton"));
+        const auto& collect = part<BaseButton>(menu, "CollectButton");
+        wait_out_press_guard(collect);  // the menu comes up again under the last tap
+        tap(collect);
         EXPECT_FALSE(menu.visible());
         EXPECT_TRUE(menu.tiles().empty());
         EXPECT_EQ(wood.count(), 2);

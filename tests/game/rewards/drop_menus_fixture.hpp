@@ -42,13 +42,16 @@ public:
     NodeRef<Node> requester;
 };
 
+// Whether the catalogue holds the surprise box's table.
+enum class SurpriseTable { stocked, missing };
+
 // A play scene with the game's drop menu over it, the rewarded-video service and a catalogue of
 // drop tables whose rewards are fixed: "skrzynka" gives one stone and two wood, "surprise_1"
-// one rubin, "zepsuta" one wood and one unit of an item that has no record, and "losowa" draws
-// one to five units at random.
+// one rubin (unless asked to be missing), "zepsuta" one wood and one unit of an item that has no
+// record, and "losowa" draws one to five units at random.
 class DropWorld : public ComponentWorld {
 public:
-    DropWorld()
+    explicit DropWorld(SurpriseTable surprise = SurpriseTable::stocked)
         : wood(add_item("drewno", 0)),
           stone(add_item("kamien", 0)),
           rubin(add_item("rubin", 0)),
@@ -64,8 +67,6 @@ public:
             {"type": "DropItemManager", "name": "Skrzynka", "settings": {"id": "skrzynka", "get_min_count": 0, "get_max_count": 0}, "children": [
                 {"type": "DropItemData", "name": "Drewno", "settings": {"id": "drewno", "always_count": 2}},
                 {"type": "DropItemData", "name": "Kamien", "settings": {"id": "kamien", "always_count": 1}}]},
-            {"type": "DropItemManager", "name": "Surprise", "settings": {"id": "surprise_1", "get_min_count": 0, "get_max_count": 0}, "children": [
-                {"type": "DropItemData", "name": "Rubin", "settings": {"id": "rubin", "always_count": 1}}]},
             {"type": "DropItemManager", "name": "Zepsuta", "settings": {"id": "zepsuta", "get_min_count": 0, "get_max_count": 0}, "children": [
                 {"type": "DropItemData", "name": "Nieznany", "settings": {"id": "nieznany", "always_count": 1}},
                 {"type": "DropItemData", "name": "Drewno", "settings": {"id": "drewno", "always_count": 1}}]},
@@ -73,8 +74,13 @@ public:
                 {"type": "DropItemData", "name": "Drewno", "settings": {"id": "drewno", "max_count": 5}},
                 {"type": "DropItemData", "name": "Kamien", "settings": {"id": "kamien", "max_count": 5}},
                 {"type": "DropItemData", "name": "Rubin", "settings": {"id": "rubin", "max_count": 5}}]}]})");
+        temp.write("content/data/surprise.json", R"({"type": "Node", "children": [
+            {"type": "DropItemManager", "name": "Surprise", "settings": {"id": "surprise_1", "get_min_count": 0, "get_max_count": 0}, "children": [
+                {"type": "DropItemData", "name": "Rubin", "settings": {"id": "rubin", "always_count": 1}}]}]})");
+        std::vector<std::string> tables{"data/drops.json"};
+        if (surprise == SurpriseTable::stocked) tables.emplace_back("data/surprise.json");
         Catalogue& catalogue = Catalogue::of(data_manager);
-        catalogue.set_paths<DropItemManager>({"data/drops.json"});
+        catalogue.set_paths<DropItemManager>(std::move(tables));
         catalogue.load(loader, {});
         EngineServices services = tree.services();
         services.loader = &content;  // the menu makes its tiles from the game's tile scene

@@ -11,14 +11,23 @@
 namespace orvik {
 namespace {
 
+using testing::DropWorld;
+using testing::SurpriseTable;
+
+// The game's surprise button in the world's play scene, under its drop menu when it has one.
+SurpriseButton& place_surprise_button(DropWorld& world, const std::function<void(SurpriseButton&)>& configure = {}) {
+    auto button = world.instance<SurpriseButton>("scenes/components/surprise_button.json");
+    if (configure) configure(*button);
+    SurpriseButton& placed = world.play.add_child(std::move(button));
+    if (auto* menu = world.play.get_node_as<DropItemMenu>("DropItemMenu"))
+        world.play.add_child(world.play.remove_child(*menu));  // the menu stays on top
+    return placed;
+}
+
 class SurpriseButtonTest : public testing::DropMenusTest {
 protected:
     SurpriseButton& place_button(const std::function<void(SurpriseButton&)>& configure = {}) {
-        auto button = instance<SurpriseButton>("scenes/components/surprise_button.json");
-        if (configure) configure(*button);
-        SurpriseButton& placed = play.add_child(std::move(button));
-        play.add_child(play.remove_child(menu));  // the menu stays on top
-        return placed;
+        return place_surprise_button(*this, configure);
     }
     // Frames until the button is enabled again, at most `limit` seconds' worth.
     double seconds_until_enabled(const SurpriseButton& button, double limit) {
@@ -51,7 +60,7 @@ TEST_F(SurpriseButtonTest, AnOpeningRestsTheButtonForBetween120And121Seconds) {
         tap(button);
         EXPECT_TRUE(button.disabled());
         EXPECT_TRUE(label.visible());
-        EXPECT_EQ(label.text(), "02:00");
+        EXPECT_EQ(label.text(), "00:00") << "the idle text until the next tick";
         EXPECT_TRUE(menu.visible());
         EXPECT_TRUE(menu.grant_pending());
         EXPECT_EQ(shown(menu), (std::vector<Shown>{{"images/items/rubin.png", "1"}}));
@@ -96,17 +105,36 @@ TEST_F(SurpriseButtonTest, WithoutALabelTheWaitIsStillCounted) {
     }
 }
 
-TEST_F(SurpriseButtonTest, APressThatOpensNothingLeavesTheButtonReady) {
-    SurpriseButton& button = place_button([](SurpriseButton& b) { b.set_disabled(false); });
-    menu.queue_free();
-    tree.step(1.0 / 60.0);
-    log.clear();
-    tap(button);
-    EXPECT_FALSE(button.disabled());
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>{
-                  R"(SurpriseButton /root/Play/SurpriseButton: no drop menu (group "drop_item_menu"); nothing opens)"});
-    EXPECT_TRUE(design_events().empty());
+TEST(SurpriseBox, APressThatOpensNothingIsToldAndLeavesTheButtonReady) {
+    struct Case {
+        const char* what;
+        bool with_menu;
+        SurpriseTable table;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"no drop menu", false, SurpriseTable::stocked,
+         R"(SurpriseButton /root/Play/SurpriseButton: no drop menu (group "drop_item_menu"); nothing opens)"},
+        {"no surprise table", true, SurpriseTable::missing,
+         R"(DropItemMenu /root/Play/DropItemMenu: no drop table "surprise_1" in the catalogue; nothing is given)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DropWorld world(c.table);
+        DropItemMenu* menu = c.with_menu ? &world.add_menu() : nullptr;
+        SurpriseButton& button = place_surprise_button(world, [](SurpriseButton& b) { b.set_disabled(false); });
+        world.tree.step(1.0 / 60.0);
+        world.log.clear();
+        world.tap(button);
+        EXPECT_FALSE(button.disabled());
+        EXPECT_FALSE(DropWorld::part(button, "TimerLabel").visible());
+        if (menu) {
+            EXPECT_FALSE(menu->visible());
+        }
+        EXPECT_EQ(world.log.lines(), std::vector<std::string>{c.told});
+        EXPECT_TRUE(world.design_events().empty());
+        EXPECT_EQ(world.rubin.count(), 0);
+    }
 }
 
 }  // namespace

@@ -130,6 +130,22 @@ TEST_F(ExchangeItemTest, ARegularExchangeShowsWhatItGivesPaysGivesAndReportsOnce
     }
 }
 
+TEST_F(ExchangeItemTest, AnOfferPaidInToolUpgradesGivesWhatItShowedAtThePress) {
+    upgrade.set_count(2);
+    ExchangeItem& offer = place([](ExchangeItem& o) {
+        o.sell2_id = "ulepszenie_narzedzi";
+        o.cost2_count = 1;
+        o.otrz_z_poziom_narzedzi = true;
+        o.text_before_received = "GIVES";
+        o.text_after_received = "COINS_AFTER";
+    });
+    EXPECT_EQ(label(offer, "Buy/Label").text(), "Gives 12 coins");
+    press(offer);
+    EXPECT_EQ(upgrade.count(), 1);
+    EXPECT_EQ(coins.count(), 12) << "4 at the level of the press, 2, not at the level left after paying";
+    EXPECT_EQ(label(offer, "Buy/Label").text(), "Gives 8 coins");
+}
+
 TEST_F(ExchangeItemTest, ACostThePlayerHoldsIsGreenAndPaysOneShortIsRedSaysWhyAndIsIgnoredInSilence) {
     struct Case {
         int64_t owned;
