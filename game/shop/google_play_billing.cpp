@@ -124,7 +124,7 @@ void GooglePlayBilling::_on_query_purchases_response(const Variant& response) {
     log::line("_on_query_purchases_response");
     const auto* packs = purchases_of(*this);
     if (!packs) return;
-    // The listing is walked as it came: the store's list may change while grants run.
+    // The listing is read into purchases of our own first: the store's list may change while grants run.
     std::vector<OwnedPurchase> to_grant;
     std::vector<OwnedPurchase> to_consume;
     for (OwnedPurchase& purchase : owned_purchases_of(response, *packs)) {
