@@ -52,6 +52,9 @@ std::string token_of(const Variant& purchase) {
     const DictionaryPtr& fields = purchase.as_dictionary();
     return fields ? fields->get("purchase_token").as_text() : std::string();
 }
+
+// An entry of the owned file the store can list: a product and a token.
+bool is_purchase(const Variant& entry) { return !product_of(entry).empty() && !token_of(entry).empty(); }
 }  // namespace
 
 std::vector<SandboxBillingStore::Product> SandboxBillingStore::read_products(const std::filesystem::path& file) {
@@ -139,13 +142,13 @@ void SandboxBillingStore::query_product_details(const std::vector<std::string>& 
 void SandboxBillingStore::query_purchases(std::string_view) {
     _later([this] {
         Dictionary response;
-        Array owned;
+        OwnedFile owned;
         if (!connected_) {
             response.set("status", status_disconnected);
         } else {
             response.set("status", _read_owned(owned) ? status_ok : error_unavailable);
         }
-        response.set("purchases", Variant::new_array(std::move(owned)));
+        response.set("purchases", Variant::new_array(_listed(owned)));
         query_purchases_response.emit(Variant::new_dictionary(std::move(response)));
     });
 }
@@ -155,19 +158,20 @@ void SandboxBillingStore::consume_purchase(const std::string& token) {
 }
 
 void SandboxBillingStore::_consume_now(const std::string& token) {
-    Array owned;
+    OwnedFile owned;
     if (!_read_owned(owned)) {
         purchase_consumption_error.emit(error_unavailable, "the store's purchases cannot be read", token);
         return;
     }
-    const auto found =
-        std::find_if(owned.begin(), owned.end(), [&token](const Variant& p) { return token_of(p) == token; });
-    if (found == owned.end()) {
+    Array& purchases = owned.purchases;
+    const auto found = std::find_if(purchases.begin(), purchases.end(),
+                                    [&token](const Variant& p) { return is_purchase(p) && token_of(p) == token; });
+    if (found == purchases.end()) {
         purchase_consumption_error.emit(error_not_owned, "the purchase is not owned", token);
         return;
     }
-    owned.erase(found);
-    if (!_write_owned(owned)) {
+    purchases.erase(found);
+    if (!_write_owned(std::move(owned))) {
         purchase_consumption_error.emit(error_unavailable, "the store could not record the consumption", token);
         return;
     }
@@ -201,7 +205,7 @@ void SandboxBillingStore::purchase(const std::string& product_id) {
 }
 
 void SandboxBillingStore::_bought(const Product& product) {
-    Array owned;
+    OwnedFile owned;
     const uint64_t stamp = static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count());
@@ -211,8 +215,8 @@ void SandboxBillingStore::_bought(const Product& product) {
         _later([this] { purchase_error.emit(error_unavailable, "the store's purchases cannot be read"); });
         return;
     }
-    owned.push_back(purchase_of(product.id, token));
-    if (!_write_owned(owned)) {
+    owned.purchases.push_back(purchase_of(product.id, token));
+    if (!_write_owned(std::move(owned))) {
         _later([this] { purchase_error.emit(error_unavailable, "the store could not record the purchase"); });
         return;
     }
@@ -227,8 +231,8 @@ const SandboxBillingStore::Product* SandboxBillingStore::_product(std::string_vi
     return found == products_.end() ? nullptr : &*found;
 }
 
-bool SandboxBillingStore::_read_owned(Array& owned) const {
-    owned.clear();
+bool SandboxBillingStore::_read_owned(OwnedFile& file) const {
+    file = OwnedFile();
     const JsonFileRead read = read_json_line(files_, owned_file);
     if (read.status == JsonFileRead::Status::Missing) return true;
     const DictionaryPtr& top = read.value.as_dictionary();
@@ -237,19 +241,33 @@ bool SandboxBillingStore::_read_owned(Array& owned) const {
         log::line(std::string("SandboxStore: ") + owned_file + " cannot be read; it is kept as it is");
         return false;
     }
-    for (const Variant& purchase : *purchases) {
-        if (!product_of(purchase).empty() && !token_of(purchase).empty()) owned.push_back(purchase);
-    }
+    file.top = *top;
+    file.purchases = *purchases;
     return true;
 }
 
-bool SandboxBillingStore::_write_owned(const Array& owned) const {
-    Dictionary top;
-    top.set("purchases", Variant::new_array(owned));
+bool SandboxBillingStore::_write_owned(OwnedFile file) const {
+    file.top.set("purchases", Variant::new_array(std::move(file.purchases)));
     const FileResult<Files::Notes> written =
-        files_.write_line(owned_file, to_json(Variant::new_dictionary(std::move(top))));
+        files_.write_line(owned_file, to_json(Variant::new_dictionary(std::move(file.top))));
     for (const std::string& line : Files::lines_of(written)) log::line(line);
     return written.ok();
+}
+
+Array SandboxBillingStore::_listed(const OwnedFile& file) const {
+    Array listed;
+    for (const Variant& entry : file.purchases) {
+        if (is_purchase(entry)) {
+            listed.push_back(entry);
+            continue;
+        }
+        const std::string text = to_json(entry);
+        if (reported_entries_.insert(text).second) {
+            log::line(std::string("SandboxStore: ") + owned_file + ": " + text + " is no purchase (a \"products\" " +
+                      "list and a \"purchase_token\"); it is kept in the file and not listed");
+        }
+    }
+    return listed;
 }
 
 void SandboxBillingStore::_later(std::function<void()> notice) {

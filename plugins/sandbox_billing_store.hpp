@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,9 @@ class Timer;
 // products and prices come from a file of the content folder; a purchase asks the player on a
 // confirmation dialogue drawn over the screen; what was bought stays owned, in a file of the
 // data folder, until it is consumed, so a purchase of an earlier run is still there in the
-// next. Every notification comes on a later frame than its request, and a consumption takes
-// effect when its notice is delivered, as a store's answer over the network would. Its timer
-// lives under `host`, which must outlive it in the tree.
+// next; what that file holds that is no purchase is logged and kept. Every notification comes on a later frame than its
+// request, and a consumption takes effect when its notice is delivered, as a store's answer over the network would. Its
+// timer lives under `host`, which must outlive it in the tree.
 class SandboxBillingStore : public BillingClient {
 public:
     struct Product {
@@ -64,10 +65,18 @@ public:
 
 private:
     const Product* _product(std::string_view id) const;
-    // The owned purchases on disk; false (logged) when the file is there but cannot be read,
-    // so that nothing is written over it.
-    bool _read_owned(Array& owned) const;
-    bool _write_owned(const Array& owned) const;
+    // The file of owned purchases as read, every member and entry kept: a write changes only
+    // the purchase it adds or takes away, and what the store cannot use stays for the player.
+    struct OwnedFile {
+        Dictionary top;
+        Array purchases;  // as read, entries that are no purchase among them
+    };
+    // The file on disk; false (logged) when it is there but cannot be read, so that nothing is
+    // written over it.
+    bool _read_owned(OwnedFile& file) const;
+    bool _write_owned(OwnedFile file) const;
+    // The file's purchases the store lists; an entry that is none is logged, once a run.
+    Array _listed(const OwnedFile& file) const;
     void _bought(const Product& product);
     void _consume_now(const std::string& token);
     void _later(std::function<void()> notice);
@@ -82,6 +91,7 @@ private:
     bool connected_ = false;
     bool connecting_ = false;
     uint64_t purchases_made_ = 0;
+    mutable std::set<std::string> reported_entries_;
 };
 
 }  // namespace orvik

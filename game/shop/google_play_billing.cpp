@@ -8,6 +8,7 @@
 #include "engine/timer.hpp"
 #include "game/catalogue/catalogue.hpp"
 #include "game/shop/google_play_billing_plugin.hpp"
+#include "game/shop/owned_purchases.hpp"
 #include "game/shop/purchase_data.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/node_files.hpp"
@@ -121,36 +122,31 @@ void GooglePlayBilling::_on_product_details_query_completed(const Variant& detai
 
 void GooglePlayBilling::_on_query_purchases_response(const Variant& response) {
     log::line("_on_query_purchases_response");
-    const DictionaryPtr& fields = response.as_dictionary();
-    const Variant status = fields ? fields->get("status") : Variant();
-    if (!status.is_number() || status.as_int() != BillingClient::status_ok) return;
     const auto* packs = purchases_of(*this);
-    const ArrayPtr& purchases = fields->get("purchases").as_array();
-    if (!packs || !purchases) return;
-    // The list is the store's and may change while grants run: it is walked as it came.
-    const Array owned = *purchases;
-    for (const Variant& purchase : owned) {
-        const DictionaryPtr& data = purchase.as_dictionary();
-        const ArrayPtr& products = data ? data->get("products").as_array() : nullptr;
-        const std::string token = data ? data->get("purchase_token").as_text() : std::string();
-        if (!products || token.empty()) continue;
-        for (const Variant& product : *products) {
-            if (PurchaseData* pack = packs->find(product.as_text())) _take_purchase(token, *pack);
+    if (!packs) return;
+    // The listing is read into purchases of our own first: the store's list may change while grants run.
+    std::vector<OwnedPurchase> to_grant;
+    std::vector<OwnedPurchase> to_consume;
+    for (OwnedPurchase& purchase : owned_purchases_of(response, *packs)) {
+        if (!purchase.unknown_products.empty()) {
+            // Granting the packs we know would consume the rest of what was paid for with them.
+            log::line("GooglePlayBilling: the purchase " + purchase.token + " also holds products the game " +
+                      "does not sell (" + comma_joined(purchase.unknown_products) + "); it stays with the store");
+            continue;
         }
+        if (!grants_.has(purchase.token)) to_grant.push_back(purchase);
+        to_consume.push_back(std::move(purchase));
     }
-}
-
-void GooglePlayBilling::_take_purchase(const std::string& token, PurchaseData& pack) {
-    pack.token = token;
-    if (!grants_.has(token)) {
-        if (grants_.grant(*this, token, pack) == PurchaseGrants::Grant::refused) return;
-        purchase_done.emit(token, &pack);
-    } else if (!grants_.on_disk(token)) {
-        grants_.save_again(*this);
+    for (const OwnedPurchase& granted : grants_.grant(*this, to_grant)) {
+        for (PurchaseData* pack : granted.packs) purchase_done.emit(granted.token, pack);
     }
     // Consumed only once its grant is on disk, so the store never forgets a purchase the
     // player has not got for good.
-    if (grants_.on_disk(token)) payment_->consume_purchase(token);
+    for (const OwnedPurchase& purchase : to_consume) {
+        if (!grants_.on_disk(purchase.token)) continue;
+        for (PurchaseData* pack : purchase.packs) pack->token = purchase.token;
+        payment_->consume_purchase(purchase.token);
+    }
 }
 
 void GooglePlayBilling::_on_purchase_consumed(const std::string& token) {

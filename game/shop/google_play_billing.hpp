@@ -17,10 +17,11 @@ class Timer;
 
 // The shop's link to the store (a node of the shop menu). It connects through the platform's
 // billing plugin, writes each pack's price into its catalogue record, and every 3 s asks the
-// store for the purchases the player owns. Each owned purchase of a known pack is granted once
-// (PurchaseGrants: the items and the grant saved as one) and only then consumed; a purchase the
-// store lists again, before its consumption is confirmed or in a later run, is consumed again
-// and never granted twice. Without the plugin every pack stays unavailable.
+// store for the purchases the player owns. The owned purchases of known packs are granted once,
+// all of a listing in one save (PurchaseGrants: the items and the grants saved as one), and only
+// then consumed; a purchase the store lists again, before its consumption is confirmed or in a
+// later run, is consumed again and never granted twice. A purchase holding a product the game
+// does not sell is left with the store. Without the plugin every pack stays unavailable.
 class GooglePlayBilling : public Node {
 public:
     GooglePlayBilling();
@@ -31,7 +32,7 @@ public:
     static constexpr const char* poll_timer_name = "PurchasePoll";
 
     // A purchase of a known pack granted and on its way to the store's consumption: the token
-    // and the pack's record.
+    // and the pack's record, once for each pack of the purchase.
     Signal<std::string, PurchaseData*> purchase_done;
 
     // Launches the store's purchase flow for the pack, while connected and ready.
@@ -50,8 +51,6 @@ private:
     void _on_product_details_query_completed(const Variant& details);
     void _on_query_purchases_response(const Variant& response);
     void _on_purchase_consumed(const std::string& token);
-    // Grants the purchase unless it was, then consumes it once the grant is on disk.
-    void _take_purchase(const std::string& token, PurchaseData& pack);
 
     BillingClient* payment_ = nullptr;
     bool is_connect_ = false;

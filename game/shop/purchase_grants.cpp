@@ -1,7 +1,5 @@
 #include "game/shop/purchase_grants.hpp"
 
-#include <vector>
-
 #include "engine/json.hpp"
 #include "engine/json_file.hpp"
 #include "engine/log.hpp"
@@ -21,6 +19,15 @@ struct Entry {
     ItemData* record;
     int64_t count;
 };
+
+std::string refused_line(const std::string& what, const std::string& why) {
+    return std::string(kTag) + ": " + what + " is not granted now, and stays with the store: " + why;
+}
+
+// The purchases a line names: the packs of one, or how many.
+std::string named(const std::vector<OwnedPurchase>& purchases) {
+    return purchases.size() == 1 ? pack_ids_of(purchases.front()) : std::to_string(purchases.size()) + " purchases";
+}
 }  // namespace
 
 void PurchaseGrants::load(const Files& files) {
@@ -43,50 +50,62 @@ void PurchaseGrants::load(const Files& files) {
 
 bool PurchaseGrants::has(std::string_view token) const { return !granted_.get(token).is_null(); }
 
-PurchaseGrants::Grant PurchaseGrants::grant(Node& context, const std::string& token, const PurchaseData& pack) {
-    const std::string refused = std::string(kTag) + ": " + pack.id + " is not granted now, and stays with the store: ";
-    if (!readable_) {
-        log::line(refused + file_name + " cannot be read");
-        return Grant::refused;
+std::vector<OwnedPurchase> PurchaseGrants::grant(Node& context, const std::vector<OwnedPurchase>& purchases) {
+    std::vector<OwnedPurchase> granted;
+    if (!purchases.empty()) {
+        const std::string why = _refusal(context);
+        if (!why.empty()) {
+            log::line(refused_line(named(purchases), why));
+        } else {
+            for (const OwnedPurchase& purchase : purchases) {
+                if (_grant_one(context, purchase)) granted.push_back(purchase);
+            }
+        }
     }
+    // One save for the whole listing: a save syncs the disk several times, and a listing may
+    // hold hundreds of purchases.
+    if (!unsaved_.empty() && !_save(context) && !granted.empty()) {
+        log::line(std::string(kTag) + ": the grant of " + named(granted) + " is not on disk yet; the store " +
+                  "keeps the purchase until it is");
+    }
+    return granted;
+}
+
+std::string PurchaseGrants::_refusal(Node& context) const {
+    if (!readable_) return std::string(file_name) + " cannot be read";
     Manager* manager = Manager::of(context);
     ItemDataContainer* items = ItemDataContainer::of(context);
-    if (!manager || !items) {
-        log::line(refused + "no game in play");
-        return Grant::refused;
-    }
-    // All the pack or nothing: a paid pack is not given in part.
-    std::vector<Entry> entries;
-    for (const auto& child : pack.children()) {
-        const auto* item = dynamic_cast<const PurchaseItemData*>(child.get());
-        if (!item) continue;
-        ItemData* record = items->get_item_data(item->item_id);
-        if (!record) {
-            log::line(refused + "no item record \"" + item->item_id + "\"");
-            return Grant::refused;
-        }
-        entries.push_back({record, item->count});
-    }
+    if (!manager || !items) return "no game in play";
     // A slot whose item file is not written in this run (test mode, or a file that could not be
     // read) would lose the items at the next start while the store forgets the purchase.
-    if (!manager->take_save().holds(items->save_path())) {
-        log::line(refused + "the item file is not saved in this run");
-        return Grant::refused;
+    if (!manager->take_save().holds(items->save_path())) return "the item file is not saved in this run";
+    return {};
+}
+
+bool PurchaseGrants::_grant_one(Node& context, const OwnedPurchase& purchase) {
+    ItemDataContainer& items = *ItemDataContainer::of(context);
+    // All the packs or nothing: a paid purchase is not given in part.
+    std::vector<Entry> entries;
+    for (const PurchaseData* pack : purchase.packs) {
+        for (const auto& child : pack->children()) {
+            const auto* item = dynamic_cast<const PurchaseItemData*>(child.get());
+            if (!item) continue;
+            ItemData* record = items.get_item_data(item->item_id);
+            if (!record) {
+                log::line(refused_line(pack_ids_of(purchase), "no item record \"" + item->item_id + "\""));
+                return false;
+            }
+            entries.push_back({record, item->count});
+        }
     }
     for (const Entry& entry : entries) {
         if (entry.count > 0) entry.record->add(entry.count);
     }
-    granted_.set(token, pack.id);
-    unsaved_.insert(token);
-    log::line(std::string(kTag) + ": granted " + pack.id + ", token " + token);
-    if (!_save(context)) {
-        log::line(std::string(kTag) + ": the grant of " + pack.id + " is not on disk yet; the store keeps the " +
-                  "purchase until it is");
-    }
-    return Grant::granted;
+    granted_.set(purchase.token, pack_ids_of(purchase));
+    unsaved_.insert(purchase.token);
+    log::line(std::string(kTag) + ": granted " + pack_ids_of(purchase) + ", token " + purchase.token);
+    return true;
 }
-
-bool PurchaseGrants::save_again(Node& context) { return unsaved_.empty() || _save(context); }
 
 bool PurchaseGrants::_save(Node& context) {
     Manager* manager = Manager::of(context);

@@ -28,6 +28,7 @@ void RecordingBilling::query_purchases(std::string_view kind) {
 
 void RecordingBilling::consume_purchase(const std::string& token) {
     calls_.push_back({"consume_purchase", with("token", token)});
+    if (on_consume) on_consume(token);
 }
 
 void RecordingBilling::purchase(const std::string& product_id) {

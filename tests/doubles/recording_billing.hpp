@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
 
     // What the readiness check answers.
     bool ready = true;
+    // Called at each consumption request, as it arrives: a test looks at the disk at that moment.
+    std::function<void(const std::string& token)> on_consume;
 
 private:
     RecordedCalls calls_;

@@ -3,7 +3,10 @@
 
 The game is driven through its script on standard input, one command at a time, so it stands
 still between commands: after each frame the driver looks at the console for the line that
-marks the step, and kills the game there. The steps:
+marks the step, and kills the game there. The console and the runner's answers come through one
+pipe, in the order the game wrote them, so once a command's answer is read every line the game
+logged before it has been read too, however late the driver runs: the kill lands in the frame
+of the step's line, never a frame later. The steps:
   purchased  the store owns the purchase; nothing is granted yet
   granted    the grant is on disk with the items; the store has not consumed it
   consumed   the store has consumed it
@@ -48,18 +51,21 @@ class Game:
         self.proc = subprocess.Popen(
             [ORVIK, "--headless", "--content", CONTENT, "--data-dir", data,
              "--shared-dir", os.path.join(os.path.dirname(data), "shared"), "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
-        self.out, self.err = [], []
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, bufsize=1)
+        self.lines = []
+        self.ended = False  # the game closed its output: it has ended
         self.changed = threading.Condition()
         self.sent = 0
-        for stream, lines in ((self.proc.stdout, self.out), (self.proc.stderr, self.err)):
-            threading.Thread(target=self._read, args=(stream, lines), daemon=True).start()
+        threading.Thread(target=self._read, daemon=True).start()
 
-    def _read(self, stream, lines):
-        for line in stream:
+    def _read(self):
+        for line in self.proc.stdout:
             with self.changed:
-                lines.append(line.rstrip("\n"))
+                self.lines.append(line.rstrip("\n"))
                 self.changed.notify_all()
+        with self.changed:
+            self.ended = True
+            self.changed.notify_all()
 
     def send(self, command):
         self.proc.stdin.write(command + "\n")
@@ -67,16 +73,18 @@ class Game:
         self.sent += 1
 
     def settle(self):
-        """Returns once every command sent so far has been carried out."""
+        """Returns once every command sent so far has been carried out and its lines read."""
         self.send("count coin")
         answer = "line %d: count coin" % self.sent
+        # No time limit of its own: a busy machine only makes the answer later (CTest bounds the run).
         with self.changed:
-            if not self.changed.wait_for(lambda: any(l.startswith(answer) for l in self.err), timeout=60):
-                fail("the game did not answer", *self.out, *self.err)
+            self.changed.wait_for(lambda: self.ended or any(l.startswith(answer) for l in self.lines))
+            if not any(l.startswith(answer) for l in self.lines):
+                fail("the game ended without answering", *self.lines)
 
     def saw(self, text):
         with self.changed:
-            return any(text in line for line in self.out)
+            return any(text in line for line in self.lines)
 
     def kill(self):
         os.kill(self.proc.pid, signal.SIGKILL)
@@ -106,7 +114,7 @@ def kill_at(step, marker, data):
         game.settle()
     else:
         game.kill()
-        fail("%s: never saw \"%s\"" % (step, marker), *game.out)
+        fail("%s: never saw \"%s\"" % (step, marker), *game.lines)
     game.kill()
 
     # The kill landed where the step says.
@@ -115,14 +123,14 @@ def kill_at(step, marker, data):
     owned = owned_tokens(data)
     expected = {"purchased": (False, 1), "granted": (True, 1), "consumed": (True, 0)}[step]
     if (granted, len(owned)) != expected:
-        fail("%s: killed with granted=%s and %d owned purchases" % (step, granted, len(owned)), *game.out)
+        fail("%s: killed with granted=%s and %d owned purchases" % (step, granted, len(owned)), *game.lines)
 
 
 def restart(data, script_path):
     run = subprocess.run(
         [ORVIK, "--headless", "--content", CONTENT, "--data-dir", data,
          "--shared-dir", os.path.join(os.path.dirname(data), "shared"), "--script", script_path],
-        capture_output=True, text=True, timeout=120)
+        capture_output=True, text=True)
     if run.returncode != 0:
         fail("the restart ended with %d" % run.returncode, run.stdout, run.stderr)
     return run

@@ -1,5 +1,6 @@
 #include "plugins/sandbox_billing_store.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -142,6 +143,33 @@ TEST_F(SandboxStoreTest, ADamagedPurchasesFileIsKeptAndNothingIsBoughtOverIt) {
     EXPECT_EQ(heard.front(), "purchase error 4 the store's purchases cannot be read");
     EXPECT_EQ(heard.back(), R"(owned {"status":4,"purchases":[]})");
     EXPECT_EQ(*files.read_text(SandboxBillingStore::owned_file), "{\"purchases\": oops\n");
+}
+
+TEST_F(SandboxStoreTest, WhatThePurchasesFileHoldsThatIsNoPurchaseIsLoggedAndKeptThroughItsWrites) {
+    const std::string odd = R"({"products":["pack_a"]})";  // no token
+    ASSERT_TRUE(files.write_line(SandboxBillingStore::owned_file,
+                                 R"({"note":"kept","purchases":[)" + odd + R"(,"text",)" +
+                                     R"({"products":["pack_b"],"purchase_token":"t","extra":1}]})"));
+    connect();
+    store->query_purchases(BillingClient::in_app);
+    store->query_purchases(BillingClient::in_app);
+    frame();
+    const std::string listed =
+        R"(owned {"status":0,"purchases":[{"products":["pack_b"],"purchase_token":"t","extra":1}]})";
+    EXPECT_EQ(heard, (std::vector<std::string>{listed, listed}));
+    const auto& lines = log.lines();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [&odd](const std::string& line) { return line.find(odd + " is no purchase") != std::string::npos; }),
+              1)
+        << "once a run";
+
+    const std::string bought = buy("pack_a");
+    store->consume_purchase("t");
+    frame();
+    EXPECT_EQ(*files.read_text(SandboxBillingStore::owned_file),
+              R"({"note":"kept","purchases":[)" + odd + R"(,"text",{"products":["pack_a"],"purchase_token":")" +
+                  bought + "\"}]}\n");
 }
 
 TEST_F(SandboxStoreTest, TheProductFileGivesItsWholeEntriesOnly) {

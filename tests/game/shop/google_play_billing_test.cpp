@@ -146,6 +146,57 @@ TEST_F(StoreLinkTest, AGrantWhoseSaveFailsReachesTheDiskWithItsRecordInTheNextSa
     EXPECT_TRUE(store->consumed_tokens().empty());
 }
 
+// A purchase holding several products is paid for as a whole: every pack of it in one save,
+// or none of them and the store keeps it.
+TEST(StoreLinkSeveralProducts, APurchaseIsGrantedWithAllItsPacksOrLeftWithTheStore) {
+    struct Case {
+        std::vector<std::string> products;
+        int64_t wood, nails;
+        const char* ledger;  // what the ledger records for the token, or "" for nothing
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"builder", "wood"}, 13, 4, "builder,wood", "PurchaseGrants: granted builder,wood, token p"},
+        {{"wood", "broken"}, 0, 0, "", "no item record \"no_such_item\""},
+        {{"wood", "not_sold_here"}, 0, 0, "", "also holds products the game does not sell (not_sold_here)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.products));
+        ShopWorld world;
+        int announced = 0;
+        world.billing->purchase_done.connect([&announced](const std::string&, PurchaseData*) { ++announced; });
+        world.owned_purchases({{c.products, "p"}});
+        EXPECT_EQ(world.wood.count(), c.wood);
+        EXPECT_EQ(world.nails.count(), c.nails);
+        EXPECT_EQ(world.ledger().get("p").as_text(), c.ledger);
+        const bool granted = *c.ledger != '\0';
+        EXPECT_EQ(world.saved_count("drewno"), granted ? c.wood : -1);
+        EXPECT_EQ(world.store->consumed_tokens(), granted ? std::vector<std::string>{"p"} : std::vector<std::string>{});
+        EXPECT_EQ(announced, granted ? 2 : 0);
+        EXPECT_TRUE(world.log.contains(c.line));
+    }
+}
+
+TEST_F(StoreLinkTest, AListingOfManyPurchasesIsGrantedInOneSaveBeforeAnyIsConsumed) {
+    constexpr int kPurchases = 300;
+    std::vector<std::pair<std::string, std::string>> listing;
+    for (int i = 0; i < kPurchases; ++i) listing.emplace_back("wood", "t" + std::to_string(i));
+    size_t ledger_at_first_consumption = 0;
+    int64_t wood_at_first_consumption = 0;
+    store->on_consume = [&](const std::string&) {
+        if (store->count("consume_purchase") > 1) return;
+        ledger_at_first_consumption = ledger().size();
+        wood_at_first_consumption = saved_count("drewno");
+    };
+    owned(listing);
+
+    EXPECT_EQ(wood.count(), 3 * kPurchases);
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "PurchaseGrants: save"), 1);
+    EXPECT_EQ(ledger_at_first_consumption, size_t{kPurchases});
+    EXPECT_EQ(wood_at_first_consumption, 3 * kPurchases);
+    EXPECT_EQ(store->count("consume_purchase"), kPurchases);
+}
+
 TEST_F(StoreLinkTest, OnlyConsoleLinesForTheStoresErrors) {
     store->purchase_error.emit(7, "item already owned");
     store->purchase_consumption_error.emit(8, "not owned", "t");

@@ -89,12 +89,18 @@ public:
         entry.set("one_time_purchase_details", Variant::new_dictionary(std::move(one_time)));
         return Variant::new_dictionary(std::move(entry));
     }
-    // The store's answer to the owned-purchases query: each purchase a product and its token.
-    void owned(const std::vector<std::pair<std::string, std::string>>& purchases, int status = 0) {
+    // The store's answer to the owned-purchases query: each purchase its products and its token.
+    struct Listed {
+        std::vector<std::string> products;
+        std::string token;
+    };
+    void owned_purchases(const std::vector<Listed>& purchases, int status = 0) {
         Array list;
-        for (const auto& [product, token] : purchases) {
+        for (const auto& [products, token] : purchases) {
+            Array ids;
+            for (const std::string& product : products) ids.push_back(product);
             Dictionary purchase;
-            purchase.set("products", Variant::new_array({Variant(product)}));
+            purchase.set("products", Variant::new_array(std::move(ids)));
             purchase.set("purchase_token", token);
             list.push_back(Variant::new_dictionary(std::move(purchase)));
         }
@@ -102,6 +108,12 @@ public:
         response.set("status", status);
         response.set("purchases", Variant::new_array(std::move(list)));
         store->query_purchases_response.emit(Variant::new_dictionary(std::move(response)));
+    }
+    // The same, each purchase of one product.
+    void owned(const std::vector<std::pair<std::string, std::string>>& purchases, int status = 0) {
+        std::vector<Listed> listed;
+        for (const auto& [product, token] : purchases) listed.push_back({{product}, token});
+        owned_purchases(listed, status);
     }
 
     // The views and their parts.
@@ -131,6 +143,13 @@ public:
         const DictionaryPtr items = file ? file->as_dictionary() : nullptr;
         const DictionaryPtr item = items ? items->get(id).as_dictionary() : nullptr;
         return item ? item->get("count").as_int() : -1;
+    }
+    // The ledger's grants on disk, token -> pack ids; empty without a readable file.
+    Dictionary ledger() const {
+        const std::optional<Variant> file = parse_json_file(read_file(PurchaseGrants::file_name));
+        const DictionaryPtr top = file ? file->as_dictionary() : nullptr;
+        const DictionaryPtr granted = top ? top->get("granted").as_dictionary() : nullptr;
+        return granted ? *granted : Dictionary();
     }
     std::vector<Dictionary> business_events() const {
         std::vector<Dictionary> events;
