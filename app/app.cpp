@@ -117,6 +117,8 @@ std::vector<ContentError> App::check_content() {
     }
     if (std::optional<ContentError> fault = check_required_records(loader_, kItemRecords))
         errors.push_back(std::move(*fault));
+    if (std::optional<ContentError> fault = check_project_file(line_.content_dir, kProjectFile))
+        errors.push_back(std::move(*fault));
     return errors;
 }
 

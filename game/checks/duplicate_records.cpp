@@ -40,7 +40,8 @@ void DuplicateRecords::_visit(const std::string& file, const Node& node, const N
         if (id) keyed(kind.setting, *id, "id");
     }
     if (const auto* manager = dynamic_cast<const DataManager*>(&node)) {
-        for (const CatalogueKeys& kind : catalogue_) data_scenes_[std::string(kind.setting)] = kind.data_scenes(*manager);
+        for (const CatalogueKeys& kind : catalogue_)
+            data_scenes_[std::string(kind.setting)] = kind.data_scenes(*manager);
     }
     for (const auto& child : node.children()) _visit(file, *child, top);
 }
@@ -75,7 +76,8 @@ std::vector<ContentError> DuplicateRecords::faults() const {
             if (inner.first->place.file == outer.first->place.file || inner.first->kind != outer.first->kind ||
                 inner.first->key != outer.first->key)
                 return false;
-            const std::optional<std::string> at = instance_path(outer.first->place.node_path, inner.first->place.node_path);
+            const std::optional<std::string> at =
+                instance_path(outer.first->place.node_path, inner.first->place.node_path);
             return at && at == instance_path(outer.second->place.node_path, inner.second->place.node_path);
         });
     };
@@ -83,9 +85,8 @@ std::vector<ContentError> DuplicateRecords::faults() const {
     for (const Pair& pair : pairs) {
         if (seen_through_instance(pair)) continue;
         ContentError fault = pair.second->place;
-        fault.message += ": another " + pair.first->class_name + " has \"" + pair.first->key +
-                         "\" too (" + pair.first->place.file + " " + pair.first->place.node_path +
-                         "); only one of them counts";
+        fault.message += ": another " + pair.first->class_name + " has \"" + pair.first->key + "\" too (" +
+                         pair.first->place.file + " " + pair.first->place.node_path + "); only one of them counts";
         found.push_back(std::move(fault));
     }
     return found;
