@@ -22,6 +22,7 @@
 #include "game/checks/world_checks.hpp"
 #include "game/cloud/google_play_games.hpp"
 #include "game/game_classes.hpp"
+#include "game/record_kinds.hpp"
 #include "game/shop/google_play_billing_plugin.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/leaderboard_node.hpp"
@@ -106,7 +107,7 @@ std::vector<ContentError> App::check_content() {
     std::vector<ContentError> errors;
     build_globals(&errors);
     // The globals' own files are checked again with the others; each fault is reported once.
-    WorldChecks world(registry_);
+    WorldChecks world(registry_, catalogue_keys(record_kinds));
     const SceneVisitor collect = [&world](const std::string& file, const Node& top) { world.collect(file, top); };
     std::vector<ContentError> found =
         orvik::check_content(loader_, tree_.root(), list_scene_files(line_.content_dir), collect);
@@ -115,6 +116,8 @@ std::vector<ContentError> App::check_content() {
         if (std::find(errors.begin(), errors.end(), error) == errors.end()) errors.push_back(std::move(error));
     }
     if (std::optional<ContentError> fault = check_required_records(loader_, kItemRecords))
+        errors.push_back(std::move(*fault));
+    if (std::optional<ContentError> fault = check_project_file(line_.content_dir, kProjectFile))
         errors.push_back(std::move(*fault));
     return errors;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/class_registry.hpp"
+#include "engine/project_settings.hpp"
 
 namespace orvik {
 
@@ -89,6 +90,15 @@ std::vector<ContentError> check_content(SceneLoader& loader, Node& host_root, co
         if (std::find(unique.begin(), unique.end(), error) == unique.end()) unique.push_back(std::move(error));
     }
     return unique;
+}
+
+std::optional<ContentError> check_project_file(const std::filesystem::path& content_dir, const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(content_dir / file, ec)) return std::nullopt;
+    ProjectSettings settings;
+    std::string fault;
+    if (settings.load_file(content_dir / file, &fault)) return std::nullopt;
+    return ContentError{file, "", fault + ", so the game would start on the default settings"};
 }
 
 std::vector<std::string> list_scene_files(const std::filesystem::path& content_dir) {

@@ -32,6 +32,10 @@ struct RequiredRecords {
 // The fault when the file cannot be built or holds no node of the class.
 std::optional<ContentError> check_required_records(SceneLoader& loader, const RequiredRecords& required);
 
+// The fault when the project's settings file is there but is no settings file, so the game
+// would start on the defaults; a folder without one is sound (the game means the defaults).
+std::optional<ContentError> check_project_file(const std::filesystem::path& content_dir, const std::string& file);
+
 // Every *.json under content_dir/scenes and content_dir/data, relative to content_dir
 // ("scenes/main_scene.json"), sorted.
 std::vector<std::string> list_scene_files(const std::filesystem::path& content_dir);

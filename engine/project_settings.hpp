@@ -15,8 +15,9 @@ class ProjectSettings {
 public:
     ProjectSettings();
 
-    // A missing or damaged file logs a line and leaves the settings as they were.
-    bool load_file(const std::filesystem::path& path);
+    // A missing or damaged file logs a line and leaves the settings as they were; `fault`, when
+    // given, gets what the line says is wrong.
+    bool load_file(const std::filesystem::path& path, std::string* fault = nullptr);
 
     // Null when the key is not set.
     const Variant& get(std::string_view key) const { return values_.get(key); }

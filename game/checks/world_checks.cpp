@@ -12,6 +12,9 @@ void WorldChecks::collect(const std::string& file, const Node& top) {
     texts_.collect(file, top);
     scenes_.collect(file, top);
     places_.collect(file, top);
+    duplicates_.collect(file, top);
+    unknown_items_.collect(file, top);
+    endless_.collect(file, top);
 }
 
 std::vector<ContentError> WorldChecks::faults(const Translation& tables) const {
@@ -23,6 +26,9 @@ std::vector<ContentError> WorldChecks::faults(const Translation& tables) const {
     std::set<std::string> play_scenes;
     for (const auto& [name, file] : scenes_.play_scenes()) play_scenes.insert(name);
     for (ContentError& fault : places_.faults(play_scenes)) found.push_back(std::move(fault));
+    for (ContentError& fault : duplicates_.faults()) found.push_back(std::move(fault));
+    for (ContentError& fault : unknown_items_.faults()) found.push_back(std::move(fault));
+    found.insert(found.end(), endless_.faults().begin(), endless_.faults().end());
     return found;
 }
 

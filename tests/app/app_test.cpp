@@ -216,6 +216,21 @@ TEST(App, WithoutItemRecordsTheGameDoesNotStartAndTheCheckSaysWhy) {
     }
 }
 
+TEST(App, TheCheckFailsOnADamagedProjectFile) {
+    testing::TempDir temp;
+    const std::filesystem::path content = temp / "content";
+    std::filesystem::copy(std::filesystem::path(ORVIK_SOURCE_DIR) / "content", content,
+                          std::filesystem::copy_options::recursive);
+    temp.write(std::string("content/") + App::kProjectFile, R"({"application/name": "Orvik",)");
+    CommandLine check = testing::app_line(temp, content);
+    check.check_content = true;
+    LogCapture log;
+    StreamCapture report(std::cout);
+    EXPECT_EQ(App(check).run(), App::kContentFaults);
+    EXPECT_EQ(report.text().rfind(std::string(App::kProjectFile) + ": ", 0), 0u) << report.text();
+    EXPECT_NE(report.text().find("\ncontent faults: 1 in "), std::string::npos) << report.text();
+}
+
 TEST(App, PrintsTheReferenceOfTheNamedClassesWithoutAContentFolder) {
     testing::TempDir temp;
     CommandLine line = testing::app_line(temp, temp / "no content");

@@ -58,6 +58,33 @@ TEST_F(ContentCheckTest, ReportsLoadFaultsOnceThoughManyFilesMeetThem) {
                                         "scenes/gone.json: no such scene file in the content folder"}));
 }
 
+TEST_F(ContentCheckTest, AProjectFileThatIsThereMustHoldSettings) {
+    const struct {
+        const char* text;  // null: no file
+        const char* fault;
+    } cases[] = {
+        {nullptr, ""},
+        {R"({"application/name": "Orvik"})", ""},
+        {R"({"application/name": )", " is damaged ("},
+        {R"(["application/name"])", " is not a JSON object, so the game would start on the default settings"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "no file");
+        testing::TempDir folder;
+        if (c.text) folder.write("project.json", c.text);
+        const std::optional<ContentError> fault = check_project_file(folder.path(), "project.json");
+        if (*c.fault == '\0') {
+            EXPECT_EQ(fault, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->file, "project.json");
+        EXPECT_EQ(fault->node_path, "");
+        EXPECT_NE(fault->message.find((folder / "project.json").string() + c.fault), std::string::npos)
+            << fault->message;
+    }
+}
+
 TEST_F(ContentCheckTest, ListsTheSceneAndDataFilesSorted) {
     content.write("scenes/main.json", "{}");
     content.write("scenes/menus/craft.json", "{}");

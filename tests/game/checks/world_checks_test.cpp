@@ -14,6 +14,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/translation.hpp"
 #include "game/game_classes.hpp"
+#include "game/record_kinds.hpp"
 
 namespace orvik {
 namespace {
@@ -39,7 +40,7 @@ std::vector<std::string> world_faults(const std::string& fixture) {
     std::sort(csv.begin(), csv.end());
     for (const fs::path& table : csv) tables.load_csv_file(table);
 
-    WorldChecks world(registry);
+    WorldChecks world(registry, catalogue_keys(record_kinds));
     const std::vector<ContentError> scene_faults =
         check_content(loader, tree.root(), list_scene_files(content),
                       [&world](const std::string& file, const Node& top) { world.collect(file, top); });
@@ -69,6 +70,8 @@ TEST(WorldChecks, ReportEachFaultOfTheirFixtureAndNothingElse) {
           "scenes/play/las.json Chop: no dead end: with no coins and no tools the player can never get back siekiera"}},
         // Sticks are free and an order pays coins for them; the coins buy the axe.
         {"no_dead_end", {}},
+        // An offer that costs nothing gives its item; work gives the tool points an offer asks.
+        {"sourced_items", {}},
         // The title and the chop are whole, "12" is shown as it stands, the first talk's page 3 is
         // its end and meant to be absent.
         {"untranslated_text",
@@ -87,6 +90,34 @@ TEST(WorldChecks, ReportEachFaultOfTheirFixtureAndNothingElse) {
          {"data/places.json Village: setting \"open_after_building\": no scene puts up building \"wioska_most\"",
           "data/places.json Village: setting \"open_after_giver\": no data has mission giver \"soltys\"",
           "data/places.json Castle: setting \"id\": place \"zamek\" is no play scene"}},
+        // Across the data scenes the data service lists for a kind, below each scene's top; within
+        // a scene for items and plants. The item records' pair comes back through the manager's
+        // instance of them, and the unlisted drafts are never read.
+        {"duplicate_records",
+         {"data/crafts_more.json Forge: setting \"id\": another CraftData has \"warsztat\" too (data/crafts.json "
+          "Tools/Axe); only one of them counts",
+          "scenes/globals/items.json coin2: setting \"id\": another ItemData has \"coin\" too "
+          "(scenes/globals/items.json coin); only one of them counts",
+          "scenes/play/farma.json BigCarrot: setting \"need_seed\": another PlantData has \"nasiona\" too "
+          "(scenes/play/farma.json Carrot); only one of them counts"}},
+        // What is given under an id without a record, kind by kind; needs and empty ids are no gifts.
+        {"unknown_items",
+         {"data/records.json Bench/Plank: setting \"received_id\": no item record has id \"deska\"",
+          "data/records.json Chest/Apple: setting \"id\": no item record has id \"jablko\"",
+          "data/records.json Babcia/Wood/Gold: setting \"id\": no item record has id \"zloto\"",
+          "data/records.json Pack/Gems: setting \"item_id\": no item record has id \"rubin\"",
+          "scenes/play/las.json Saw: setting \"get_id\": no item record has id \"deska\"",
+          "scenes/play/las.json Sticks: setting \"id\": no item record has id \"patyk\""}},
+        // The part's own top is judged where it is instanced; the row waits for its owner's length.
+        {"endless_progress",
+         {"scenes/play/farma.json Still: setting \"speed\": 0 is not above 0, so the plant never ripens and its "
+          "seed is lost",
+          "scenes/play/farma.json Shrinking: setting \"speed\": -0.5 is not above 0, so the plant never ripens and "
+          "its seed is lost",
+          "scenes/play/farma.json Endless: setting \"max_progress\": 0 is not above 0, so the work never finishes",
+          "scenes/play/farma.json Backwards: setting \"max_progress\": -2 is not above 0, so the work never "
+          "finishes",
+          "scenes/play/farma.json Unset: setting \"max_progress\": 0 is not above 0, so the work never finishes"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.fixture);
