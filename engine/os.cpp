@@ -131,28 +131,15 @@ namespace {
 // of the page it opens.
 EM_JS(void, open_browsing_context, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
-// FS.syncfs(false) copies the data folder into IndexedDB; the page keeps the count of copies in
-// flight (orvik_pre.js), so it can tell the player when the last save has been kept.
-// A storage that could not be read at the start is never written: the copy would delete the
-// saves it still holds.
-EM_JS(void, start_data_sync, (orvik::BrowserOs * os), {
-    if (!Module["orvikStorageRead"]) {
-        setTimeout(
-            function() { _orvik_data_synced(os, 0); }, 0);
-        return;
-    }
-    Module["orvikSyncs"] = (Module["orvikSyncs"] || 0) + 1;
-    FS.syncfs(
-        false, function(error) {
-            Module["orvikSyncs"] -= 1;
-            if (error) console.error("Os: IndexedDB: " + error);
-            _orvik_data_synced(os, error ? 0 : 1);
-        });
-});
+// The page copies the folder (orvik_pre.js) and keeps the count of copies in flight, so it can
+// tell the player when the last save has been kept. A storage that could not be read at the
+// start is never written: the copy would delete the saves it still holds.
+EM_JS(void, copy_data_folder, (orvik::BrowserOs * os),
+      { Module["orvikCopySaves"](function(ok) { _orvik_data_copied(os, ok ? 1 : 0); }); });
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void orvik_data_synced(orvik::BrowserOs* os, int ok) { os->_on_synced(ok != 0); }
+extern "C" EMSCRIPTEN_KEEPALIVE void orvik_data_copied(orvik::BrowserOs* os, int ok) { os->_on_copied(ok != 0); }
 
 bool BrowserOs::open_url(const std::string& url) {
     if (!_check_url(url)) return false;
@@ -163,22 +150,17 @@ bool BrowserOs::open_url(const std::string& url) {
 LocalDateTime BrowserOs::local_date_time() const { return local_now(); }
 
 void BrowserOs::persist_data(std::function<void()> done) {
-    waiting_.push_back(std::move(done));
-    if (!syncing_) _start_sync();
+    copying_.push_back(std::move(done));
+    copy_data_folder(this);
 }
 
-void BrowserOs::_start_sync() {
-    syncing_ = true;
-    in_flight_ = std::exchange(waiting_, {});
-    start_data_sync(this);
-}
-
-void BrowserOs::_on_synced(bool ok) {
+void BrowserOs::_on_copied(bool ok) {
     if (!ok)
         log::line("Os: the data folder could not be kept in the browser's storage; a reload may lose the last save");
-    for (const auto& done : std::exchange(in_flight_, {})) done();
-    syncing_ = false;
-    if (!waiting_.empty()) _start_sync();
+    if (copying_.empty()) return;
+    const std::function<void()> done = std::move(copying_.front());
+    copying_.pop_front();
+    done();
 }
 #endif
 

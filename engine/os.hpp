@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -90,19 +91,16 @@ public:
     // Opens a new browsing context of the page's own (window.open); nothing is spawned.
     bool open_url(const std::string& url) override;
     LocalDateTime local_date_time() const override;
-    // One copy into IndexedDB at a time: a request made while one runs waits for the next,
-    // which starts when that one ends, so no write is left out of the storage.
+    // The folder goes into IndexedDB whole, in one transaction begun before this returns, so a
+    // page that is closing keeps the save it has just written; `done` runs once IndexedDB holds
+    // it, the requests answered in the order they were made.
     void persist_data(std::function<void()> done) override;
 
-    // The page's answer to the copy in flight.
-    void _on_synced(bool ok);
+    // The page's answer to the oldest copy not yet answered.
+    void _on_copied(bool ok);
 
 private:
-    void _start_sync();
-
-    bool syncing_ = false;
-    std::vector<std::function<void()>> in_flight_;
-    std::vector<std::function<void()>> waiting_;
+    std::deque<std::function<void()>> copying_;
 };
 #endif
 

@@ -1,6 +1,7 @@
 #include "frontend/game_window.hpp"
 
 #include <SDL_image.h>
+#include <utility>
 
 #include "engine/scene_tree.hpp"
 
@@ -74,16 +75,29 @@ namespace {
 
 GameWindow* page_window = nullptr;
 
+// The page's lifecycle reaches the game as a phone app's does.
+void push_app_event(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 void GameWindow::_hand_to_the_page(Loop& loop) {
     page_loop_ = &loop;
     page_window = this;
-    // Registered after SDL's own listeners, so the frame sees the hiding SDL has queued.
+    // Every way the page goes out of sight or away: a hidden tab, a frozen page, a reload or a
+    // closing tab (beforeunload, then pagehide). Each may be the last moment the page runs, so
+    // each saves; registered after SDL's own listeners, so the frame sees what SDL has queued.
     EM_ASM({
+        var leave = function() { _orvik_leave_page(); };
+        window.addEventListener("beforeunload", leave);
+        window.addEventListener("pagehide", leave);
+        document.addEventListener("freeze", leave);
         document.addEventListener(
             "visibilitychange", function() {
-                if (document.hidden) _orvik_run_frame();
+                if (document.hidden) leave();
             });
     });
     // With simulate_infinite_loop the caller's stack is kept, and `loop` with it: this call
@@ -93,17 +107,31 @@ void GameWindow::_hand_to_the_page(Loop& loop) {
 
 void GameWindow::_page_frame(void* window) {
     auto& self = *static_cast<GameWindow*>(window);
-    if (self._frame(*self.page_loop_) != Frame::Quits) return;
-    // The back action on the first screen ends the game, as on a phone: the page says so.
+    // Browsers run animation frames only for a page in sight: the page the player left is back.
+    if (std::exchange(self.page_left_, false)) push_app_event(SDL_APP_DIDENTERFOREGROUND);
+    if (self._frame(*self.page_loop_) == Frame::Quits) self._end_page_loop();
+}
+
+void GameWindow::leave_page() {
+    if (!page_window) return;
+    GameWindow& self = *page_window;
+    Loop& loop = *self.page_loop_;
+    self.page_left_ = true;
+    // The pause comes once (InputMapper): a second way of leaving before the page's next frame
+    // writes nothing.
+    push_app_event(SDL_APP_WILLENTERBACKGROUND);
+    self._frame(loop);
+    // The taps still waiting for their steps come before the pause, so its save holds them.
+    loop.session.play_out();
+    if (loop.tree.quit_requested()) self._end_page_loop();
+}
+
+void GameWindow::_end_page_loop() {
     emscripten_cancel_main_loop();
     page_window = nullptr;
     EM_ASM({
         if (Module["orvikEnded"]) Module["orvikEnded"]();
     });
-}
-
-void GameWindow::run_page_frame() {
-    if (page_window) _page_frame(page_window);
 }
 #endif
 
@@ -123,6 +151,6 @@ bool GameWindow::_has_vsync() const {
 }  // namespace orvik
 
 #ifdef __EMSCRIPTEN__
-// The page's hook (web/orvik_pre.js) for the moment it is hidden.
-extern "C" EMSCRIPTEN_KEEPALIVE void orvik_run_frame() { orvik::GameWindow::run_page_frame(); }
+// The page's hook for the moment it goes out of sight or away.
+extern "C" EMSCRIPTEN_KEEPALIVE void orvik_leave_page() { orvik::GameWindow::leave_page(); }
 #endif

@@ -35,10 +35,10 @@ public:
     // runs the frames (one per animation frame) and this never returns.
     void run(SceneTree& tree, PlayerSession::Observer* observer = nullptr);
 #ifdef __EMSCRIPTEN__
-    // One frame of the running window, now. The page calls it as it is being hidden: the
-    // browser stops animation frames there, and the pause (which saves) must not wait for the
-    // player to come back.
-    static void run_page_frame();
+    // The page is being hidden, frozen or unloaded: the browser runs no further frames, so the
+    // running window plays out what the player did and pauses (which saves) now. A second call
+    // before the page's next frame finds the game paused already and saves nothing.
+    static void leave_page();
 #endif
 
 private:
@@ -60,8 +60,12 @@ private:
     // The page's animation frames run the loop from here on; the call does not return.
     void _hand_to_the_page(Loop& loop);
     static void _page_frame(void* window);
+    // The back action on the first screen ended the game: no more frames, and the page says so.
+    void _end_page_loop();
 
     Loop* page_loop_ = nullptr;
+    // Since the page was left; its next animation frame means it shows again, and the game resumes.
+    bool page_left_ = false;
 #endif
     static void _deliver(PlayerSession& session, const InputMapper::Action& action);
     // Vsync makes presenting wait for the display; without it the loop must wait itself.

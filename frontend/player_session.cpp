@@ -40,6 +40,10 @@ void PlayerSession::step() {
     _deliver_notifications();
 }
 
+void PlayerSession::play_out() {
+    while (!waiting_.empty() && !tree_.quit_requested()) step();
+}
+
 void PlayerSession::_deliver_notifications() {
     while (!waiting_.empty() && !tree_.quit_requested()) {
         const auto* what = std::get_if<Notification>(&waiting_.front());

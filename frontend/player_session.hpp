@@ -37,6 +37,9 @@ public:
     // One logic step (FixedSteps::kStepSeconds), after the oldest waiting pointer event.
     // Nothing happens once the game has asked to quit.
     void step();
+    // Steps until no pointer event waits, so the notifications behind them are delivered too:
+    // a page that is going away saves only what has reached the tree. Stops when the game quits.
+    void play_out();
 
 private:
     using Waiting = std::variant<InputEvent, Notification>;

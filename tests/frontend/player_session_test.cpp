@@ -126,6 +126,16 @@ TEST_F(Session, AQuitRequestEndsTheSteps) {
     EXPECT_EQ(tree.frame(), 1u);
 }
 
+TEST_F(Session, PlayingOutStepsUntilEveryWaitingEventAndNotificationIsDelivered) {
+    session.deliver(event(Type::PointerDown, 1, 2));
+    session.deliver(event(Type::PointerUp, 1, 2));
+    session.deliver(Notification::Paused);
+    session.play_out();
+    EXPECT_EQ(in_tree, (Lines{"down 1 2 @0", "up 1 2 @1", "pause @2"}));
+    session.play_out();
+    EXPECT_EQ(tree.frame(), 2u) << "nothing waits, so no step";
+}
+
 class SessionQuitOnUp : public Session {
 protected:
     SessionQuitOnUp() : Session(true) {}
@@ -138,6 +148,13 @@ TEST_F(SessionQuitOnUp, APointerEventThatQuitsTakesNoStep) {
     EXPECT_EQ(in_tree, (Lines{"up 1 2 @0"}));
     EXPECT_EQ(watcher.seen, (Lines{"up 1 2"}));
     EXPECT_EQ(tree.frame(), 0u);
+}
+
+TEST_F(SessionQuitOnUp, PlayingOutStopsAtTheQuit) {
+    session.deliver(event(Type::PointerUp, 1, 2));
+    session.deliver(event(Type::PointerDown, 3, 4));
+    session.play_out();
+    EXPECT_EQ(in_tree, (Lines{"up 1 2 @0"}));
 }
 
 }  // namespace

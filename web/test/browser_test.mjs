@@ -1,8 +1,9 @@
 // Plays the browser build in headless Chromium, as a person would: loads the page from a local
 // server on 127.0.0.1, starts slot 1 with a click, chops wood, lets the game save, reloads the
-// page and finds the wood still there, then leaves with the back action (Escape). Every wait is on a condition (a console line, the
-// screen's pixels, a value in the page), bounded by a deadline; the pauses between the chopping
-// clicks only pace the player.
+// page and finds the wood still there, chops again and reloads at once, finds those chops kept
+// too, then leaves with the back action (Escape). Every wait is on a condition (a console line,
+// the screen's pixels, a value in the page), bounded by a deadline; the pauses between the
+// chopping clicks only pace the player.
 //
 //   node browser_test.mjs SITE_FOLDER [SCREENSHOT_FOLDER]
 //
@@ -30,6 +31,8 @@ const kStartFramePlay = [0, 268];
 const kTutorialStart = [0, 120];
 const kChop = [-430, 240];
 const kItemFile = "/orvik/data/item_data.save";
+// The line the game logs for each finished chop.
+const kChopped = "send event: chop_wood";
 
 let failures = 0;
 let passes = 0;
@@ -118,8 +121,9 @@ async function woodInTheSave(page) {
   }, kItemFile);
 }
 
-async function loadGame(page, url, name) {
-  await page.goto(url);
+// `go` opens the page (a first visit, a reload); resolves with the first screen once it is drawn.
+async function loadGame(page, go, name) {
+  await go();
   await until("the game's first screen", () => page.evaluate(() => document.getElementById("cover").hidden));
   let shot;
   await until("a drawn first screen", async () => looksLikeTheGame((shot = await shoot(page, name))));
@@ -152,9 +156,10 @@ const lines = [];
 try {
   const page = await firstPage(context, lines);
   const logged = (line) => until(`the console line "${line}"`, () => lines.includes(line));
+  const count = (line) => lines.filter((seen) => seen === line).length;
 
   // The first visit: the save-slot screen, drawn and letterboxed.
-  const first = await loadGame(page, url, "1-first-screen");
+  const first = await loadGame(page, () => page.goto(url), "1-first-screen");
   check(looksLikeTheGame(first), "the first screen is drawn");
   const box = await page.locator("#canvas").boundingBox();
   check(Math.abs(box.width / box.height - 16 / 9) < 0.01 && Math.round(box.width) === 1100,
@@ -203,13 +208,44 @@ try {
 
   // A reload keeps the game: the slot shows a save, and the wood is in the file the game reads.
   lines.length = 0;
-  const again = await loadGame(page, url, "6-after-reload");
+  const again = await loadGame(page, () => page.goto(url), "6-after-reload");
   check(difference(first, again) > 0.005, "after the reload the first screen shows slot 1 holding a save");
   check((await woodInTheSave(page)) === wood, `after the reload the wood is still there (${wood})`);
   await clickScene(page, kSlot1Play);
   await logged("ItemData: load");
-  const forest = await waitForNewScreen(page, again, "7-start-frame-again");
-  check(looksLikeTheGame(forest), "slot 1 plays on after the reload");
+  const startAgain = await waitForNewScreen(page, again, "7-start-frame-again");
+  check(looksLikeTheGame(startAgain), "slot 1 plays on after the reload");
+
+  // Ten chops, then a reload at once, without hiding the page first: the page saves as it goes.
+  await clickScene(page, kStartFramePlay);
+  await waitForNewScreen(page, startAgain, "8-forest-again");
+  lines.length = 0;
+  for (let taps = 0; count(kChopped) < 10; taps += 1) {
+    if (taps === 200) throw new Error("200 taps did not make ten chops");
+    await clickScene(page, kChop);
+    await page.waitForTimeout(100);
+  }
+  const chops = count(kChopped);
+  lines.length = 0;
+  const reloaded = await loadGame(page, () => page.reload(), "9-after-quick-reload");
+  // Taps still on their way when the page went are played before its save, so it may hold more.
+  const woodKept = (await woodInTheSave(page)) - wood;
+  check(woodKept >= chops, `a reload at once keeps the chops (${chops} chops, ${woodKept} more wood)`);
+
+  // Leaving twice at once (a page put away: pagehide, then beforeunload) pauses, and so saves,
+  // once. The saves' lines are not counted: the 30 s autosave may come in between.
+  await clickScene(page, kSlot1Play);
+  await logged("ItemData: load");
+  await waitForNewScreen(page, reloaded, "10-start-frame-once-more");
+  lines.length = 0;
+  await page.evaluate(() => {
+    window.dispatchEvent(new PageTransitionEvent("pagehide", { persisted: true }));
+    window.dispatchEvent(new Event("beforeunload"));
+  });
+  await logged("ItemData: save");
+  await until("the copies into IndexedDB to end", () => page.evaluate(() => Module.orvikSyncs === 0));
+  check(count("app: paused request") === 1,
+    `leaving twice at once pauses and saves once (${count("app: paused request")} pauses)`);
 
   // Escape is the phone's back action: the game saves and ends, and the page says so.
   lines.length = 0;
@@ -227,9 +263,9 @@ try {
   rmSync(profile, { recursive: true, force: true });
   context = await launch(profile, { viewport: { width: 400, height: 800 }, hasTouch: true, isMobile: true });
   const phone = await firstPage(context, lines);
-  const screen = await loadGame(phone, url, "8-phone");
+  const screen = await loadGame(phone, () => phone.goto(url), "11-phone");
   await phone.touchscreen.tap(...(await pagePoint(phone, kSlot1Play)));
-  check(looksLikeTheGame(await waitForNewScreen(phone, screen, "9-phone-start-frame")), "a finger's tap starts slot 1");
+  check(looksLikeTheGame(await waitForNewScreen(phone, screen, "12-phone-start-frame")), "a finger's tap starts slot 1");
 } catch (error) {
   check(false, error.message);
   console.log(`the page's console:\n  ${lines.join("\n  ")}`);
