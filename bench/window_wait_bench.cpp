@@ -41,7 +41,7 @@ WaitCounts one_simulated_second() {
     return counts;
 }
 
-void BM_StillWindowWaitingPerSimulatedSecond(benchmark::State& state) {
+void BM_WaitForNextStepPerSimulatedSecond(benchmark::State& state) {
     WaitCounts total;
     for (auto _ : state) {
         const WaitCounts second = one_simulated_second();
@@ -58,7 +58,7 @@ void BM_StillWindowWaitingPerSimulatedSecond(benchmark::State& state) {
     state.counters["steps_per_second"] = per_second(total.steps);
     state.counters["idle_polls_per_second"] = per_second(total.idle_polls);
 }
-BENCHMARK(BM_StillWindowWaitingPerSimulatedSecond)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaitForNextStepPerSimulatedSecond)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvik
