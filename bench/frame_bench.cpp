@@ -22,6 +22,7 @@
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
+#include "game/places/scene_manager.hpp"
 #include "game/state/dane_rosliny.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/manager.hpp"
@@ -68,6 +69,8 @@ struct Extras {
     int piles = 0;
     int plants = 0;  // growing plant records, each ticking its growth timer once a second
     int labels = 0;
+    // The play scene shown instead of the one a new slot starts in; null keeps that one.
+    const char* play_scene = nullptr;
 };
 
 // The game as a player has it after loading slot 1, with a node of extra components added to
@@ -83,6 +86,12 @@ public:
         data->load_data();
         manager->start_game("1");
         tree.step(kFrame);  // the main scene comes in at the end of this frame
+        if (extras.play_scene) {
+            auto* scenes = SceneManager::of(tree.root());
+            if (!scenes) return;
+            scenes->run_scene(extras.play_scene);
+            tree.step(kFrame);
+        }
         // The autosave writes the slot every 30 s of play: the save benchmarks measure that.
         if (auto* autosave = tree.root().get_node_as<Timer>("Manager/AutosaveTimer")) autosave->stop();
         Node* scene = tree.current_scene();
@@ -208,6 +217,12 @@ BENCHMARK(BM_FrameOfLateGame)
     ->Args({300, 300})
     ->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// A new slot's still frame in the forest, the first play scene after the tutorial: its waypoints
+// and the map's ask after their places and its tutorial steps after their marks every frame,
+// the map's also while it is hidden, and nothing of it is stored yet.
+void BM_FrameOfNewSlotForest(benchmark::State& state) { measure_frames(state, {.play_scene = "las"}); }
+BENCHMARK(BM_FrameOfNewSlotForest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvik

@@ -4,6 +4,7 @@
 // and handed to the writer) is measured on its own, for the late game and for a huge temp data.
 #include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -184,30 +185,47 @@ void BM_SaveFloorPlainWriteFsyncRename(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFloorPlainWriteFsyncRename)->Unit(benchmark::kMicrosecond);
 
+// The floor of the load: the first line of each slot file parsed into a nlohmann DOM.
+void parse_slot_into_dom(const std::filesystem::path& folder) {
+    for (const char* name : kSlotFiles) {
+        std::ifstream in(folder / name);
+        std::string line;
+        std::getline(in, line);
+        benchmark::DoNotOptimize(nlohmann::json::parse(line));
+    }
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each load is paired with a floor parse of the same files in the same iteration, outside the
+// timing, so `ratio_to_floor` holds when a busy machine's speed drifts during the run.
 void BM_LoadLateGameSlot(benchmark::State& state) {
     const auto& folder = saved_slot();
+    double load_seconds = 0.0;
+    double floor_seconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<LateGame>(folder);
+        const auto floor_start = std::chrono::steady_clock::now();
+        parse_slot_into_dom(folder);
+        floor_seconds += seconds_since(floor_start);
+        const auto load_start = std::chrono::steady_clock::now();
         state.ResumeTiming();
         game->start();
         state.PauseTiming();
+        load_seconds += seconds_since(load_start);
         game.reset();
         state.ResumeTiming();
     }
+    if (floor_seconds > 0.0) state.counters["ratio_to_floor"] = load_seconds / floor_seconds;
 }
 BENCHMARK(BM_LoadLateGameSlot)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFloorPlainDomParse(benchmark::State& state) {
     const auto& folder = saved_slot();
-    for (auto _ : state) {
-        for (const char* name : kSlotFiles) {
-            std::ifstream in(folder / name);
-            std::string line;
-            std::getline(in, line);
-            benchmark::DoNotOptimize(nlohmann::json::parse(line));
-        }
-    }
+    for (auto _ : state) parse_slot_into_dom(folder);
 }
 BENCHMARK(BM_LoadFloorPlainDomParse)->Unit(benchmark::kMicrosecond);
 

@@ -30,4 +30,10 @@ double FixedSteps::seconds_to_next(double now) const {
     return start_ + static_cast<double>(counted_ + 1) * kStepSeconds - now;
 }
 
+std::chrono::microseconds FixedSteps::sleep_to_next(double now) const {
+    const double wait = seconds_to_next(now);
+    if (wait <= 0.0) return std::chrono::microseconds::zero();
+    return std::chrono::ceil<std::chrono::microseconds>(std::chrono::duration<double>(wait));
+}
+
 }  // namespace orvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace orvik {
@@ -17,6 +18,9 @@ public:
     int advance(double now);
     // How long from `now` until the next step is due (zero or less when one is due already).
     double seconds_to_next(double now) const;
+    // How long the loop sleeps from `now`: the whole wait, rounded up to the microsecond, so it
+    // wakes once per step and never before the step is due. Zero when one is due already.
+    std::chrono::microseconds sleep_to_next(double now) const;
 
     static constexpr double kStepSeconds = 1.0 / 60.0;
     static constexpr int kMaxCatchUp = 5;

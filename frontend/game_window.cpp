@@ -1,6 +1,7 @@
 #include "frontend/game_window.hpp"
 
 #include <SDL_image.h>
+#include <thread>
 #include <utility>
 
 #include "engine/scene_tree.hpp"
@@ -42,8 +43,7 @@ void GameWindow::run(SceneTree& tree, PlayerSession::Observer* observer) {
     for (Frame frame = _frame(loop); frame != Frame::Quits; frame = _frame(loop)) {
         // Vsync paces a presented frame; any other frame sleeps until the next step is due.
         if (frame == Frame::Presented && vsync) continue;
-        const double wait = loop.steps.seconds_to_next(loop.clock.now_seconds());
-        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        std::this_thread::sleep_for(loop.steps.sleep_to_next(loop.clock.now_seconds()));
     }
 #endif
 

@@ -55,12 +55,12 @@ MissionState MissionState::read(const Node& reader, std::string_view giver) {
     MissionState state;
     const DataManager* data = DataManager::of(reader);
     if (!data) return state;
-    const DictionaryPtr stored = data->get_temp_data(temp_type, giver);
-    state.number = read_count(reader, giver, *stored, kNumber, state.number);
-    state.page = read_count(reader, giver, *stored, kPage, state.page);
-    state.end = read_flag(reader, giver, *stored, kEnd);
-    state.in_mission = read_flag(reader, giver, *stored, kInMission);
-    state.done = read_done(reader, giver, *stored, state.number - 1);
+    const Dictionary& stored = data->read_temp_data(temp_type, giver);
+    state.number = read_count(reader, giver, stored, kNumber, state.number);
+    state.page = read_count(reader, giver, stored, kPage, state.page);
+    state.end = read_flag(reader, giver, stored, kEnd);
+    state.in_mission = read_flag(reader, giver, stored, kInMission);
+    state.done = read_done(reader, giver, stored, state.number - 1);
     return state;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace orvik {
 
@@ -16,7 +16,9 @@ struct PlaceProgress {
 
 struct PlaceAccess {
     bool open = true;
-    std::string reason;  // the text key that says why, while closed
+    // The text key that says why, while closed: the place record's own text, good while the
+    // record lives, so a closed place asked every frame copies nothing.
+    std::string_view reason;
 
     bool operator==(const PlaceAccess&) const = default;
 };

@@ -45,15 +45,15 @@ PlaceAccess place_access_of(const Node& asker, const PlaceData* place) {
     if (!data || !place || (!place->has_building_gate() && !place->has_giver_gate())) return {};
     const std::string& scene = place->id;
 
-    const DictionaryPtr opened = data->get_temp_data(kOpenedType, kOpenedId);
     PlaceProgress progress;
-    progress.opened_before = opened->get(scene).as_bool();
+    progress.opened_before = data->read_temp_data(kOpenedType, kOpenedId).get(scene).as_bool();
     if (progress.opened_before) return {};
     if (place->has_building_gate()) progress.stages_done = stages_done(asker, place->open_after_building);
     if (place->has_giver_gate()) progress.missions_done = MissionState::read(asker, place->open_after_giver).done;
 
-    PlaceAccess access = place_access(place, progress);
+    const PlaceAccess access = place_access(place, progress);
     if (access.open) {
+        const DictionaryPtr opened = data->get_temp_data(kOpenedType, kOpenedId);
         opened->set(scene, true);
         data->add_temp_data(kOpenedType, kOpenedId, opened);
     }
@@ -85,7 +85,7 @@ bool PlaceLock::update(std::string_view scene) {
     return open_;
 }
 
-void PlaceLock::_show_closed(const std::string& reason) {
+void PlaceLock::_show_closed(std::string_view reason) {
     for (const NodeRef<CanvasItem>& item : dimmed_) {
         if (CanvasItem* dim = item.get()) dim->set_modulate(kClosedTint);
     }
@@ -111,7 +111,7 @@ void PlaceLock::_show_closed(const std::string& reason) {
         lock_ = holder_->add_child(std::move(lock)).ref<Node2D>();
     }
     lock_->set_visible(true);
-    reason_->set_text(reason);
+    if (reason_->text() != reason) reason_->set_text(std::string(reason));
 }
 
 void PlaceLock::_show_open() {

@@ -46,7 +46,7 @@ public:
     static constexpr const char* part_name = "Lock";
 
 private:
-    void _show_closed(const std::string& reason);
+    void _show_closed(std::string_view reason);
     void _show_open();
 
     NodeRef<Node> holder_;

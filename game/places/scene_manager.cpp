@@ -82,7 +82,8 @@ void SceneManager::run_first_scene() {
 
 void SceneManager::run_scene(std::string_view name) {
     if (const PlaceAccess access = place_access_of(*this, name); !access.open) {
-        log::line("SceneManager: " + std::string(name) + " is closed (" + access.reason + "); staying here");
+        log::line("SceneManager: " + std::string(name) + " is closed (" + std::string(access.reason) +
+                  "); staying here");
         return;
     }
     _show_scene(name);

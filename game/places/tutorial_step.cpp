@@ -53,7 +53,7 @@ void TutorialStep::register_class(ClassRegistry& registry) {
 }
 
 bool TutorialStep::stored_done(const DataManager& data, std::string_view step_id) {
-    return data.get_temp_data(temp_type, step_id)->get(kDoneKey).as_bool();
+    return data.read_temp_data(temp_type, step_id).get(kDoneKey).as_bool();
 }
 
 void TutorialStep::_ready() {

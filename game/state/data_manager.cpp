@@ -43,10 +43,20 @@ void DataManager::add_temp_data(std::string_view type, std::string_view id, Dict
 }
 
 DictionaryPtr DataManager::get_temp_data(std::string_view type, std::string_view id) const {
-    if (const DictionaryPtr& ids = temp_data_->get(type).as_dictionary()) {
-        if (const DictionaryPtr& data = ids->get(id).as_dictionary()) return data;
-    }
+    if (const DictionaryPtr& data = _stored_temp_data(type, id)) return data;
     return std::make_shared<Dictionary>();
+}
+
+const Dictionary& DataManager::read_temp_data(std::string_view type, std::string_view id) const {
+    static const Dictionary nothing_stored;
+    const DictionaryPtr& data = _stored_temp_data(type, id);
+    return data ? *data : nothing_stored;
+}
+
+const DictionaryPtr& DataManager::_stored_temp_data(std::string_view type, std::string_view id) const {
+    static const DictionaryPtr none;
+    if (const DictionaryPtr& ids = temp_data_->get(type).as_dictionary()) return ids->get(id).as_dictionary();
+    return none;
 }
 
 void DataManager::data_to_load(const DictionaryPtr& map) {

@@ -48,6 +48,9 @@ public:
     void add_temp_data(std::string_view type, std::string_view id, DictionaryPtr data);
     // The stored dictionary itself; when nothing is stored, a new empty one that is not stored.
     DictionaryPtr get_temp_data(std::string_view type, std::string_view id) const;
+    // The stored dictionary to read; when nothing is stored, one empty dictionary shared by every
+    // reader. It allocates nothing, so readers that ask every frame use this.
+    const Dictionary& read_temp_data(std::string_view type, std::string_view id) const;
 
     // The temp-data map itself, for the stage file.
     const DictionaryPtr& data_to_save() const { return temp_data_; }
@@ -56,6 +59,9 @@ public:
     void data_to_load(const DictionaryPtr& map);
 
 private:
+    // The dictionary stored under the type and id; null when there is none.
+    const DictionaryPtr& _stored_temp_data(std::string_view type, std::string_view id) const;
+
     std::unique_ptr<Records> records_;
     bool data_loaded_ = false;
     DictionaryPtr temp_data_;

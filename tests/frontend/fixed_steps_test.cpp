@@ -1,5 +1,6 @@
 #include "frontend/fixed_steps.hpp"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -51,6 +52,27 @@ TEST(FixedSteps, TellsHowLongUntilTheNextStep) {
     // After a dropped stall the next step is one step after the last one counted.
     steps.advance(5.0);
     EXPECT_NEAR(steps.seconds_to_next(5.0), kStep * 301 - 5.0, 1e-12);
+}
+
+// A sleep shorter than the wait wakes the loop early, and it spins the rest of the wait polling.
+TEST(FixedSteps, SleepsTheWholeWaitRoundedUpToTheMicrosecond) {
+    const struct {
+        const char* name;
+        double now;
+        long long microseconds;  // give or take the one the rounding up may add
+    } cases[] = {
+        {"a whole step", 0.0, 16667},
+        {"the last millisecond", kStep - 0.0004, 400},
+        {"a fraction of a microsecond", kStep - 2e-7, 1},
+        {"a step due already", kStep, 0},
+        {"a step overdue", 2 * kStep, 0},
+    };
+    for (const auto& c : cases) {
+        FixedSteps steps(0.0);
+        const std::chrono::microseconds sleep = steps.sleep_to_next(c.now);
+        EXPECT_NEAR(static_cast<double>(sleep.count()), static_cast<double>(c.microseconds), 1.0) << c.name;
+        EXPECT_GE(steps.advance(c.now + std::chrono::duration<double>(sleep).count()), 1) << c.name << ": woke early";
+    }
 }
 
 }  // namespace

@@ -24,6 +24,16 @@ TEST_F(TempData, NothingStoredGivesANewUnstoredDictionaryEachTime) {
     EXPECT_TRUE(data_manager.data_to_save()->empty());
 }
 
+TEST_F(TempData, ReadingGivesTheStoredDictionaryItselfOrAnEmptyOneAndStoresNothing) {
+    auto mark = std::make_shared<Dictionary>();
+    mark->set("done", true);
+    data_manager.add_temp_data("tutorial", "t1", mark);
+    EXPECT_EQ(&data_manager.read_temp_data("tutorial", "t1"), mark.get());
+    EXPECT_TRUE(data_manager.read_temp_data("tutorial", "t2").empty());
+    EXPECT_TRUE(data_manager.read_temp_data("Mission", "t1").empty());
+    EXPECT_EQ(to_json(Variant(data_manager.data_to_save())), R"({"tutorial":{"t1":{"done":true}}})");
+}
+
 TEST_F(TempData, StoresTheDictionaryItselfAndTheLastOneWins) {
     auto old_state = std::make_shared<Dictionary>();
     auto state = std::make_shared<Dictionary>();
@@ -47,6 +57,8 @@ TEST_F(TempData, LoadKeepsEntriesThatAreNotDictionariesAsTheyAre) {
     // Readers pass them by; a new entry of a type that is not an object replaces it, said aloud.
     EXPECT_TRUE(data_manager.get_temp_data("tutorial", "bad")->empty());
     EXPECT_TRUE(data_manager.get_temp_data("Mission", "m1")->empty());
+    EXPECT_TRUE(data_manager.read_temp_data("tutorial", "bad").empty());
+    EXPECT_TRUE(data_manager.read_temp_data("Mission", "m1").empty());
     log.clear();
     data_manager.add_temp_data("Mission", "m1", std::make_shared<Dictionary>());
     EXPECT_EQ(to_json(data_manager.data_to_save()->get("Mission")), R"({"m1":{}})");
