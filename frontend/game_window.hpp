@@ -34,6 +34,9 @@ public:
     // `observer` (may be null) sees the session from its first step. In the browser the page
     // runs the frames (one per animation frame) and this never returns.
     void run(SceneTree& tree, PlayerSession::Observer* observer = nullptr);
+    // Draws the tree (a notice, say) and waits, stepping nothing, until the player closes the
+    // window, clicks, taps or presses a key. Only before the game runs: it blocks the thread.
+    void show_until_dismissed(SceneTree& tree);
 #ifdef __EMSCRIPTEN__
     // One frame of the running window, now. The page calls it as it is being hidden: the
     // browser stops animation frames there, and the pause (which saves) must not wait for the

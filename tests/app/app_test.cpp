@@ -20,6 +20,8 @@
 namespace orvik {
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(App, StartsWithTheGlobalServicesAndTheFirstScreen) {
     testing::TempDir temp;
     LogCapture log;
@@ -78,9 +80,13 @@ TEST(App, TheLeaderboardsAndTheCloudSavesShareOneDesktopGamesServiceWithItsCloud
     EXPECT_EQ(games->cloud_dir(), temp / "data-cloud");
     EXPECT_FALSE(cloud->can_sign_in());  // a Linux desktop signs nobody in
 
+    // A copy of its own: one data folder takes one running copy.
     CommandLine phone = testing::app_line(temp);
+    phone.data_dir = temp / "phone";
     phone.os_name = "Android";
-    phone.cloud_dir = temp / "elsewhere";
+    // Given relative, the cloud folder is taken from the working folder, as the data folder is.
+    phone.cloud_dir = fs::relative(temp / "elsewhere");
+    ASSERT_TRUE(phone.cloud_dir->is_relative());
     App on_phone(phone);
     ASSERT_TRUE(on_phone.start_play());
     const GooglePlayGames* phone_cloud = GooglePlayGames::of(on_phone.tree().root());
