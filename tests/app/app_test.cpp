@@ -94,6 +94,28 @@ TEST(App, TheLeaderboardsAndTheCloudSavesShareOneDesktopGamesServiceWithItsCloud
     EXPECT_EQ(dynamic_cast<const DesktopGamesService*>(phone_cloud->plugin())->cloud_dir(), temp / "elsewhere");
 }
 
+// An export or a cloud send killed midway leaves its temp file in the player's documents or the
+// cloud folder; the start removes those of our files and nothing else there.
+TEST(App, TheStartRemovesOurLeftOverTempFilesInTheSharedAndCloudFolders) {
+    testing::TempDir temp;
+    const std::string dead_writer = ".tmp999999999-1";  // no pid goes that high
+    const std::vector<std::string> left_over = {"shared/orvik3.save" + dead_writer,
+                                                "data-cloud/slot2.snapshot" + dead_writer};
+    const std::vector<std::string> kept = {"shared/orvik3.save", "shared/letter.doc" + dead_writer,
+                                           "shared/orvik.save" + dead_writer, "data-cloud/slot2.snapshot",
+                                           "data-cloud/notes.txt" + dead_writer};
+    for (const std::string& name : left_over) temp.write(name, "half");
+    for (const std::string& name : kept) temp.write(name, "whole");
+    LogCapture log;
+    App app(testing::app_line(temp));
+    ASSERT_TRUE(app.start_play());
+    for (const std::string& name : left_over) {
+        EXPECT_FALSE(fs::exists(temp / name)) << name;
+        EXPECT_TRUE(log.contains("Files: removed the left-over temp file " + (temp / name).string())) << name;
+    }
+    for (const std::string& name : kept) EXPECT_EQ(temp.read(name), "whole") << name;
+}
+
 TEST(App, ChecksTheContentWithTheGlobalsInPlace) {
     testing::TempDir temp;
     temp.write("content/scenes/globals/data_manager.json", R"({"type": "DataManager", "name": "DataManager"})");
