@@ -40,8 +40,9 @@ public:
     bool build_globals(std::vector<ContentError>* errors = nullptr);
     // Shows the first screen as the current scene; false, with a log line, when it does not load.
     bool show_first_screen();
-    // The world a play run needs: the globals with their outside services, then the first
-    // screen. False when the game cannot start.
+    // The world a play run needs: the data folder held for this run and cleaned up, the globals
+    // with their outside services, then the first screen. False when the game cannot start (also
+    // when another running copy holds the data folder: then nothing in it is touched).
     bool start_play();
     // Frees everything under the root and builds the play world again, as a new start of the
     // app would: fresh global services (so no count, timer or temp data of the slot left

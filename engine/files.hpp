@@ -69,7 +69,8 @@ public:
     // files beside the targets, then the record (a plain name in the data folder) names them,
     // (a ReplaceRecord), then they are renamed into place and the record removed. A replace the process did not
     // finish is finished (whole record) or dropped by the next write with that record or by
-    // finish_interrupted_writes. The files must be plain names in the data folder.
+    // finish_interrupted_writes. The files must be plain names in the data folder. A temp file
+    // gone before the renames (taken by something outside the save) fails it whole.
     LinesWritten write_as_one(std::string_view record, std::span<const LineToWrite> files) const;
     // For the start, before any file of the data folder is read: finishes or drops every
     // interrupted replace (the records) and removes the temp files left behind. The lines that

@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 FolderLock::FolderLock(const fs::path&) {}
 
-FolderLock::~FolderLock() = default;
-
 #else
 
 FolderLock::FolderLock(const fs::path& folder) {
@@ -42,17 +40,16 @@ FolderLock::FolderLock(const fs::path& folder) {
     fd_ = -1;
     if (error == EWOULDBLOCK) {
         state_ = State::HeldElsewhere;
-        fault_ = "Files: the data folder " + folder.string() + " is in use by another running copy of the game";
-    } else {
-        state_ = State::Unavailable;
-        fault_ = "Files: cannot lock " + path.string() + ": " + std::generic_category().message(error);
+        return;
     }
+    state_ = State::Unavailable;
+    fault_ = "Files: cannot lock " + path.string() + ": " + std::generic_category().message(error);
 }
+
+#endif
 
 FolderLock::~FolderLock() {
     if (fd_ >= 0) ::close(fd_);
 }
-
-#endif
 
 }  // namespace orvik

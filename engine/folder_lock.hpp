@@ -27,7 +27,7 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     State state() const { return state_; }
-    // Why the folder is not held ("Files: …"); empty when it is.
+    // Unavailable: why ("Files: cannot lock …"); empty otherwise.
     const std::string& fault() const { return fault_; }
 
     static constexpr std::string_view file_name = "orvik.lock";
