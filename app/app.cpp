@@ -11,6 +11,8 @@
 #include "engine/class_reference.hpp"
 #include "engine/content_check.hpp"
 #include "engine/engine_classes.hpp"
+#include "engine/folder_lock.hpp"
+#include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "frontend/game_window.hpp"
@@ -27,6 +29,7 @@
 #include "game/state/data_manager.hpp"
 #include "game/state/leaderboard_node.hpp"
 #include "game/state/manager.hpp"
+#include "game/state/slot_names.hpp"
 #include "plugins/desktop_app_events.hpp"
 #include "plugins/desktop_game_analytics.hpp"
 #include "plugins/desktop_games_service.hpp"
@@ -223,10 +226,40 @@ int App::_run_update_reference() {
     return kOk;
 }
 
-bool App::start_play() {
-    if (!_has_content_folder() || !_has_item_records()) return false;
+bool App::_hold_data_folder() {
+    if (data_lock_) return true;
+    data_lock_ = std::make_unique<FolderLock>(files_.data_dir());
+    switch (data_lock_->state()) {
+    case FolderLock::State::Held: return true;
+    case FolderLock::State::Unavailable:
+        // Such a folder cannot take saves either, so two copies on it cannot mix one.
+        log::line(data_lock_->fault());
+        return true;
+    case FolderLock::State::HeldElsewhere: break;
+    }
+    std::cerr << "orvik: the data folder " << files_.data_dir().string()
+              << " is in use by another running copy of the game; this one does not start\n";
+    return false;
+}
+
+void App::_remove_left_over_temps() {
     // Before anything reads a slot, so a save the last run did not finish is whole or not there.
     for (const std::string& line : files_.finish_interrupted_writes()) log::line(line);
+    // An export or a cloud send cut short leaves its temp file beside the player's own files:
+    // only ours go, by their names.
+    if (!files_.shared_dir().empty()) {
+        for (const std::string& line : files_.remove_left_over_temps(files_.shared_dir(), is_export_file_name))
+            log::line(line);
+    }
+    for (const std::string& line : files_.remove_left_over_temps(line_.cloud_folder(files_.data_dir()),
+                                                                 DesktopGamesService::is_snapshot_file_name))
+        log::line(line);
+}
+
+bool App::start_play() {
+    // Nothing of the data folder is touched, not even its left-overs, while another copy holds it.
+    if (!_has_content_folder() || !_has_item_records() || !_hold_data_folder()) return false;
+    _remove_left_over_temps();
     if (!build_globals()) return false;
     _connect_outside_services();
     tree_.set_restart_handler([this] { restart_play(); });
@@ -278,9 +311,8 @@ void App::_connect_outside_services() {
     // One games service for the leaderboards and the cloud saves; its answers wait under the
     // cloud service (or the root, in content without it).
     auto* cloud = GooglePlayGames::of(tree_.root());
-    auto games = std::make_shared<DesktopGamesService>(
-        cloud ? static_cast<Node&>(*cloud) : tree_.root(), files_,
-        line_.cloud_dir.value_or(CommandLine::default_cloud_dir(files_.data_dir())));
+    auto games = std::make_shared<DesktopGamesService>(cloud ? static_cast<Node&>(*cloud) : tree_.root(), files_,
+                                                       line_.cloud_folder(files_.data_dir()));
     if (auto* board = LeaderboardNode::of(tree_.root())) board->set_service(games);
     if (cloud) cloud->set_plugin(games);
 }
@@ -313,6 +345,10 @@ int App::_run_window() {
                   << "; run the game with --headless --script FILE (see docs/SCRIPTING.md)\n";
         return kCannotStart;
     }
+    if (!_hold_data_folder()) {
+        _show_notice(window, kHeldElsewhereNotice);
+        return kCannotStart;
+    }
     // Before the game starts, so a recording that cannot be written leaves the player's files alone.
     std::unique_ptr<SessionRecorder> recorder;
     if (line_.record) {
@@ -328,6 +364,15 @@ int App::_run_window() {
     if (Manager* manager = Manager::of(tree_.root())) _choose_how_saves_are_written(*manager);
     window.run(tree_, recorder.get());
     return kOk;
+}
+
+void App::_show_notice(GameWindow& window, const std::string& text) {
+    auto notice = std::make_unique<Label>();
+    notice->set_name("Notice");
+    notice->set_text(text);
+    notice->set_wrap_width(1000);
+    tree_.set_current_scene(std::move(notice));
+    window.show_until_dismissed(tree_);
 }
 
 }  // namespace orvik

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "engine/class_registry.hpp"
 #include "engine/content_check.hpp"
 #include "engine/files.hpp"
+#include "engine/folder_lock.hpp"
 #include "engine/image_size.hpp"
 #include "engine/os.hpp"
 #include "engine/project_settings.hpp"
@@ -16,6 +18,7 @@
 
 namespace orvik {
 
+class GameWindow;
 class Manager;
 
 // The whole game for one run: the platform services, the class registry, the scene loader
@@ -37,8 +40,9 @@ public:
     bool build_globals(std::vector<ContentError>* errors = nullptr);
     // Shows the first screen as the current scene; false, with a log line, when it does not load.
     bool show_first_screen();
-    // The world a play run needs: the globals with their outside services, then the first
-    // screen. False when the game cannot start.
+    // The world a play run needs: the data folder held for this run and cleaned up, the globals
+    // with their outside services, then the first screen. False when the game cannot start (also
+    // when another running copy holds the data folder: then nothing in it is touched).
     bool start_play();
     // Frees everything under the root and builds the play world again, as a new start of the
     // app would: fresh global services (so no count, timer or temp data of the slot left
@@ -74,6 +78,10 @@ public:
     static constexpr const char* kTranslationsFolder = "translations";
     // What the desktop's sandbox store sells, and at what price.
     static constexpr const char* kSandboxProducts = "store/sandbox_products.json";
+    // What the window shows the player before it closes when another copy holds the data folder.
+    static constexpr const char* kHeldElsewhereNotice =
+        "Orvik is already running and using these saves.\n\nClose the other game window first.\n\n"
+        "(Click or press a key to close this one.)";
 
 private:
     // --print-classes: the Markdown reference of the named classes (or all) on standard output.
@@ -90,11 +98,21 @@ private:
     // counts a save once the page's storage holds it.
     void _choose_how_saves_are_written(Manager& manager);
     void _load_translations();
+    // Takes the data folder for this run, once. False, with the line on standard error, when
+    // another running copy holds it: then nothing of the folder may be touched.
+    bool _hold_data_folder();
+    // The start's clean-up: interrupted saves of the data folder finished or dropped, and the
+    // temp files of our own files left in the data, shared and cloud folders removed.
+    void _remove_left_over_temps();
+    // The text on an otherwise empty window until the player closes it.
+    void _show_notice(GameWindow& window, const std::string& text);
     bool _has_content_folder() const;
     bool _has_item_records();
 
     CommandLine line_;
     Files files_;
+    // Held from the start of a play run until the app is gone, after the tree's last save.
+    std::unique_ptr<FolderLock> data_lock_;
     Translation translation_;
 #ifdef __EMSCRIPTEN__
     BrowserOs os_;

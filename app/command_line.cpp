@@ -157,6 +157,13 @@ std::filesystem::path CommandLine::default_cloud_dir(const std::filesystem::path
     return folder.parent_path() / (folder.filename().string() + "-cloud");
 }
 
+std::filesystem::path CommandLine::cloud_folder(const std::filesystem::path& data_dir) const {
+    if (!cloud_dir) return default_cloud_dir(data_dir);
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(*cloud_dir, error);
+    return error ? *cloud_dir : folder.lexically_normal();
+}
+
 const char* CommandLine::usage() {
     return "usage: orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--cloud-dir DIR]\n"
            "             [--os NAME] [--script FILE|-] [--record FILE] [--check-content] [--update-economy] [--help]\n"

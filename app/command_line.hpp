@@ -22,7 +22,7 @@ struct CommandLine {
     std::filesystem::path content_dir = "content";
     std::optional<std::filesystem::path> data_dir;    // the platform's default when not given
     std::optional<std::filesystem::path> shared_dir;  // the platform's default when not given
-    std::optional<std::filesystem::path> cloud_dir;   // default_cloud_dir(data folder) when not given
+    std::optional<std::filesystem::path> cloud_dir;   // cloud_folder() tells where it is
     std::string os_name = "Linux";
     std::optional<std::string> script;                      // "-" reads standard input
     std::optional<std::filesystem::path> record;            // a window run only
@@ -41,6 +41,9 @@ struct CommandLine {
     // it with "-cloud" ("~/.local/share/orvik" gives "~/.local/share/orvik-cloud"), so each
     // data folder has a cloud of its own and none lies inside a data folder.
     static std::filesystem::path default_cloud_dir(const std::filesystem::path& data_dir);
+    // The run's cloud folder: --cloud-dir taken from the working folder, as --data-dir is (never
+    // from inside the data folder), else default_cloud_dir of `data_dir`.
+    std::filesystem::path cloud_folder(const std::filesystem::path& data_dir) const;
 };
 
 }  // namespace orvik

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "engine/replace_record.hpp"
@@ -102,6 +104,42 @@ std::optional<std::string> read_whole(const fs::path& path, int& error) {
     }
     ::close(fd);
     return text;
+}
+
+bool exists_in(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+// The renames of a replace go in order, so those done before the process died are the record's
+// head and the temp files still there its tail. A temp file missing after one still there was
+// taken by something else; the first such, or null.
+const std::string* vanished_temp(const fs::path& folder, const std::vector<std::string>& temps) {
+    bool one_is_there = false;
+    for (const std::string& temp : temps) {
+        const bool there = exists_in(folder / temp);
+        if (one_is_there && !there) return &temp;
+        one_is_there = one_is_there || there;
+    }
+    return nullptr;
+}
+
+void remove_left_over(const fs::path& temp, Files::Notes& lines) {
+    if (::unlink(temp.c_str()) == 0)
+        lines.push_back("Files: removed the left-over temp file " + temp.string());
+    else
+        lines.push_back(file_fault("remove", temp, reason(errno)).line);
+}
+
+// Whether `pid` is a live process other than this one. The browser's page is the only one.
+bool is_running_elsewhere(long pid) {
+#ifdef __EMSCRIPTEN__
+    (void)pid;
+    return false;
+#else
+    if (pid <= 0 || pid == getpid()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
 }
 
 }  // namespace
@@ -257,13 +295,21 @@ Files::LinesWritten Files::write_as_one(std::string_view record, std::span<const
     // Once the record is on disk the replace is decided: from here it is only ever finished.
     if (const FileResult<> synced = _sync_folder(data_dir_); !synced) return give_up(none, {synced.fault()}, true);
 
-    bool renamed_all = true;
+    // A temp file gone by now was taken by something outside this save: renaming the others
+    // would mix two saves, so the save stops whole while nothing is renamed yet.
+    for (size_t i = 0; i < temps.size(); ++i) {
+        if (!fs::exists(temps[i], error))
+            return give_up(i, file_fault("write", targets[i], "its temp file " + temps[i] + " vanished"), true);
+    }
     for (size_t i = 0; i < temps.size(); ++i) {
         if (_rename_step(temps[i], targets[i])) continue;
-        renamed_all = false;
+        // The renames stop at the first that fails, so what is left is always the record's tail
+        // (the rule _finish_record reads a record by).
         written.files[i] = file_fault("write", targets[i], reason(errno) + "; the next start finishes it");
+        for (size_t rest = i + 1; rest < temps.size(); ++rest)
+            written.files[rest] = file_fault("write", targets[rest], "not in place yet; the next start finishes it");
+        return written;
     }
-    if (!renamed_all) return written;
     if (const FileResult<> synced = _sync_folder(data_dir_); !synced) {
         written.notes.push_back(synced.fault());
         return written;  // the record stays: the renames may not be on disk yet
@@ -280,17 +326,22 @@ Files::Notes Files::_finish_record(const fs::path& record) const {
         return {file_fault("read", record, reason(error)).line};
     }
     Notes lines;
+    const fs::path folder = record.parent_path();
     const std::optional<ReplaceRecord> replace = ReplaceRecord::parse(*text);
+    const std::string* vanished = replace ? vanished_temp(folder, replace->temps()) : nullptr;
     if (!replace) {
         // Cut short before it was whole (or not one the game wrote): the replace was never
         // decided, so its temp files are left-overs.
         lines.push_back("Files: dropped the unfinished save " + record.string());
+    } else if (vanished) {
+        // Finishing the rest would mix two saves, so none is renamed.
+        lines.push_back("Files: dropped the save " + record.string() + ": its temp file " + *vanished +
+                        " vanished; its files stay as they were");
+        for (const std::string& temp : replace->temps()) ::unlink((folder / temp).c_str());
     } else {
-        const fs::path folder = record.parent_path();
         for (const std::string& temp : replace->temps()) {
             const fs::path from = folder / temp;
-            std::error_code missing;
-            if (!fs::exists(from, missing)) continue;  // renamed before the process died
+            if (!exists_in(from)) continue;  // renamed before the process died
             if (!_rename_step(from, folder / ReplaceRecord::target_of(temp))) {
                 lines.push_back(file_fault("finish", from, reason(errno)).line);
                 return lines;
@@ -323,17 +374,31 @@ Files::Notes Files::finish_interrupted_writes() const {
         for (std::string& line : _finish_record(record)) lines.push_back(std::move(line));
     }
     for (const fs::path& temp : temps) {
-        if (!fs::exists(temp, error)) continue;  // renamed into place by a record above
-        if (::unlink(temp.c_str()) == 0)
-            lines.push_back("Files: removed the left-over temp file " + temp.string());
-        else
-            lines.push_back(file_fault("remove", temp, reason(errno)).line);
+        if (exists_in(temp)) remove_left_over(temp, lines);  // else renamed into place by a record above
     }
+    return lines;
+}
+
+Files::Notes Files::remove_left_over_temps(const fs::path& folder,
+                                           const std::function<bool(std::string_view)>& ours) const {
+    Notes lines;
+    std::error_code error;
+    std::vector<fs::path> temps;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!ReplaceRecord::is_temp_name(name) || !ours(ReplaceRecord::target_of(name))) continue;
+        // Another copy of the game, on a data folder of its own, may be writing it right now.
+        if (is_running_elsewhere(ReplaceRecord::writer_of(name))) continue;
+        if (entry.is_regular_file(error)) temps.push_back(entry.path());
+    }
+    std::sort(temps.begin(), temps.end());
+    for (const fs::path& temp : temps) remove_left_over(temp, lines);
     return lines;
 }
 
 bool Files::_failing_now(int error) const {
     const uint64_t step = ++steps_;
+    if (step == acting_step_ && step_action_) std::exchange(step_action_, nullptr)();
     if (step != failing_step_.load()) return false;
     errno = error;
     return true;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,12 +69,19 @@ public:
     // files beside the targets, then the record (a plain name in the data folder) names them,
     // (a ReplaceRecord), then they are renamed into place and the record removed. A replace the process did not
     // finish is finished (whole record) or dropped by the next write with that record or by
-    // finish_interrupted_writes. The files must be plain names in the data folder.
+    // finish_interrupted_writes. The files must be plain names in the data folder. A temp file
+    // gone before the renames (taken by something outside the save) fails it whole.
     LinesWritten write_as_one(std::string_view record, std::span<const LineToWrite> files) const;
     // For the start, before any file of the data folder is read: finishes or drops every
     // interrupted replace (the records) and removes the temp files left behind. The lines that
     // tell what it did.
     Notes finish_interrupted_writes() const;
+    // For the start, in a folder outside the data folder (the exports', the cloud's): removes the
+    // temp files of writes that never finished, only of the files `ours` takes by name (the
+    // name a temp file replaces) and nothing else of the folder. A temp file whose writer still
+    // runs is left: another copy of the game, on another data folder, may be writing it.
+    Notes remove_left_over_temps(const std::filesystem::path& folder,
+                                 const std::function<bool(std::string_view)>& ours) const;
 
     // Removes the file (or an empty folder); works too when there was none.
     FileResult<> remove(std::string_view name) const;
@@ -88,6 +96,12 @@ public:
     // folder's sync, a rename) fails; 0 lets every step through. A failing write first writes
     // half its bytes, as a disk that fills up does.
     void fail_step(uint64_t step) const { failing_step_ = step == 0 ? 0 : steps_ + step; }
+    // A seam for the tests: `action` runs just before the step-th write step from now (as when
+    // something outside the save takes one of its files); 0 runs nothing. Set it before the write.
+    void before_step(uint64_t step, std::function<void()> action) const {
+        acting_step_ = step == 0 ? 0 : steps_ + step;
+        step_action_ = std::move(action);
+    }
     // How many write steps were taken since this object was made.
     uint64_t steps() const { return steps_.load(); }
 
@@ -114,6 +128,8 @@ private:
     mutable std::atomic<uint64_t> folder_syncs_{0};
     mutable std::atomic<uint64_t> steps_{0};
     mutable std::atomic<uint64_t> failing_step_{0};
+    mutable std::atomic<uint64_t> acting_step_{0};
+    mutable std::function<void()> step_action_;
 };
 
 }  // namespace orvik

@@ -1,6 +1,7 @@
 #include "engine/replace_record.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 namespace orvik {
 
@@ -54,6 +55,15 @@ std::string ReplaceRecord::temp_name(std::string_view target, long pid, long lon
 }
 
 bool ReplaceRecord::is_temp_name(std::string_view name) { return temp_suffix_at(name) != std::string_view::npos; }
+
+long ReplaceRecord::writer_of(std::string_view temp) {
+    const size_t at = temp_suffix_at(temp);
+    if (at == std::string_view::npos) return 0;
+    const std::string_view digits = temp.substr(at + kTempMark.size());
+    long pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    return error == std::errc() && *end == '-' ? pid : 0;
+}
 
 std::string ReplaceRecord::target_of(std::string_view temp) {
     return std::string(temp.substr(0, temp_suffix_at(temp)));

@@ -26,6 +26,8 @@ public:
     // "<target>.tmp<pid>-<stamp>": the name of a temp file beside the target.
     static std::string temp_name(std::string_view target, long pid, long long stamp);
     static bool is_temp_name(std::string_view name);
+    // The process that wrote the temp file (the pid in its name); 0 when the name holds none.
+    static long writer_of(std::string_view temp);
     // The file a temp file replaces: its name without the temp suffix.
     static std::string target_of(std::string_view temp);
     // A name of a file in the folder itself: no folder part, not "." or "..".

@@ -51,6 +51,20 @@ void GameWindow::run(SceneTree& tree, PlayerSession::Observer* observer) {
     tree.set_services(services);
 }
 
+void GameWindow::show_until_dismissed(SceneTree& tree) {
+    if (!is_open()) return;
+    SDL_Event event;
+    do {
+        if (!renderer_->is_up_to_date(tree)) {
+            renderer_->draw(tree);
+            SDL_RenderPresent(window_.renderer());
+        }
+        if (!SDL_WaitEvent(&event)) return;
+        renderer_->note_event(event);
+    } while (event.type != SDL_QUIT && event.type != SDL_KEYDOWN && event.type != SDL_MOUSEBUTTONDOWN &&
+             event.type != SDL_FINGERDOWN);
+}
+
 GameWindow::Frame GameWindow::_frame(Loop& loop) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

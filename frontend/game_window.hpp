@@ -34,6 +34,9 @@ public:
     // `observer` (may be null) sees the session from its first step. In the browser the page
     // runs the frames (one per animation frame) and this never returns.
     void run(SceneTree& tree, PlayerSession::Observer* observer = nullptr);
+    // Draws the tree (a notice, say) and waits, stepping nothing, until the player closes the
+    // window, clicks, taps or presses a key. Only before the game runs: it blocks the thread.
+    void show_until_dismissed(SceneTree& tree);
 #ifdef __EMSCRIPTEN__
     // The page is being hidden, frozen or unloaded: the browser runs no further frames, so the
     // running window plays out what the player did and pauses (which saves) now. A second call

@@ -106,6 +106,11 @@ bool DesktopGamesService::is_snapshot_name(std::string_view name) {
     });
 }
 
+bool DesktopGamesService::is_snapshot_file_name(std::string_view file) {
+    const std::string_view extension = snapshot_extension;
+    return file.ends_with(extension) && is_snapshot_name(file.substr(0, file.size() - extension.size()));
+}
+
 std::filesystem::path DesktopGamesService::snapshot_path(std::string_view name) const {
     return cloud_dir_ / (std::string(name) + snapshot_extension);
 }

@@ -57,6 +57,8 @@ public:
 
     // A snapshot name the folder can hold: letters, digits, '_' and '-', 1 to 64 of them.
     static bool is_snapshot_name(std::string_view name);
+    // Whether `file` is the name of a snapshot's file in the cloud folder.
+    static bool is_snapshot_file_name(std::string_view file);
 
 private:
     // Queues the answer; answers are delivered one per wait, in order.

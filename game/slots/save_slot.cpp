@@ -108,7 +108,7 @@ void SaveSlot::_on_ExportButton_pressed() {
     const FileResult<> folder = files->make_dirs((shared / "ORVIK").string());
     if (!folder) log::line(folder.fault());
     log::line(folder ? "exists" : "not exists");
-    const std::string target = (shared / ("orvik" + id + ".save")).string();
+    const std::string target = (shared / export_file_name(id)).string();
     if (!holds_save() && files->exists(target)) {
         log::line("export: slot " + id + " holds no save; the earlier export is kept");
         return;

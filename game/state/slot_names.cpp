@@ -16,4 +16,13 @@ std::string slot_record_name(std::string_view slot) {
     return "slot" + slot_suffix(slot) + std::string(ReplaceRecord::extension);
 }
 
+std::string export_file_name(std::string_view slot) { return "orvik" + std::string(slot) + ".save"; }
+
+bool is_export_file_name(std::string_view name) {
+    constexpr std::string_view prefix = "orvik", extension = ".save";
+    if (!name.starts_with(prefix) || !name.ends_with(extension) || name.size() < prefix.size() + extension.size())
+        return false;
+    return is_slot_id(name.substr(prefix.size(), name.size() - prefix.size() - extension.size()));
+}
+
 }  // namespace orvik

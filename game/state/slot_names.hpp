@@ -24,4 +24,9 @@ std::string slot_file_name(std::string_view base, std::string_view slot);
 // slot "1", "slot2.commit" for slot "2".
 std::string slot_record_name(std::string_view slot);
 
+// The file a slot is exported to in the shared folder: "orvik2.save" for slot "2".
+std::string export_file_name(std::string_view slot);
+// Whether `name` is the export file of one of the slots, and so a file of ours in the shared folder.
+bool is_export_file_name(std::string_view name);
+
 }  // namespace orvik

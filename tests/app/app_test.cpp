@@ -20,6 +20,8 @@
 namespace orvik {
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(App, StartsWithTheGlobalServicesAndTheFirstScreen) {
     testing::TempDir temp;
     LogCapture log;
@@ -78,14 +80,40 @@ TEST(App, TheLeaderboardsAndTheCloudSavesShareOneDesktopGamesServiceWithItsCloud
     EXPECT_EQ(games->cloud_dir(), temp / "data-cloud");
     EXPECT_FALSE(cloud->can_sign_in());  // a Linux desktop signs nobody in
 
+    // A copy of its own: one data folder takes one running copy.
     CommandLine phone = testing::app_line(temp);
+    phone.data_dir = temp / "phone";
     phone.os_name = "Android";
-    phone.cloud_dir = temp / "elsewhere";
+    // Given relative, the cloud folder is taken from the working folder, as the data folder is.
+    phone.cloud_dir = fs::relative(temp / "elsewhere");
+    ASSERT_TRUE(phone.cloud_dir->is_relative());
     App on_phone(phone);
     ASSERT_TRUE(on_phone.start_play());
     const GooglePlayGames* phone_cloud = GooglePlayGames::of(on_phone.tree().root());
     EXPECT_TRUE(phone_cloud->can_sign_in());
     EXPECT_EQ(dynamic_cast<const DesktopGamesService*>(phone_cloud->plugin())->cloud_dir(), temp / "elsewhere");
+}
+
+// An export or a cloud send killed midway leaves its temp file in the player's documents or the
+// cloud folder; the start removes those of our files and nothing else there.
+TEST(App, TheStartRemovesOurLeftOverTempFilesInTheSharedAndCloudFolders) {
+    testing::TempDir temp;
+    const std::string dead_writer = ".tmp999999999-1";  // no pid goes that high
+    const std::vector<std::string> left_over = {"shared/orvik3.save" + dead_writer,
+                                                "data-cloud/slot2.snapshot" + dead_writer};
+    const std::vector<std::string> kept = {"shared/orvik3.save", "shared/letter.doc" + dead_writer,
+                                           "shared/orvik.save" + dead_writer, "data-cloud/slot2.snapshot",
+                                           "data-cloud/notes.txt" + dead_writer};
+    for (const std::string& name : left_over) temp.write(name, "half");
+    for (const std::string& name : kept) temp.write(name, "whole");
+    LogCapture log;
+    App app(testing::app_line(temp));
+    ASSERT_TRUE(app.start_play());
+    for (const std::string& name : left_over) {
+        EXPECT_FALSE(fs::exists(temp / name)) << name;
+        EXPECT_TRUE(log.contains("Files: removed the left-over temp file " + (temp / name).string())) << name;
+    }
+    for (const std::string& name : kept) EXPECT_EQ(temp.read(name), "whole") << name;
 }
 
 TEST(App, ChecksTheContentWithTheGlobalsInPlace) {

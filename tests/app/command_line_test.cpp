@@ -66,6 +66,14 @@ TEST(CommandLine, TheCloudFolderLiesBesideTheDataFolderNamedAfterIt) {
     EXPECT_EQ(CommandLine::default_cloud_dir("/tmp/run/./data"), "/tmp/run/data-cloud");
     // A relative folder is taken from where the game was started.
     EXPECT_EQ(CommandLine::default_cloud_dir("data"), std::filesystem::current_path() / "data-cloud");
+
+    // --cloud-dir is taken from the working folder too, never from inside the data folder.
+    CommandLine line;
+    EXPECT_EQ(line.cloud_folder("/tmp/run/data"), "/tmp/run/data-cloud");
+    line.cloud_dir = "/k";
+    EXPECT_EQ(line.cloud_folder("/tmp/run/data"), "/k");
+    line.cloud_dir = "clouds/k";
+    EXPECT_EQ(line.cloud_folder("/tmp/run/data"), std::filesystem::current_path() / "clouds/k");
 }
 
 TEST(CommandLine, RefusesArgumentsThatMakeNoSense) {

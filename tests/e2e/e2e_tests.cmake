@@ -14,3 +14,6 @@ add_test(NAME e2e.shop_kill
 # The whole route of playthrough.orvik once more, the language chosen as Polish by taps.
 add_test(NAME e2e.playthrough_pl
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/playthrough.py $<TARGET_FILE:orvik> ${CMAKE_SOURCE_DIR}/content)
+# A second copy on a data folder another copy holds touches nothing and exits 3.
+add_test(NAME e2e.second_copy
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/second_copy.sh $<TARGET_FILE:orvik> ${CMAKE_SOURCE_DIR}/content)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/log.hpp"
 #include "tests/support/scoped_env.hpp"
@@ -231,6 +232,51 @@ TEST_F(FilesTest, TheStartFinishesAWholeRecordAndDropsAnyOther) {
     EXPECT_EQ(temp_.read("data/a.save"), "new a\n");
     EXPECT_EQ(temp_.read("data/b.save"), "new b\n");
     EXPECT_EQ(names_in(temp_ / "data"), (std::vector<std::string>{"a.save", "b.save"}));
+
+    // The renames go in order, so a second temp file missing while the first is still there was
+    // taken by something else: neither file is replaced.
+    temp_.write("data/a.save", "old a\n");
+    temp_.write("data/b.save", "old b\n");
+    temp_.write("data/a.save.tmp1-2", "new a\n");
+    temp_.write("data/slot.commit", whole);
+    EXPECT_EQ(files_.finish_interrupted_writes(),
+              Files::Notes{"Files: dropped the save " + (temp_ / "data/slot.commit").string() +
+                           ": its temp file b.save.tmp1-3 vanished; its files stay as they were"});
+    EXPECT_EQ(temp_.read("data/a.save"), "old a\n");
+    EXPECT_EQ(temp_.read("data/b.save"), "old b\n");
+    EXPECT_EQ(names_in(temp_ / "data"), (std::vector<std::string>{"a.save", "b.save"}));
+}
+
+// Outside the data folder the start removes only the temp files of the files it is told are
+// ours, and of no writer still running; every other file of the player's folder stays.
+TEST_F(FilesTest, TheCleanUpOutsideTheDataFolderRemovesOnlyOurDeadWritersTempFiles) {
+    const std::string running = std::to_string(getppid());
+    const std::string ours_dead = "orvik2.save.tmp999999999-5";
+    const std::string mine = "orvik1.save.tmp" + std::to_string(getpid()) + "-1";
+    const std::vector<std::string> kept = {
+        "orvik2.save",                       // the export itself
+        "orvik2.save.tmp" + running + "-5",  // another copy writing it right now
+        "orvik4.save.tmp999999999-5",        // not a name of ours
+        "notes.txt.tmp999999999-5",          // the player's own temp file of that shape
+        "orvik2.save.tmp999999999",          // not the temp shape
+        "orvik2.save.tmp-5",                 //
+        "orvik2.save.tmpx-5",                //
+    };
+    for (const std::string& name : kept) temp_.write("shared/" + name, "x");
+    temp_.write("shared/" + ours_dead, "half");
+    temp_.write("shared/" + mine, "half");  // this process has written nothing yet: a left-over
+    temp_.write("shared/sub/" + ours_dead, "deeper");
+
+    const auto is_ours = [](std::string_view target) { return target == "orvik1.save" || target == "orvik2.save"; };
+    EXPECT_EQ(files_.remove_left_over_temps(temp_ / "shared", is_ours),
+              (Files::Notes{"Files: removed the left-over temp file " + (temp_ / "shared" / mine).string(),
+                            "Files: removed the left-over temp file " + (temp_ / "shared" / ours_dead).string()}));
+    std::vector<std::string> left = kept;
+    left.push_back("sub");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(names_in(temp_ / "shared"), left);
+    EXPECT_EQ(temp_.read("shared/sub/" + ours_dead), "deeper");
+    EXPECT_TRUE(files_.remove_left_over_temps(temp_ / "no such folder", is_ours).empty());
 }
 
 TEST_F(FilesTest, Remove) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "engine/timer.hpp"
@@ -117,7 +118,8 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndEveryClockWhereTheArithmeticPutsIt) {
     ASSERT_TRUE(total) << "ORVIK_SOAK_HOURS must be a number of hours between 0.1 and 100";
     testing::TempDir temp;
     write_growing_bed(temp);
-    SoakRun run(testing::app_line(temp));
+    auto played = std::make_unique<SoakRun>(testing::app_line(temp));
+    SoakRun& run = *played;
     ASSERT_TRUE(run.start()) << run.answers();
 
     constexpr int64_t kClockStart = 1000;
@@ -198,13 +200,17 @@ TEST(Soak, HoursOfPlayKeepMemoryFlatAndEveryClockWhereTheArithmeticPutsIt) {
     EXPECT_EQ(run.item("patyk").count() - sticks_at_start, run.sticks_laid_out() - run.sticks_left());
     EXPECT_GE(run.forest_visits(), seconds / 60) << "the walks stopped";
 
-    // The slot as the autosaves left it: another run of the game reads it back.
+    // The slot as the autosaves left it: another run of the game, once this one has ended (one
+    // data folder takes one running copy), reads it back.
+    const int64_t wood_at_end = wood.count();
+    const double growth_at_end = bed.procent_wzrostu;
+    played.reset();
     SoakRun reloaded(testing::app_line(temp));
     ASSERT_TRUE(reloaded.start()) << reloaded.answers();
     EXPECT_GE(reloaded.item("drewno").count(), wood_before_last_autosaves);
-    EXPECT_LE(reloaded.item("drewno").count(), wood.count());
+    EXPECT_LE(reloaded.item("drewno").count(), wood_at_end);
     EXPECT_GE(reloaded.plant("soak_bed").procent_wzrostu, growth_before_last_autosaves);
-    EXPECT_LE(reloaded.plant("soak_bed").procent_wzrostu, bed.procent_wzrostu);
+    EXPECT_LE(reloaded.plant("soak_bed").procent_wzrostu, growth_at_end);
 }
 
 }  // namespace

@@ -80,6 +80,64 @@ TEST_F(SaveBatchTest, AFailureAtAnyStepLeavesTheSlotWhollyOldOrWhollyNew) {
     EXPECT_EQ(old_kept, 4u * 2 + 1 + 2 + 1);
 }
 
+// Something outside the save (another copy of the game, say) takes its temp files before any
+// is renamed: the save fails whole and says so, instead of renaming the ones still there.
+TEST_F(SaveBatchTest, ASaveWhoseTempFilesVanishFailsWholeAndKeepsTheOldSlot) {
+    const auto remove_temps = [this] {
+        for (const auto& entry : fs::directory_iterator(temp_ / "data")) {
+            if (entry.path().filename().string().find(".tmp") != std::string::npos) fs::remove(entry.path());
+        }
+    };
+    const uint64_t renames_start = 4u * 2 + 1 + 2 + 1;  // the files' writes and syncs, the record's steps
+    for (uint64_t step = 1; step < renames_start; ++step) {
+        write_slot("old");
+        SaveBatch save = save_of("new");
+        files_.before_step(step, remove_temps);
+        save.write(files_);
+        EXPECT_FALSE(save.written()) << "step " << step;
+        LogCapture log;
+        save.log();
+        EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(),
+                                [](const std::string& line) {
+                                    return line.starts_with("Files: cannot write ") &&
+                                           line.find("vanished") != std::string::npos;
+                                }))
+            << "step " << step;
+        EXPECT_EQ(slot_generation(), "old\n") << "step " << step;
+        EXPECT_EQ(files_in_data(), 4u) << "step " << step;  // the record went with the save
+    }
+}
+
+// A save left with its record by a run that died, whose temp files then went missing in part:
+// the next save of the slot drops it instead of renaming what is left.
+TEST_F(SaveBatchTest, AnEarlierSaveMissingATempFileIsDroppedNotFinished) {
+    write_slot("old");
+    SaveBatch broken = save_of("first");
+    files_.fail_step(4u * 2 + 1 + 2 + 1 + 1);  // the first rename: the record stays, all four temp files too
+    broken.write(files_);
+    files_.fail_step(0);
+    ASSERT_EQ(slot_generation(), "old\n");
+    for (const auto& entry : fs::directory_iterator(temp_ / "data")) {
+        if (entry.path().filename().string().starts_with(slot_file_name(kStageFile, "2") + ".tmp"))
+            fs::remove(entry.path());
+    }
+
+    SaveBatch next(slot_record_name("2"));
+    next.add_file(slot_file_name(kItemFile, "2"), "second", "ItemData: save");
+    LogCapture log;
+    next.write(files_);
+    next.log();
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0], "ItemData: save");
+    EXPECT_TRUE(log.lines()[1].starts_with("Files: dropped the save " + (temp_ / "data/slot2.commit").string() +
+                                           ": its temp file dane_etapy2.save.tmp"))
+        << log.lines()[1];
+    EXPECT_EQ(temp_.read("data/" + slot_file_name(kItemFile, "2")), "second\n");
+    EXPECT_EQ(temp_.read("data/" + slot_file_name(kUseDataFile, "2")), "old\n");
+    EXPECT_EQ(temp_.read("data/" + slot_file_name(kPlantFile, "2")), "old\n");
+    EXPECT_EQ(files_in_data(), 4u);
+}
+
 TEST_F(SaveBatchTest, ASaveFinishesAnEarlierSaveOfTheSlotLeftHalfDoneFirst) {
     write_slot("old");
     const uint64_t before = files_.steps();
