@@ -10,6 +10,7 @@
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "fuzz/fuzz_input.hpp"
+#include "fuzz/json_mutator.hpp"
 #include "fuzz/reach.hpp"
 #include "game/construction/manager_etapow.hpp"
 #include "game/missions/mission_activator.hpp"
@@ -138,9 +139,13 @@ void open_menus(Node& scene) {
 
 }  // namespace
 
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned seed) {
+    return orvik::fuzz::mutate_json_input(data, size, max_size, seed);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::Reach reach({"pile", "deposit", "stage sequencer", "drop station", "mission giver",
-                              "notice-board page", "tutorial step"});
+    static fuzz::Reach reach(
+        {"pile", "deposit", "stage sequencer", "drop station", "mission giver", "notice-board page", "tutorial step"});
     const std::string saved(fuzz::text_of(data, size));
     testing::TempDir temp;
     temp.write(kItemFile, R"({"coin": {"count": 100, "durability": 0}})"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "fuzz/fuzz_input.hpp"
+#include "fuzz/json_mutator.hpp"
 #include "fuzz/reach.hpp"
 #include "game/slots/whole_slot.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -31,6 +32,10 @@ std::string_view store_of(std::string_view base) {
 }
 
 }  // namespace
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned seed) {
+    return orvik::fuzz::mutate_json_input(data, size, max_size, seed, 1);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace orvik;
