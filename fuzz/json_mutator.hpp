@@ -60,8 +60,9 @@ private:
     }
 
     void _change(Variant& slot) {
-        static const double kEdges[] = {0, 1, -1, 0.5, -0.5, 2, 3, 99, 1e9, -1e9, 9007199254740993.0, 1e18, -1e18,
-                                        9.3e18, -9.3e18, 1e300, -1e300, 5e-324};
+        static const double kEdges[] = {
+            0,    1,     -1,     0.5,     -0.5,  2,      3,     99, 1e9, -1e9, 9007199254740993.0,
+            1e18, -1e18, 9.3e18, -9.3e18, 1e300, -1e300, 5e-324};
         const DictionaryPtr& object = slot.as_dictionary();
         switch (_below(object && !object->empty() ? 8 : 6)) {
         case 0: slot = Variant(kEdges[_below(std::size(kEdges))]); break;
