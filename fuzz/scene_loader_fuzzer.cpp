@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "fuzz/fuzz_input.hpp"
+#include "fuzz/reach.hpp"
 #include "game/game_classes.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -30,12 +31,13 @@ struct GameClasses {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace orvik;
+    static fuzz::Reach reach({"scene loader"});
     static const GameContent content;
     LogCapture quiet;
     std::ofstream(content.folder / "fuzz.json", std::ios::binary | std::ios::trunc) << fuzz::text_of(data, size);
     static const GameClasses classes;
     SceneLoader loader(classes.registry, content.folder.path());
     std::vector<ContentError> errors;
-    loader.instantiate("fuzz.json", &errors);
+    reach.counted("scene loader", loader.instantiate("fuzz.json", &errors) != nullptr);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "fuzz/fuzz_input.hpp"
+#include "fuzz/json_mutator.hpp"
+#include "fuzz/reach.hpp"
 #include "game/slots/whole_slot.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -20,12 +22,27 @@ struct Run : GameWorld {
     bool refused(const std::string& file) const { return log.contains("cannot read " + file); }
 };
 
+// The tag each store starts its log lines with, by the base name of its file.
+std::string_view store_of(std::string_view base) {
+    using namespace orvik;
+    if (base == kItemFile) return "ItemData";
+    if (base == kUseDataFile) return "UseData";
+    if (base == kStageFile) return "StageData";
+    return "PlantData";
+}
+
 }  // namespace
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned seed) {
+    return orvik::fuzz::mutate_json_input(data, size, max_size, seed, 1);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace orvik;
+    static fuzz::Reach reach({"ItemData", "UseData", "StageData", "PlantData"});
     if (size == 0) return 0;
-    const std::string file = std::string(kExportedFiles[data[0] % kExportedFiles.size()].base) + ".save";
+    const std::string_view base = kExportedFiles[data[0] % kExportedFiles.size()].base;
+    const std::string file = slot_file_name(base, "1");
     const std::string saved(fuzz::text_of(data + 1, size - 1));
 
     std::string written;
@@ -35,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         first.manager.start_game("1");
         first.manager.save_game();
         written = first.read_file(file);
+        const std::string_view store = store_of(base);
+        if (first.log.contains(std::string(store) + ": load")) reach.took(store);
         if (first.refused(file)) {
+            reach.refused(store);
             fuzz::require(written == saved, file + " was refused and then written over");
             return 0;
         }
