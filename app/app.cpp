@@ -27,6 +27,7 @@
 #include "game/record_kinds.hpp"
 #include "game/shop/google_play_billing_plugin.hpp"
 #include "game/state/data_manager.hpp"
+#include "game/state/language_file.hpp"
 #include "game/state/leaderboard_node.hpp"
 #include "game/state/manager.hpp"
 #include "game/state/slot_names.hpp"
@@ -366,12 +367,15 @@ int App::_run_window() {
     return kOk;
 }
 
-void App::_show_notice(GameWindow& window, const std::string& text) {
+void App::_show_notice(GameWindow& window, const std::string& key) {
     auto notice = std::make_unique<Label>();
     notice->set_name("Notice");
-    notice->set_text(text);
+    notice->set_text(key);
     notice->set_wrap_width(1000);
+    const Label& shown = *notice;
     tree_.set_current_scene(std::move(notice));
+    // In the player's language: reading its file changes nothing in the folder the other copy holds.
+    translation_.set_locale(load_language_code(files_, shown, "the notice is in English").value_or("en"));
     window.show_until_dismissed(tree_);
 }
 

@@ -78,10 +78,9 @@ public:
     static constexpr const char* kTranslationsFolder = "translations";
     // What the desktop's sandbox store sells, and at what price.
     static constexpr const char* kSandboxProducts = "store/sandbox_products.json";
-    // What the window shows the player before it closes when another copy holds the data folder.
-    static constexpr const char* kHeldElsewhereNotice =
-        "Orvik is already running and using these saves.\n\nClose the other game window first.\n\n"
-        "(Click or press a key to close this one.)";
+    // The translation key of what the window shows the player before it closes when another copy
+    // holds the data folder (content/translations/flow.csv).
+    static constexpr const char* kHeldElsewhereNotice = "NOTICE_SAVES_IN_USE";
 
 private:
     // --print-classes: the Markdown reference of the named classes (or all) on standard output.
@@ -105,7 +104,7 @@ private:
     // temp files of our own files left in the data, shared and cloud folders removed.
     void _remove_left_over_temps();
     // The text on an otherwise empty window until the player closes it.
-    void _show_notice(GameWindow& window, const std::string& text);
+    void _show_notice(GameWindow& window, const std::string& key);
     bool _has_content_folder() const;
     bool _has_item_records();
 

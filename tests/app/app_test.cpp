@@ -321,6 +321,17 @@ TEST(App, LoadsTheTranslationTablesInNameOrder) {
     EXPECT_EQ(app.translation().tr("QUIT"), "Quit");
 }
 
+// The window shows this notice before the player has chosen anything, so every language needs it.
+TEST(App, TheNoticeOfSavesInUseIsTranslatedIntoEveryLanguage) {
+    testing::TempDir temp;
+    App app(testing::app_line(temp));
+    Translation tables = app.translation();
+    for (const char* language : {"en", "pl", "de", "ru", "id"}) {
+        tables.set_locale(language);
+        EXPECT_TRUE(tables.has(App::kHeldElsewhereNotice)) << language;
+    }
+}
+
 TEST(App, BackToTheSlotScreenStartsTheRunAfreshAndEachSlotLoadsAsItWasSaved) {
     testing::TempDir temp;
     LogCapture log;
