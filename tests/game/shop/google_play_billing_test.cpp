@@ -180,7 +180,7 @@ TEST(StoreLinkSeveralProducts, APurchaseIsGrantedWithAllItsPacksOrLeftWithTheSto
 TEST_F(StoreLinkTest, AListingOfManyPurchasesIsGrantedInOneSaveBeforeAnyIsConsumed) {
     constexpr int kPurchases = 300;
     std::vector<std::pair<std::string, std::string>> listing;
-    for (int i = 0; i < kPurchases; ++i) listing.emplace_back("wood", "t" + std::to_string(i));
+    for (int i = 0; i < kPurchases; ++i) listing.emplace_back("wood", std::string("t").append(std::to_string(i)));
     size_t ledger_at_first_consumption = 0;
     int64_t wood_at_first_consumption = 0;
     store->on_consume = [&](const std::string&) {
