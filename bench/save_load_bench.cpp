@@ -4,16 +4,15 @@
 // and handed to the writer) is measured on its own, for the late game and for a huge temp data.
 #include <array>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
+#include "bench/paired_load.hpp"
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
@@ -34,8 +33,8 @@ constexpr int kItems = 2000;
 constexpr int kPlants = 300;
 constexpr int kTempEntries = 2000;
 constexpr int kHugeTempEntries = 100000;
-constexpr std::array<const char*, 4> kSlotFiles = {"item_data3.save", "use_data3.save", "dane_etapy3.save",
-                                                   "dane_roslin3.save"};
+const std::array<std::string, 4> kSlotFiles = {"item_data3.save", "use_data3.save", "dane_etapy3.save",
+                                               "dane_roslin3.save"};
 
 std::filesystem::path bench_folder() {
     auto folder = std::filesystem::temp_directory_path() / ("orvik-bench-" + std::to_string(::getpid()));
@@ -185,47 +184,18 @@ void BM_SaveFloorPlainWriteFsyncRename(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFloorPlainWriteFsyncRename)->Unit(benchmark::kMicrosecond);
 
-// The floor of the load: the first line of each slot file parsed into a nlohmann DOM.
-void parse_slot_into_dom(const std::filesystem::path& folder) {
-    for (const char* name : kSlotFiles) {
-        std::ifstream in(folder / name);
-        std::string line;
-        std::getline(in, line);
-        benchmark::DoNotOptimize(nlohmann::json::parse(line));
-    }
-}
-
-double seconds_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Each load is paired with a floor parse of the same files in the same iteration, outside the
-// timing, so `ratio_to_floor` holds when a busy machine's speed drifts during the run.
+// The load is paired with a floor parse of the same files in the same iteration.
 void BM_LoadLateGameSlot(benchmark::State& state) {
     const auto& folder = saved_slot();
-    double load_seconds = 0.0;
-    double floor_seconds = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto game = std::make_unique<LateGame>(folder);
-        const auto floor_start = std::chrono::steady_clock::now();
-        parse_slot_into_dom(folder);
-        floor_seconds += seconds_since(floor_start);
-        const auto load_start = std::chrono::steady_clock::now();
-        state.ResumeTiming();
-        game->start();
-        state.PauseTiming();
-        load_seconds += seconds_since(load_start);
-        game.reset();
-        state.ResumeTiming();
-    }
-    if (floor_seconds > 0.0) state.counters["ratio_to_floor"] = load_seconds / floor_seconds;
+    measure_load_beside_dom_parse(
+        state, folder, kSlotFiles, [&folder] { return std::make_unique<LateGame>(folder); },
+        [](LateGame& game) { game.start(); });
 }
 BENCHMARK(BM_LoadLateGameSlot)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFloorPlainDomParse(benchmark::State& state) {
     const auto& folder = saved_slot();
-    for (auto _ : state) parse_slot_into_dom(folder);
+    for (auto _ : state) parse_files_into_dom(folder, kSlotFiles);
 }
 BENCHMARK(BM_LoadFloorPlainDomParse)->Unit(benchmark::kMicrosecond);
 

@@ -79,29 +79,28 @@ std::optional<std::string> read_whole(const fs::path& path, int& error) {
         error = errno;
         return std::nullopt;
     }
-    // Read in one go when the size is known.
-    size_t expected = 0;
+    // Sized to the file and one byte more, so a file of the size it states is read and its end
+    // found without growing the buffer; a buffer filled up (a file that grew, or one whose size
+    // is not told) doubles.
+    size_t capacity = 64 * 1024;
     struct stat info {};
     if (fstat(fd, &info) == 0 && info.st_size > 0)
-        expected = std::min<size_t>(static_cast<size_t>(info.st_size), 16 * 1024 * 1024) + 1;
-    std::string text;
+        capacity = std::min<size_t>(static_cast<size_t>(info.st_size), 16 * 1024 * 1024) + 1;
+    std::string text(capacity, '\0');
+    size_t used = 0;
     for (;;) {
-        const size_t old_size = text.size();
-        const size_t chunk = std::max<size_t>(64 * 1024, expected > old_size ? expected - old_size : 0);
-        text.resize(old_size + chunk);
-        const ssize_t got = ::read(fd, text.data() + old_size, chunk);
+        if (used == text.size()) text.resize(text.size() * 2);
+        const ssize_t got = ::read(fd, text.data() + used, text.size() - used);
         if (got < 0) {
-            if (errno == EINTR) {
-                text.resize(old_size);
-                continue;
-            }
+            if (errno == EINTR) continue;
             error = errno;
             ::close(fd);
             return std::nullopt;
         }
-        text.resize(old_size + static_cast<size_t>(got));
         if (got == 0) break;
+        used += static_cast<size_t>(got);
     }
+    text.resize(used);
     ::close(fd);
     return text;
 }

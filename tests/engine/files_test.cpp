@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/log.hpp"
@@ -49,6 +52,18 @@ TEST_F(FilesTest, ReadsTheWholeTextWithItsNulBytesAndLines) {
     const std::string text = std::string("{\"a\":1}\0tail\nsecond\r\n", 21) + std::string(200000, 'x');
     temp_.write("data/f.save", text);
     EXPECT_EQ(files_.read_text("f.save").value(), text);
+}
+
+// A pipe tells no size, so the text comes in through the growing buffer, several times its first size.
+TEST_F(FilesTest, ReadsTheWholeTextOfAFileThatTellsNoSize) {
+    fs::create_directories(temp_ / "data");
+    const fs::path pipe = temp_ / "data" / "piped.save";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string text = std::string(300000, 'y') + "\n";
+    std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << text; });
+    const FileResult<std::string> read = files_.read_text("piped.save");
+    writer.join();
+    EXPECT_EQ(read.value(), text);
 }
 
 // Every operation that can fail says so in its result, with the line that tells why; Files
