@@ -459,7 +459,7 @@ bool RouteSimulation::_fish(const conversion::Fishing& fishing, const std::strin
             const WorkTerms terms = fishing.rod->terms();
             if (!_work_run(scene, "cast " + fishing.rod->name() + " in " + scene, terms, *rod, *cast, fault))
                 return false;
-            landing -= static_cast<double>(terms.length) / settings_.taps_per_second;
+            landing -= static_cast<double>(taps_of_run(terms)) / settings_.taps_per_second;
         }
         _pass(landing);
         record.add(fishing.fish->ilosc_otrzymania);
@@ -483,13 +483,13 @@ bool RouteSimulation::_work_run(const std::string& scene, const std::string& lab
         fault = "no energy for " + label + ", and it never comes back: no regeneration level is on";
         return false;
     }
-    _taps(terms.length);
+    _taps(taps_of_run(terms));
     const int64_t got = finish_work(terms, {.used = used,
                                             .received = received,
                                             .energy = energy_,
                                             .tool_points = world_.item(std::string(item_ids::tool_points)),
                                             .upgrade_level = world_.upgrade_level()});
-    _tally(label + ", " + count_text(terms.length) + " taps and " + count_text(costs_.energy_cost(terms)) +
+    _tally(label + ", " + count_text(taps_of_run(terms)) + " taps and " + count_text(costs_.energy_cost(terms)) +
                " energy a run" +
                (wears_out(used) ? ", 1 use of " + used.id() + " (" +
                                       count_text(full_durability(used, world_.upgrade_level())) + " a piece)"
