@@ -589,16 +589,18 @@ bool RouteSimulation::_harvest(Growing& growing, std::string& fault) {
 
 void RouteSimulation::_pick(const Pick& pick) {
     // The piles of a scene refill when the player comes back, so each emptying of them costs a walk.
-    int64_t capacity = 0;
+    double visit_holds = 0.0;
     for (const Conversion* source : world_.sources_of(pick.pile->id)) {
         const auto* pile = source->as<conversion::Pile>();
-        if (pile && world_.scene_of(*source) == pick.scene) capacity += std::max<int64_t>(pile->pile->max_count, 1);
+        if (pile && world_.scene_of(*source) == pick.scene) visit_holds += expected_pile_size(*pile->pile);
     }
     _visit(pick.scene);
     _taps(pick.pieces);
-    _pass(settings_.seconds_per_visit * static_cast<double>((pick.pieces - 1) / capacity));
+    const double visits = std::ceil(static_cast<double>(pick.pieces) / visit_holds - 1e-9);
+    _pass(settings_.seconds_per_visit * std::max(visits - 1.0, 0.0));
     world_.item(pick.pile->id)->add(pick.pieces);
-    _tally("pick " + pick.pile->id + " in " + pick.scene, 1, pick.pieces, "picked");
+    _tally("pick " + pick.pile->id + " in " + pick.scene, static_cast<int64_t>(std::max(visits, 1.0)), pick.pieces,
+           "picked");
 }
 
 bool RouteSimulation::_drain(std::string& fault) {
