@@ -35,14 +35,16 @@ struct ScriptCommand {
         Expect,
         Screenshot,
         Seed,
-        Repeat
+        Repeat,
+        Pace,
+        Clock
     };
 
     Kind kind = Kind::Frames;
     int line = 0;
     std::string text;  // the command as written, without its comment
 
-    int64_t frames = 0;             // wait (converted from seconds), frames
+    int64_t frames = 0;             // wait (converted from seconds), frames; pace: frames a tap or press takes
     Vec2 point;                     // tap, down, move, up
     std::string path;               // press, call, set, get, tree (may be empty); screenshot: the file
     std::string name;               // call: method; set, get: property; count, set_count: item; temp: type

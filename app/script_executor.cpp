@@ -97,6 +97,12 @@ ScriptExecutor::Result ScriptExecutor::run(const ScriptCommand& command) {
     case Kind::Screenshot: return _screenshot(command);
     case Kind::Seed: tree_.random_seeds().seed(command.seed); return done();
     case Kind::Repeat: return _repeat(command);
+    case Kind::Pace: tap_frames_ = command.frames; return done();
+    case Kind::Clock:
+        // Whole frames, so the seconds read the same however the tree's sum of steps rounds.
+        _answer(command, "= " + real_text(static_cast<double>(std::llround(tree_.time() / kFrameSeconds)) /
+                                          ScriptParser::kFramesPerSecond));
+        return done();
     }
     return done();
 }
@@ -128,7 +134,7 @@ ScriptExecutor::Result ScriptExecutor::_pointer(const ScriptCommand& command) {
     case Kind::Move: send(InputEvent::Type::PointerMotion); break;
     default: send(InputEvent::Type::PointerUp); break;
     }
-    return _frames(1);
+    return _frames(command.kind == Kind::Tap ? tap_frames_ : 1);
 }
 
 ScriptExecutor::Result ScriptExecutor::_press(const ScriptCommand& command) {

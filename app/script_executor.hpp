@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -71,6 +72,7 @@ private:
     std::ostream& answers_;
     // Made at the first screenshot, so that scripts without one need no SDL at all.
     std::unique_ptr<OffscreenScreenshot> camera_;
+    int64_t tap_frames_ = 1;  // the frames a tap or a press takes: one, or the script's pace
 };
 
 }  // namespace orvik

@@ -46,6 +46,8 @@ constexpr CommandInfo kCommands[] = {
     {"screenshot", Kind::Screenshot, 1, 1, "screenshot FILE"},
     {"seed", Kind::Seed, 1, 1, "seed N"},
     {"repeat", Kind::Repeat, 2, kAny, "repeat N COMMAND"},
+    {"pace", Kind::Pace, 1, 1, "pace SECONDS"},
+    {"clock", Kind::Clock, 0, 0, "clock"},
 };
 // The ceiling of one repeat line: enough for any play-through, small enough to catch a slip.
 constexpr int64_t kMaxRepeats = 100000;
@@ -150,12 +152,15 @@ ScriptParser::Result ScriptParser::_parse_words(const Words& words, std::string_
     const auto rest_from = [&](size_t i) { return std::string(text.substr(words[i].begin)); };
 
     switch (entry->kind) {
-    case Kind::Wait: {
+    case Kind::Wait:
+    case Kind::Pace: {
         double seconds = 0.0;
         if (!parse_real(word(1), seconds) || seconds < 0.0 || seconds > kMaxWaitSeconds) {
             return bad_number(word(1), "seconds, from 0 to a year");
         }
         command.frames = std::max<int64_t>(0, static_cast<int64_t>(std::ceil(seconds * kFramesPerSecond - 1e-9)));
+        // A tap always takes its own frame.
+        if (entry->kind == Kind::Pace) command.frames = std::max<int64_t>(command.frames, 1);
         break;
     }
     case Kind::Frames:
@@ -170,6 +175,7 @@ ScriptParser::Result ScriptParser::_parse_words(const Words& words, std::string_
         break;
     case Kind::Press:
     case Kind::Screenshot: command.path = word(1); break;
+    case Kind::Clock: break;
     case Kind::Tree:
         if (count == 1) command.path = word(1);
         break;

@@ -75,6 +75,28 @@ TEST_F(Runner, RepeatRunsItsCommandThatManyTimesAndStopsAtAnError) {
     EXPECT_EQ(go_presses, 3);
 }
 
+TEST_F(Runner, PaceSetsTheTimeOfATapThatLandsAndClockReadsTheGameTime) {
+    // A press that lands takes the pace; one that does nothing takes no time; a drag keeps its frames.
+    const std::string script =
+        "pace 0.5\n"
+        "repeat 2 press Go\n"
+        "clock\n"
+        "set Go disabled true\n"
+        "repeat 5 press Go\n"
+        "down 0 0\n"
+        "up 0 0\n"
+        "clock\n"
+        "pace 0\n"
+        "tap 0 0\n"
+        "clock\n";
+    EXPECT_EQ(run(script), 0) << answers.str();
+    EXPECT_EQ(go_presses, 2);
+    EXPECT_NE(answers.str().find("line 3: clock = 1\n"), std::string::npos) << answers.str();
+    EXPECT_NE(answers.str().find("line 8: clock = 1.0333333333333334\n"), std::string::npos) << answers.str();
+    // A pace of no time still gives each tap its frame.
+    EXPECT_NE(answers.str().find("line 11: clock = 1.05\n"), std::string::npos) << answers.str();
+}
+
 TEST_F(Runner, PointerCommandsGoThroughTheTreeInSceneCoordinates) {
     EXPECT_EQ(run("tap 120 60\ntap 0 0\ndown 150 70\nup 150 70\n"), 0) << answers.str();
     EXPECT_EQ(go_presses, 2);

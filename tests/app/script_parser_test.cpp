@@ -131,6 +131,8 @@ TEST(ScriptParser, ReportsLinesThatCannotRun) {
         {"expect count == 5", "wrong number of words: count ITEM"},
         {"set Title text \"open", "a text in quotes has no closing quote"},
         {"repeat 3", "wrong number of words: repeat N COMMAND"},
+        {"pace fast", "bad number 'fast' (seconds, from 0 to a year)"},
+        {"clock now", "wrong number of words: clock"},
         {"repeat many press Go", "bad number 'many' (times, from 0 to 100000)"},
         {"repeat 100001 press Go", "bad number '100001' (times, from 0 to 100000)"},
         {"repeat 2 jump", "unknown command 'jump'"},

@@ -459,7 +459,7 @@ bool RouteSimulation::_fish(const conversion::Fishing& fishing, const std::strin
             const WorkTerms terms = fishing.rod->terms();
             if (!_work_run(scene, "cast " + fishing.rod->name() + " in " + scene, terms, *rod, *cast, fault))
                 return false;
-            landing -= static_cast<double>(terms.length) / settings_.taps_per_second;
+            landing -= static_cast<double>(taps_of_run(terms)) / settings_.taps_per_second;
         }
         _pass(landing);
         record.add(fishing.fish->ilosc_otrzymania);
@@ -483,13 +483,13 @@ bool RouteSimulation::_work_run(const std::string& scene, const std::string& lab
         fault = "no energy for " + label + ", and it never comes back: no regeneration level is on";
         return false;
     }
-    _taps(terms.length);
+    _taps(taps_of_run(terms));
     const int64_t got = finish_work(terms, {.used = used,
                                             .received = received,
                                             .energy = energy_,
                                             .tool_points = world_.item(std::string(item_ids::tool_points)),
                                             .upgrade_level = world_.upgrade_level()});
-    _tally(label + ", " + count_text(terms.length) + " taps and " + count_text(costs_.energy_cost(terms)) +
+    _tally(label + ", " + count_text(taps_of_run(terms)) + " taps and " + count_text(costs_.energy_cost(terms)) +
                " energy a run" +
                (wears_out(used) ? ", 1 use of " + used.id() + " (" +
                                       count_text(full_durability(used, world_.upgrade_level())) + " a piece)"
@@ -589,16 +589,18 @@ bool RouteSimulation::_harvest(Growing& growing, std::string& fault) {
 
 void RouteSimulation::_pick(const Pick& pick) {
     // The piles of a scene refill when the player comes back, so each emptying of them costs a walk.
-    int64_t capacity = 0;
+    double visit_holds = 0.0;
     for (const Conversion* source : world_.sources_of(pick.pile->id)) {
         const auto* pile = source->as<conversion::Pile>();
-        if (pile && world_.scene_of(*source) == pick.scene) capacity += std::max<int64_t>(pile->pile->max_count, 1);
+        if (pile && world_.scene_of(*source) == pick.scene) visit_holds += expected_pile_size(*pile->pile);
     }
     _visit(pick.scene);
     _taps(pick.pieces);
-    _pass(settings_.seconds_per_visit * static_cast<double>((pick.pieces - 1) / capacity));
+    const double visits = std::ceil(static_cast<double>(pick.pieces) / visit_holds - 1e-9);
+    _pass(settings_.seconds_per_visit * std::max(visits - 1.0, 0.0));
     world_.item(pick.pile->id)->add(pick.pieces);
-    _tally("pick " + pick.pile->id + " in " + pick.scene, 1, pick.pieces, "picked");
+    _tally("pick " + pick.pile->id + " in " + pick.scene, static_cast<int64_t>(std::max(visits, 1.0)), pick.pieces,
+           "picked");
 }
 
 bool RouteSimulation::_drain(std::string& fault) {

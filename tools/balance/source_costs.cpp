@@ -31,6 +31,13 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
+int64_t taps_of_run(const WorkTerms& terms) { return terms.length > 0 ? terms.length + 2 : 1; }
+
+double expected_pile_size(const GrabItem& pile) {
+    if (pile.max_count <= 1) return 1.0;
+    return pile.rand_disabled ? static_cast<double>(pile.max_count) : static_cast<double>(pile.max_count) / 2.0;
+}
+
 int64_t sure_yield(const Crop& crop, const std::string& id) {
     const DropItemManager* harvest = crop.plant->get_drop_items_data();
     if (!harvest) return 0;
@@ -103,8 +110,7 @@ std::vector<Source> SourceCosts::_all(const std::string& id) {
 double SourceCosts::_cost(const Conversion& conversion, const std::string& id) {
     if (const auto* work = conversion.as<conversion::Work>()) return _work_cost(*work->action, id);
     if (const auto* pile = conversion.as<conversion::Pile>()) {
-        const double visits =
-            settings_.seconds_per_visit / static_cast<double>(std::max<int64_t>(pile->pile->max_count, 1));
+        const double visits = settings_.seconds_per_visit / expected_pile_size(*pile->pile);
         return 1.0 / settings_.taps_per_second + visits;
     }
     if (const auto* recipe = conversion.as<conversion::Recipe>()) return _recipe_cost(*recipe->recipe);
@@ -116,7 +122,7 @@ double SourceCosts::_cost(const Conversion& conversion, const std::string& id) {
 }
 
 double SourceCosts::_run_cost(const WorkTerms& terms, const ItemData& used) {
-    double run = static_cast<double>(terms.length) / settings_.taps_per_second +
+    double run = static_cast<double>(taps_of_run(terms)) / settings_.taps_per_second +
                  static_cast<double>(energy_cost(terms)) * interval_;
     if (!wears_out(used)) return run + estimate(used.id()) * static_cast<double>(terms.use_count);
     // A tool the player cannot replace yet still works while its pieces last.
@@ -203,7 +209,7 @@ double SourceCosts::_catch_cost(const conversion::Fishing& fishing) {
         const ItemData* rod = world_.item(fishing.rod->use_id);
         if (!rod) return kNever;
         const WorkTerms cast = fishing.rod->terms();
-        cost += _run_cost(cast, *rod) - static_cast<double>(cast.length) / settings_.taps_per_second;
+        cost += _run_cost(cast, *rod) - static_cast<double>(taps_of_run(cast)) / settings_.taps_per_second;
     }
     return cost / static_cast<double>(fishing.fish->ilosc_otrzymania);
 }

@@ -14,6 +14,7 @@ namespace orvik {
 
 class BuySell;
 class ExchangeItem;
+class GrabItem;
 class Grzadka;
 
 namespace balance {
@@ -36,6 +37,12 @@ struct Source {
     double cost = 0.0;  // seconds per piece, ingredients, tools and energy included
 };
 
+// The presses one run of a progress bar takes: one starts it, each later press is a tick, and the
+// run finishes on the tick past its length (a bar of no length finishes on its first press).
+int64_t taps_of_run(const WorkTerms& terms);
+// The pieces a visit finds in a pile on average: a random pile draws the integer part of a real
+// from 1 to its max_count, which comes to half of it; a pile whose draw is off holds its max_count.
+double expected_pile_size(const GrabItem& pile);
 // The pieces of `id` a harvest of the crop gives for sure: its drop table's fixed counts.
 int64_t sure_yield(const Crop& crop, const std::string& id);
 // Seconds from planting to harvest, by the plant store's growth; endless for a plant that

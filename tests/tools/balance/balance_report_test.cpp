@@ -32,13 +32,13 @@ Written by the balance tool from the content; do not edit it by hand. Regenerate
 
 | Step | Gate | Active min | Energy wait min | Growth wait min | Total min |
 |---|---|---:|---:|---:|---:|
-| 1. Open zagroda | las_sciezka: 1 stage | 0.4 | 0.5 | 0.0 | 0.9 |
-| 2. Put up wioska_dom | wioska_dom: 1 stage | 0.4 | 0.1 | 0.0 | 0.5 |
+| 1. Open zagroda | las_sciezka: 1 stage | 0.5 | 0.4 | 0.0 | 0.9 |
+| 2. Put up wioska_dom | wioska_dom: 1 stage | 0.5 | 0.1 | 0.0 | 0.5 |
 | 3. Put up zagroda_stodola | zagroda_stodola: 1 stage | 0.4 | 0.0 | 0.0 | 0.4 |
-| 4. Put up zagroda_plot | zagroda_plot: 1 stage | 0.6 | 0.0 | 0.0 | 0.6 |
+| 4. Put up zagroda_plot | zagroda_plot: 1 stage | 0.8 | 0.0 | 0.0 | 0.8 |
 | 5. Put up zagroda_ogrod | zagroda_ogrod: 1 stage | 0.4 | 0.0 | 0.0 | 0.4 |
 
-Total: 2.8 minutes. Longest wait with nothing else to do: 0.5 minutes (step 1).
+Total: 3.0 minutes. Longest wait with nothing else to do: 0.4 minutes (step 1).
 
 ## 1. Open zagroda
 
@@ -46,9 +46,9 @@ Gate: las_sciezka: 1 stage.
 
 Asks for: drewno × 6.
 
-- ChopWood in las (siekiera to drewno), 4 taps and 6 energy a run, 1 use of siekiera (20 a piece): 6 times, 6 received
+- ChopWood in las (siekiera to drewno), 6 taps and 6 energy a run, 1 use of siekiera (20 a piece): 6 times, 6 received
 
-Minutes: 0.4 active, 0.5 waiting for energy, 0.0 waiting for crops; 0.9 in all.
+Minutes: 0.5 active, 0.4 waiting for energy, 0.0 waiting for crops; 0.9 in all.
 
 ## 2. Put up wioska_dom
 
@@ -56,9 +56,9 @@ Gate: wioska_dom: 1 stage.
 
 Asks for: drewno × 2.
 
-- ChopWood in las (siekiera to drewno), 4 taps and 6 energy a run, 1 use of siekiera (20 a piece): 2 times, 2 received
+- ChopWood in las (siekiera to drewno), 6 taps and 6 energy a run, 1 use of siekiera (20 a piece): 2 times, 2 received
 
-Minutes: 0.4 active, 0.1 waiting for energy, 0.0 waiting for crops; 0.5 in all.
+Minutes: 0.5 active, 0.1 waiting for energy, 0.0 waiting for crops; 0.5 in all.
 
 ## 3. Put up zagroda_stodola
 
@@ -66,7 +66,7 @@ Gate: zagroda_stodola: 1 stage.
 
 Asks for: drewno × 1.
 
-- ChopWood in las (siekiera to drewno), 4 taps and 6 energy a run, 1 use of siekiera (20 a piece): 1 time, 1 received
+- ChopWood in las (siekiera to drewno), 6 taps and 6 energy a run, 1 use of siekiera (20 a piece): 1 time, 1 received
 
 Minutes: 0.4 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.4 in all.
 
@@ -76,9 +76,9 @@ Gate: zagroda_plot: 1 stage.
 
 Asks for: patyk × 6.
 
-- pick patyk in las: 1 time, 6 picked
+- pick patyk in las: 3 times, 6 picked
 
-Minutes: 0.6 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.6 in all.
+Minutes: 0.8 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.8 in all.
 
 ## 5. Put up zagroda_ogrod
 
@@ -98,9 +98,9 @@ TEST(BalancePage, PlaysTheFixtureRouteStepByStepFromItsOwnNumbers) {
     const BalanceResult result = balance_report(kFixture, {});
     ASSERT_TRUE(result.loaded);
     EXPECT_EQ(result.markdown,
-              kPage + "- the route takes 2.8 minutes, under the 45 minutes a new player should need\n");
+              kPage + "- the route takes 3.0 minutes, under the 45 minutes a new player should need\n");
     EXPECT_EQ(result.faults,
-              std::vector<std::string>{"the route takes 2.8 minutes, under the 45 minutes a new player should need"});
+              std::vector<std::string>{"the route takes 3.0 minutes, under the 45 minutes a new player should need"});
 }
 
 TEST(BalancePage, ChecksTheLengthOfTheRouteAndItsWaitsByItsSettings) {
@@ -119,7 +119,7 @@ TEST(BalancePage, ChecksTheLengthOfTheRouteAndItsWaitsByItsSettings) {
         {"a route long enough with short waits", kept, {}},
         {"a wait for energy too long",
          impatient,
-         {"step 1 (Open zagroda) waits 0.5 minutes with nothing else to do, over the 0.2 allowed"}},
+         {"step 1 (Open zagroda) waits 0.4 minutes with nothing else to do, over the 0.2 allowed"}},
         {"a goal building the farmstead lacks",
          elsewhere,
          {"Put up zagroda_stajnia: no building zagroda_stajnia in scene zagroda"}},
@@ -190,7 +190,7 @@ TEST(BalancePage, ACatchCostsACastOfTheRodAndABedADigBeforeEachPlanting) {
          R"(  {"type": "ItemData", "name": "wedka", "settings": {"id": "wedka", "type": "tools", "max_durability": 30, "durability": 30, "count": 1}},
   {"type": "ItemData", "name": "ryba", "settings": {"id": "ryba", "type": "items"}})",
          R"("id": "ryba", "need": 2)",
-         "- cast Rod in las, 3 taps and 5 energy a run, 1 use of wedka (30 a piece): 2 times\n"
+         "- cast Rod in las, 5 taps and 5 energy a run, 1 use of wedka (30 a piece): 2 times\n"
          "- fish ryba in las: 2 times"},
         {"a carrot, from a bed dug with the spade",
          R"({"type": "PlantData", "name": "Carrot", "settings": {"need_seed": "nasiona", "speed": 0.05}, "children": [
@@ -204,7 +204,7 @@ TEST(BalancePage, ACatchCostsACastOfTheRodAndABedADigBeforeEachPlanting) {
   {"type": "ItemData", "name": "nasiona", "settings": {"id": "nasiona", "type": "seeds", "count": 5}},
   {"type": "ItemData", "name": "marchew", "settings": {"id": "marchew", "type": "foods"}})",
          R"("id": "marchew", "need": 4)",
-         "- dig a bed in las, 4 taps and 6 energy a run, 1 use of lopata (10 a piece): 2 times\n"
+         "- dig a bed in las, 6 taps and 6 energy a run, 1 use of lopata (10 a piece): 2 times\n"
          "- grow marchew in las (nasiona, 20 s): 2 times"},
     };
     for (const Case& c : cases) {
