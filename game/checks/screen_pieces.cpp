@@ -219,8 +219,8 @@ bool ScreenPiece::excludes(const ScreenPiece& other) const {
     if (layer != other.layer || screen != other.screen) return true;
     if (stands_under_own_switch(*this, other) && stands_under_own_switch(other, *this)) return true;
     // Put at the very same place, one of them shown by the check: one stands in for the other.
-    const bool same_place = std::abs(anchor.x - other.anchor.x) <= kRounding &&
-                            std::abs(anchor.y - other.anchor.y) <= kRounding;
+    const bool same_place =
+        std::abs(anchor.x - other.anchor.x) <= kRounding && std::abs(anchor.y - other.anchor.y) <= kRounding;
     return same_place && (stands_under_own_switch(*this, other) || stands_under_own_switch(other, *this));
 }
 

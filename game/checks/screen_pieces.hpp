@@ -46,12 +46,12 @@ struct ScreenPiece {
     // The state-dependent parts it stands under: nodes hidden in the built scene (shown by the
     // check) and parts shown or hidden by what the player holds.
     std::vector<const Node*> switches;
-    size_t layer = 0;  // 0: the screen; each hidden part that holds buttons is a layer of its own
+    size_t layer = 0;   // 0: the screen; each hidden part that holds buttons is a layer of its own
     size_t screen = 0;  // counts the whole-screen cards drawn before it: each starts a screen over the last
 
     bool belongs_to(const Node* button) const;
-    // Never on screen together: in other layers or screens, each stands under a switch the other does not, or both stand at
-    // one place and one of them under a switch (the one stands in for the other).
+    // Never on screen together: in other layers or screens, each stands under a switch the other does not, or both
+    // stand at one place and one of them under a switch (the one stands in for the other).
     bool excludes(const ScreenPiece& other) const;
 };
 

@@ -48,9 +48,11 @@ std::map<std::string, std::vector<std::string>> layout_faults() {
     const std::vector<ContentError> scene_faults =
         check_content(loader, tree.root(), list_scene_files(content),
                       [&layout](const std::string& file, const Node& top) { layout.collect(file, top); });
-    for (const ContentError& fault : scene_faults) ADD_FAILURE() << "the fixture itself must be sound: " << fault.to_text();
+    for (const ContentError& fault : scene_faults)
+        ADD_FAILURE() << "the fixture itself must be sound: " << fault.to_text();
     std::map<std::string, std::vector<std::string>> faults;
-    for (const ContentError& fault : layout.faults()) faults[fault.file].push_back(fault.node_path + ": " + fault.message);
+    for (const ContentError& fault : layout.faults())
+        faults[fault.file].push_back(fault.node_path + ": " + fault.message);
     return faults;
 }
 
@@ -62,9 +64,11 @@ TEST(LayoutCheck, ReportsEachFaultOfItsSceneAndNothingElse) {
         // belongs to it, and nothing is drawn under the bare press area.
         {"scenes/play/text_over_button.json", {"Reason: text lies over the button Gate"}},
         {"scenes/play/text_past_panel.json",
-         {"Long: text runs past its panel Panel", "Edge: text runs past the screen", "Go: caption runs past its button"}},
+         {"Long: text runs past its panel Panel", "Edge: text runs past the screen",
+          "Go: caption runs past its button"}},
         // A card under a button is no tap the button loses.
-        {"scenes/play/covered_button.json", {"Offer: hit area is covered by Other, drawn later: the tap there goes to it"}},
+        {"scenes/play/covered_button.json",
+         {"Offer: hit area is covered by Other, drawn later: the tap there goes to it"}},
         // The board inside the station's hit area takes its taps.
         {"scenes/play/plank_without_tap.json",
          {"Station/Board: drawn as part of the button Station but outside its hit area: a tap on it does nothing"}},
