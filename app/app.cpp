@@ -15,6 +15,7 @@
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
+#include "frontend/font_text_sizer.hpp"
 #include "frontend/game_window.hpp"
 #include "game/ads/ads.hpp"
 #include "game/analytics/analytics.hpp"
@@ -112,6 +113,8 @@ std::vector<ContentError> App::check_content() {
     build_globals(&errors);
     // The globals' own files are checked again with the others; each fault is reported once.
     WorldChecks world(registry_, catalogue_keys(record_kinds));
+    FontTextSizer sizer(line_.content_dir);
+    if (line_.check_layout) world.check_layout(sizer);
     const SceneVisitor collect = [&world](const std::string& file, const Node& top) { world.collect(file, top); };
     std::vector<ContentError> found =
         orvik::check_content(loader_, tree_.root(), list_scene_files(line_.content_dir), collect);

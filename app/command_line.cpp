@@ -10,6 +10,7 @@ namespace {
 enum class Option {
     Headless,
     CheckContent,
+    CheckLayout,
     UpdateEconomy,
     Help,
     Content,
@@ -35,6 +36,7 @@ struct OptionInfo {
 constexpr OptionInfo kOptions[] = {
     {"--headless", Option::Headless, Takes::Nothing},
     {"--check-content", Option::CheckContent, Takes::Nothing},
+    {"--check-layout", Option::CheckLayout, Takes::Nothing},
     {"--update-economy", Option::UpdateEconomy, Takes::Nothing},
     {"--help", Option::Help, Takes::Nothing},
     {"--content", Option::Content, Takes::Value},
@@ -59,6 +61,7 @@ void apply(CommandLine& line, Option option, std::string value, std::vector<std:
     switch (option) {
     case Option::Headless: line.headless = true; break;
     case Option::CheckContent: line.check_content = true; break;
+    case Option::CheckLayout: line.check_content = line.check_layout = true; break;
     case Option::UpdateEconomy: line.update_economy = true; break;
     case Option::Help: line.help = true; break;
     case Option::Content: line.content_dir = value; break;
@@ -166,7 +169,8 @@ std::filesystem::path CommandLine::cloud_folder(const std::filesystem::path& dat
 
 const char* CommandLine::usage() {
     return "usage: orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--cloud-dir DIR]\n"
-           "             [--os NAME] [--script FILE|-] [--record FILE] [--check-content] [--update-economy] [--help]\n"
+           "             [--os NAME] [--script FILE|-] [--record FILE] [--check-content] [--check-layout] "
+           "[--update-economy] [--help]\n"
            "       orvik --print-classes [CLASS...] | --update-reference PAGE\n"
            "  --headless        run without a window, on a manual clock, driven by --script\n"
            "  --script FILE|-   the commands to run (docs/SCRIPTING.md); - reads standard input\n"
@@ -177,6 +181,7 @@ const char* CommandLine::usage() {
            "  --cloud-dir DIR   where the desktop games service keeps cloud saves (default: DATA-DIR-cloud)\n"
            "  --os NAME         the system the game believes it runs on (default: Linux)\n"
            "  --check-content   check every scene of the content folder and report the faults\n"
+           "  --check-layout    --check-content, and also every screen's texts and buttons in every language\n"
            "  --update-economy  derive the price tiers of the economy data scenes once and write them back\n"
            "  --print-classes [CLASS...]  print the reference of the registered classes (all when none is named) as "
            "Markdown\n"

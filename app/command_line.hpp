@@ -9,7 +9,7 @@ namespace orvik {
 
 // What `orvik` was asked to do, read from its arguments:
 //   orvik [--headless] [--content DIR] [--data-dir DIR] [--shared-dir DIR] [--cloud-dir DIR]
-//         [--os NAME] [--script FILE|-] [--record FILE] [--check-content] [--update-economy] [--help]
+//         [--os NAME] [--script FILE|-] [--record FILE] [--check-content] [--check-layout] [--update-economy] [--help]
 //   orvik --print-classes [CLASS...]
 //   orvik --update-reference PAGE
 // Every option with a value also takes the form --option=VALUE; the class names of
@@ -17,6 +17,7 @@ namespace orvik {
 struct CommandLine {
     bool headless = false;
     bool check_content = false;
+    bool check_layout = false;  // with check_content: the screens' layout too
     bool update_economy = false;
     bool help = false;
     std::filesystem::path content_dir = "content";

@@ -15,6 +15,7 @@ void WorldChecks::collect(const std::string& file, const Node& top) {
     duplicates_.collect(file, top);
     unknown_items_.collect(file, top);
     endless_.collect(file, top);
+    if (layout_) layout_->collect(file, top);
 }
 
 std::vector<ContentError> WorldChecks::faults(const Translation& tables) const {
@@ -29,6 +30,9 @@ std::vector<ContentError> WorldChecks::faults(const Translation& tables) const {
     for (ContentError& fault : duplicates_.faults()) found.push_back(std::move(fault));
     for (ContentError& fault : unknown_items_.faults()) found.push_back(std::move(fault));
     found.insert(found.end(), endless_.faults().begin(), endless_.faults().end());
+    if (layout_) {
+        for (ContentError& fault : layout_->faults()) found.push_back(std::move(fault));
+    }
     return found;
 }
 

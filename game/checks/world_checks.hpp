@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/translation.hpp"
 #include "game/checks/duplicate_records.hpp"
 #include "game/checks/endless_progress.hpp"
+#include "game/checks/layout_check.hpp"
 #include "game/checks/place_gates.hpp"
 #include "game/checks/scene_reach.hpp"
 #include "game/checks/shown_texts.hpp"
@@ -20,7 +22,8 @@ namespace orvik {
 // The designers' checks that need the whole world at once: items needed and never given, tools
 // and coins a player who has spent them all cannot win back, texts on screen missing a language,
 // play scenes the player cannot reach, places whose gates name nothing, records whose lookup key
-// is written twice, items given under an id no record has, growth and work that never end. Each
+// is written twice, items given under an id no record has, growth and work that never end, and, when asked,
+// screens whose texts and buttons meet or run off. Each
 // built scene is shown to `collect` once (the content check's visitor); `faults` answers when all
 // have been seen.
 class WorldChecks {
@@ -28,6 +31,9 @@ public:
     // `catalogue`: the catalogue's record kinds (catalogue_keys(record_kinds)).
     WorldChecks(const ClassRegistry& registry, std::vector<CatalogueKeys> catalogue)
         : texts_(registry), duplicates_(std::move(catalogue)) {}
+
+    // Also look at the screens, texts measured by `sizer` (the front end's fonts).
+    void check_layout(TextSizer& sizer) { layout_.emplace(sizer); }
 
     void collect(const std::string& file, const Node& top);
     std::vector<ContentError> faults(const Translation& tables) const;
@@ -40,6 +46,7 @@ private:
     DuplicateRecords duplicates_;
     UnknownItems unknown_items_;
     EndlessProgress endless_;
+    std::optional<LayoutCheck> layout_;
 };
 
 }  // namespace orvik

@@ -1,0 +1,229 @@
+#include "game/checks/screen_pieces.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/button.hpp"
+#include "engine/content_check.hpp"
+#include "engine/image_size.hpp"
+#include "engine/label.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sprite.hpp"
+#include "engine/texture_button.hpp"
+#include "engine/translation.hpp"
+#include "game/widgets/arrange_items.hpp"
+#include "game/widgets/show_hide_if_have.hpp"
+#include "game/work/hindrance_label.hpp"
+
+namespace orvik {
+
+namespace {
+
+// Pixels of rounding a box may be out by.
+constexpr double kRounding = 1.0;
+// A count as wide as any the game writes into a label left empty in the scene.
+constexpr std::string_view kSampleCount = "999";
+// Pieces a reason line names when materials are short.
+constexpr int64_t kSampleMissing = 99;
+
+constexpr std::array kReasons = {HindranceKind::no_energy, HindranceKind::no_tool, HindranceKind::tool_worn_out,
+                                 HindranceKind::missing_items, HindranceKind::stock_full};
+
+ScreenBox box_of(const Transform2D& transform, double left, double top, double width, double height) {
+    const std::array corners = {transform.apply({left, top}), transform.apply({left + width, top}),
+                                transform.apply({left, top + height}), transform.apply({left + width, top + height})};
+    ScreenBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vec2& corner : corners) {
+        box.left = std::min(box.left, corner.x);
+        box.right = std::max(box.right, corner.x);
+        box.top = std::min(box.top, corner.y);
+        box.bottom = std::max(box.bottom, corner.y);
+    }
+    return box;
+}
+
+double horizontal_start(Label::Align align, double width) {
+    switch (align) {
+    case Label::Align::Left: return 0.0;
+    case Label::Align::Center: return -width / 2.0;
+    case Label::Align::Right: return -width;
+    }
+    return -width / 2.0;
+}
+
+bool holds_button(const Node& node) {
+    if (dynamic_cast<const BaseButton*>(&node)) return true;
+    return std::any_of(node.children().begin(), node.children().end(),
+                       [](const auto& child) { return holds_button(*child); });
+}
+
+// The texts a label may show: what it holds, or what the game writes there.
+std::vector<std::string> label_texts(const Label& label) {
+    std::vector<std::string> texts;
+    if (!label.text().empty()) texts.push_back(label.displayed_text());
+    if (label.name() == "Reason") {
+        for (HindranceKind kind : kReasons) texts.push_back(hindrance_text(label, {kind, kSampleMissing}));
+    } else if (texts.empty()) {
+        texts.emplace_back(kSampleCount);
+    }
+    return texts;
+}
+
+class PieceWalk {
+public:
+    PieceWalk(const Node& top, TextSizer& sizer) : top_(top), sizer_(sizer) {
+        images_ = top.tree() ? top.tree()->services().images : nullptr;
+    }
+
+    std::vector<ScreenPiece> walk() {
+        _visit(top_, Transform2D{}, Place{});
+        return std::move(pieces_);
+    }
+
+private:
+    struct Place {
+        size_t layer = 0;
+        std::vector<const Node*> buttons;
+        std::vector<const Node*> switches;
+    };
+
+    void _visit(const Node& node, const Transform2D& parent, Place place) {
+        const auto* item = dynamic_cast<const CanvasItem*>(&node);
+        if (node.hides_subtree() || (item && item->modulate().a <= 0.0)) {
+            if (holds_button(node)) {
+                place = Place{++layers_, {}, {}};
+            } else {
+                place.switches.push_back(&node);
+            }
+        } else if (dynamic_cast<const ShowHideIfHave*>(&node)) {
+            place.switches.push_back(&node);
+        }
+        Transform2D transform = parent;
+        if (const auto* node_2d = dynamic_cast<const Node2D*>(&node)) {
+            transform = parent.then(node_2d->transform());
+            _add(*node_2d, transform, place);
+        }
+        if (dynamic_cast<const BaseButton*>(&node)) place.buttons.push_back(&node);
+        // A row that lays its cards out as it runs: each card is seen on its own.
+        const auto* row = dynamic_cast<const ArrangeItems*>(&node);
+        for (const auto& child : node.children()) {
+            _visit(*child, transform, row && row->arrange ? Place{++layers_, place.buttons, {}} : place);
+        }
+    }
+
+    void _add(const Node2D& node, const Transform2D& transform, const Place& place) {
+        if (const auto* label = dynamic_cast<const Label*>(&node)) {
+            _add_text(node, transform, place, label_texts(*label),
+                      {false, label->font_size(), label->outline_size(), label->wrap_width()}, label->align());
+        } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+            _add_picture(*sprite, transform, place);
+        } else if (const auto* button = dynamic_cast<const BaseButton*>(&node)) {
+            const Vec2 size = button->size();
+            ScreenPiece piece = _piece(ScreenPiece::Kind::Button, node, transform, place);
+            piece.box = box_of(transform, -size.x / 2.0, -size.y / 2.0, size.x, size.y);
+            const auto* captioned = dynamic_cast<const Button*>(&node);
+            piece.panel = captioned && captioned->text().empty();
+            const auto* pictured = dynamic_cast<const TextureButton*>(&node);
+            piece.press_area = pictured && pictured->current_texture().empty();
+            if (captioned && !captioned->text().empty()) piece.text = captioned->text();
+            pieces_.push_back(std::move(piece));
+            if (captioned && !captioned->text().empty()) {
+                Place caption = place;
+                caption.buttons.push_back(&node);
+                const Translation* tables = node.tree() ? node.tree()->services().translation : nullptr;
+                _add_text(node, transform, caption, {tables ? tables->tr(captioned->text()) : captioned->text()},
+                          {true, captioned->font_size(), 0, 0.0}, Label::Align::Center);
+            }
+        }
+    }
+
+    void _add_text(const Node& node, const Transform2D& transform, const Place& place,
+                   const std::vector<std::string>& texts, const TextStyle& style, Label::Align align) {
+        // The widest of the texts the node may show.
+        std::string widest;
+        Vec2 size;
+        for (const std::string& text : texts) {
+            const Vec2 measured = sizer_.size_of(text, style);
+            if (measured.x >= size.x) {
+                size = measured;
+                widest = text;
+            }
+        }
+        if (size.x <= 0.0) return;
+        ScreenPiece piece = _piece(ScreenPiece::Kind::Text, node, transform, place);
+        piece.box = box_of(transform, horizontal_start(align, size.x), -size.y / 2.0, size.x, size.y);
+        piece.text = std::move(widest);
+        pieces_.push_back(std::move(piece));
+    }
+
+    void _add_picture(const Sprite& sprite, const Transform2D& transform, const Place& place) {
+        if (!images_ || sprite.texture().empty()) return;
+        const std::optional<ImageSize> image = images_->size_of(sprite.texture());
+        if (!image) return;
+        const double width = image->width;
+        const double height = image->height;
+        const Vec2 offset = sprite.offset();
+        ScreenPiece piece = _piece(ScreenPiece::Kind::Picture, sprite, transform, place);
+        piece.box = box_of(transform, offset.x - (sprite.centered() ? width / 2.0 : 0.0),
+                           offset.y - (sprite.centered() ? height / 2.0 : 0.0), width, height);
+        pieces_.push_back(std::move(piece));
+    }
+
+    ScreenPiece _piece(ScreenPiece::Kind kind, const Node& node, const Transform2D& transform, const Place& place) {
+        ScreenPiece piece;
+        piece.kind = kind;
+        piece.node = &node;
+        piece.path = path_in_scene(node, top_);
+        piece.anchor = transform.origin;
+        piece.buttons = place.buttons;
+        piece.switches = place.switches;
+        piece.layer = place.layer;
+        piece.screen = screens_;
+        return piece;
+    }
+
+    const Node& top_;
+    TextSizer& sizer_;
+    ImageSizes* images_ = nullptr;
+    std::vector<ScreenPiece> pieces_;
+    size_t layers_ = 0;
+    size_t screens_ = 0;
+};
+
+bool contains(const std::vector<const Node*>& nodes, const Node* node) {
+    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+}
+
+bool stands_under_own_switch(const ScreenPiece& piece, const ScreenPiece& other) {
+    return std::any_of(piece.switches.begin(), piece.switches.end(),
+                       [&other](const Node* at) { return !contains(other.switches, at); });
+}
+
+}  // namespace
+
+bool ScreenBox::overlaps(const ScreenBox& other) const {
+    const double across = std::min(right, other.right) - std::max(left, other.left);
+    const double down = std::min(bottom, other.bottom) - std::max(top, other.top);
+    return across > kRounding && down > kRounding;
+}
+
+bool ScreenBox::inside(const ScreenBox& other) const {
+    return left >= other.left - kRounding && right <= other.right + kRounding && top >= other.top - kRounding &&
+           bottom <= other.bottom + kRounding;
+}
+
+bool ScreenPiece::belongs_to(const Node* button) const { return contains(buttons, button); }
+
+bool ScreenPiece::excludes(const ScreenPiece& other) const {
+    if (layer != other.layer || screen != other.screen) return true;
+    if (stands_under_own_switch(*this, other) && stands_under_own_switch(other, *this)) return true;
+    // Put at the very same place, one of them shown by the check: one stands in for the other.
+    const bool same_place =
+        std::abs(anchor.x - other.anchor.x) <= kRounding && std::abs(anchor.y - other.anchor.y) <= kRounding;
+    return same_place && (stands_under_own_switch(*this, other) || stands_under_own_switch(other, *this));
+}
+
+std::vector<ScreenPiece> screen_pieces(const Node& top, TextSizer& sizer) { return PieceWalk(top, sizer).walk(); }
+
+}  // namespace orvik
