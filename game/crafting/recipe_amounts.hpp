@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/node.hpp"
 #include "game/widgets/amount_source.hpp"
@@ -26,6 +27,10 @@ public:
     std::string recipe;   // the received_id of one of its recipes
 
     std::optional<int64_t> shown_amount(std::string_view name) const override;
+    std::vector<std::string> amount_names() const override;
+
+private:
+    const CraftItemData* _recipe() const;
 };
 
 // The recipe of `station` that makes `product`; null when it has none.
@@ -33,5 +38,6 @@ const CraftItemData* recipe_making(const CraftData& station, std::string_view pr
 
 // What a recipe answers for a placeholder's name; none for a name it does not give.
 std::optional<int64_t> recipe_amount(const CraftItemData& recipe, std::string_view name);
+std::vector<std::string> recipe_amount_names(const CraftItemData& recipe);
 
 }  // namespace orvik

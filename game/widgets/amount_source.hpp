@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvik {
 
@@ -11,6 +13,8 @@ namespace orvik {
 class AmountSource {
 public:
     virtual std::optional<int64_t> shown_amount(std::string_view name) const = 0;
+    // Every name it answers for, so the content check can tell a placeholder it does not give.
+    virtual std::vector<std::string> amount_names() const = 0;
 
 protected:
     ~AmountSource() = default;

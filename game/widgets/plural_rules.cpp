@@ -1,6 +1,5 @@
 #include "game/widgets/plural_rules.hpp"
 
-
 #include "game/widgets/number_text.hpp"
 
 namespace orvik {

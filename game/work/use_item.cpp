@@ -72,6 +72,14 @@ std::optional<int64_t> UseItem::shown_amount(std::string_view name) const {
     return std::nullopt;
 }
 
+std::vector<std::string> UseItem::amount_names() const {
+    std::vector<std::string> names;
+    for (std::string name : {std::string(need_amount_prefix) + use_id, std::string(get_amount_prefix) + get_id}) {
+        if (shown_amount(name)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
 void UseItem::set_enable(bool enable) {
     enable_ = enable;
     if (active_bar_) active_bar_->set_enable(enable);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
@@ -51,6 +52,7 @@ public:
     // "need:<use_id>" and "get:<get_id>" for a text beside the action; a yield that grows with the
     // tool level has no one amount to state.
     std::optional<int64_t> shown_amount(std::string_view name) const override;
+    std::vector<std::string> amount_names() const override;
 
     // Designer settings.
     // The owner's permission, passed to the bar at once.
