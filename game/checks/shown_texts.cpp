@@ -14,12 +14,6 @@ namespace {
 // How many pages past a page no language has the dialogue check still looks for more.
 constexpr int64_t kPagesLookedPast = 3;
 
-bool is_shown_text(const SettingInfo& setting) {
-    if (setting.type.kind != SettingType::Kind::Text) return false;
-    const std::string_view name = setting.name;
-    return name == "text" || name.starts_with("text_") || name.starts_with("text2_") || name.ends_with("_text");
-}
-
 // A text no table knows is shown as it stands (a number, a sign); one shaped like a key
 // ("FARM_HINT", "mission_soltys_1_1") is a key whose texts were forgotten.
 bool looks_like_key(std::string_view text) {
@@ -52,6 +46,12 @@ size_t mission_count(const MissionData& giver) {
 }
 
 }  // namespace
+
+bool is_shown_text(const SettingInfo& setting) {
+    if (setting.type.kind != SettingType::Kind::Text) return false;
+    const std::string_view name = setting.name;
+    return name == "text" || name.starts_with("text_") || name.starts_with("text2_") || name.ends_with("_text");
+}
 
 void ShownTexts::collect(const std::string& file, const Node& top) { _visit(file, top, top); }
 

@@ -16,6 +16,9 @@ namespace orvik {
 // The languages every text on screen is written in.
 inline constexpr std::array<std::string_view, 5> shown_languages = {"en", "pl", "de", "ru", "id"};
 
+// A setting that holds a text on screen: "text", "text_…", "text2_…" or "…_text".
+bool is_shown_text(const SettingInfo& setting);
+
 // Translation keys that reach the screen: the text settings of every class ("text", "text_…",
 // "…_text") and the mission dialogues, whose keys the menu builds from the giver's id, the
 // mission's number and the page ("mission_<id>_<n>_<page>", then "mission_<id>_are_you_ready").

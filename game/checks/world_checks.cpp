@@ -10,6 +10,7 @@ namespace orvik {
 void WorldChecks::collect(const std::string& file, const Node& top) {
     conversions_.collect(file, top);
     texts_.collect(file, top);
+    amounts_.collect(file, top);
     scenes_.collect(file, top);
     places_.collect(file, top);
     duplicates_.collect(file, top);
@@ -23,6 +24,7 @@ std::vector<ContentError> WorldChecks::faults(const Translation& tables) const {
     std::vector<ContentError> found = unsourced_items(conversions);
     for (ContentError& fault : dead_ends(conversions, conversions_.wearing())) found.push_back(std::move(fault));
     for (ContentError& fault : texts_.untranslated(tables)) found.push_back(std::move(fault));
+    for (ContentError& fault : amounts_.faults(tables)) found.push_back(std::move(fault));
     for (ContentError& fault : scenes_.faults()) found.push_back(std::move(fault));
     std::set<std::string> play_scenes;
     for (const auto& [name, file] : scenes_.play_scenes()) play_scenes.insert(name);

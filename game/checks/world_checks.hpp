@@ -14,23 +14,25 @@
 #include "game/checks/place_gates.hpp"
 #include "game/checks/scene_reach.hpp"
 #include "game/checks/shown_texts.hpp"
+#include "game/checks/stated_amounts.hpp"
 #include "game/checks/unknown_items.hpp"
 #include "game/checks/world_conversions.hpp"
 
 namespace orvik {
 
 // The designers' checks that need the whole world at once: items needed and never given, tools
-// and coins a player who has spent them all cannot win back, texts on screen missing a language,
-// play scenes the player cannot reach, places whose gates name nothing, records whose lookup key
-// is written twice, items given under an id no record has, growth and work that never end, and, when asked,
-// screens whose texts and buttons meet or run off. Each
+// and coins a player who has spent them all cannot win back, texts on screen missing a language or
+// stating as digits an amount the data holds, play scenes the player cannot reach, places whose
+// gates name nothing, records whose lookup key is written twice, items given under an id no record
+// has, growth and work that never end, and, when asked, screens whose texts and buttons meet or
+// run off. Each
 // built scene is shown to `collect` once (the content check's visitor); `faults` answers when all
 // have been seen.
 class WorldChecks {
 public:
     // `catalogue`: the catalogue's record kinds (catalogue_keys(record_kinds)).
     WorldChecks(const ClassRegistry& registry, std::vector<CatalogueKeys> catalogue)
-        : texts_(registry), duplicates_(std::move(catalogue)) {}
+        : texts_(registry), amounts_(registry), duplicates_(std::move(catalogue)) {}
 
     // Also look at the screens, texts measured by `sizer` (the front end's fonts).
     void check_layout(TextSizer& sizer) { layout_.emplace(sizer); }
@@ -41,6 +43,7 @@ public:
 private:
     WorldConversions conversions_;
     ShownTexts texts_;
+    StatedAmounts amounts_;
     SceneReach scenes_;
     PlaceGates places_;
     DuplicateRecords duplicates_;

@@ -6,6 +6,7 @@
 #include "game/crafting/craft_menu_item.hpp"
 #include "game/crafting/craft_menu_select_tool.hpp"
 #include "game/crafting/crafting_button.hpp"
+#include "game/crafting/recipe_amounts.hpp"
 
 namespace orvik {
 
@@ -16,6 +17,7 @@ void register_crafting_classes(ClassRegistry& registry) {
     CraftMenuItem::register_class(registry);
     CraftMenuSelectTool::register_class(registry);
     CraftingButton::register_class(registry);
+    RecipeAmounts::register_class(registry);
 }
 
 }  // namespace orvik

@@ -20,6 +20,7 @@
 #include "game/state/data_manager.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
+#include "game/widgets/amount_text_rules.hpp"
 #include "game/widgets/helper.hpp"
 #include "game/widgets/item_amount_view.hpp"
 #include "game/widgets/number_text.hpp"
@@ -95,9 +96,12 @@ bool MissionMenu::show_menu(std::string_view giver, std::string texture, Mission
     _take_mission();
     _build_lists();
     set_part_text(*this, "NameLabel", "mission_" + id_ + "_name");
-    set_part_text(*this, "MissionFrame/NeedCaption", "mission_" + id_ + "_need");
     _update_view();
     return true;
+}
+
+void MissionMenu::_process(double /*delta*/) {
+    if (visible() && shown_locale_.changed(std::string(WidgetText::locale(*this)))) _update_view();
 }
 
 void MissionMenu::_take_mission() {
@@ -116,7 +120,7 @@ void MissionMenu::_take_mission() {
                                       "\" names an item without a record: \"" + item->id + "\"");
         }
         const bool reward = item->type == OrderEntryData::Type::Reward;
-        entries_.push_back({record ? record->ref<ItemData>() : NodeRef<ItemData>(), item->count, reward});
+        entries_.push_back({item->id, record ? record->ref<ItemData>() : NodeRef<ItemData>(), item->count, reward});
         if (!reward) needs.push_back({record, item->count});
     }
     for (size_t i = 0; i < items.size(); ++i) {
@@ -169,12 +173,32 @@ bool MissionMenu::_dialogue_ends_at(int64_t page) const {
     return WidgetText::tr(*this, next) == next;
 }
 
+std::optional<int64_t> MissionMenu::_stated_amount(std::string_view name) const {
+    for (const Entry& entry : entries_) {
+        if (names_amount(name, entry.reward ? get_amount_prefix : need_amount_prefix, entry.item)) return entry.amount;
+    }
+    return std::nullopt;
+}
+
+std::string MissionMenu::_shown_text(const std::string& key) const {
+    const std::string text = WidgetText::tr(*this, key);
+    if (amount_placeholders(text).empty()) return key;
+    FilledText filled =
+        fill_amounts(text, WidgetText::locale(*this), [this](std::string_view name) { return _stated_amount(name); });
+    for (const std::string& name : filled.unknown) {
+        log::node_line(*this, "\"" + key + "\" states {" + name + "}, which mission " + number_text(state_.number) +
+                                  " of \"" + id_ + "\" does not give");
+    }
+    return std::move(filled.text);
+}
+
 void MissionMenu::_update_view() {
     if (state_.end) {
-        set_part_text(*this, "TalkFrame/Question", "mission_" + id_ + "_are_you_ready");
+        set_part_text(*this, "TalkFrame/Question", _shown_text("mission_" + id_ + "_are_you_ready"));
     } else {
-        set_part_text(*this, "TalkFrame/Text", _page_key(state_.page));
+        set_part_text(*this, "TalkFrame/Text", _shown_text(_page_key(state_.page)));
     }
+    set_part_text(*this, "MissionFrame/NeedCaption", _shown_text("mission_" + id_ + "_need"));
     set_part_visible(*this, "TalkFrame/Text", !state_.end);
     set_part_visible(*this, "TalkFrame/NextButton", !state_.end);
     set_part_visible(*this, "TalkFrame/Question", state_.end);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/node_ref.hpp"
 #include "engine/scene_of.hpp"
 #include "game/missions/mission_state.hpp"
+#include "game/widgets/last_shown.hpp"
 #include "game/widgets/part_sound.hpp"
 
 namespace orvik {
@@ -70,10 +72,13 @@ public:
 
 protected:
     void _ready() override;
+    // Writes the texts again when the language changes under an open menu.
+    void _process(double delta) override;
 
 private:
     // One need or reward of the mission shown, resolved when the menu opens.
     struct Entry {
+        std::string item;
         NodeRef<ItemData> record;
         int64_t amount = 0;
         bool reward = false;
@@ -88,6 +93,10 @@ private:
     void _step_done();
     bool _dialogue_ends_at(int64_t page) const;
     std::string _page_key(int64_t page) const;
+    // What a label shows for a key: the key itself, or, when its text states amounts
+    // ("{need:drewno|log|logs}"), the text with the shown mission's amounts filled in.
+    std::string _shown_text(const std::string& key) const;
+    std::optional<int64_t> _stated_amount(std::string_view name) const;
     bool _holds_every_need() const;
     int64_t _mission_count() const;
 
@@ -100,6 +109,7 @@ private:
     std::vector<Entry> entries_;
     bool can_finish_ = false;
     SceneOf<ItemAmountView> view_instancer_{"", "mission item view"};
+    LastShown<std::string> shown_locale_;
 };
 
 }  // namespace orvik

@@ -14,6 +14,7 @@
 #include "game/state/item_ids.hpp"
 #include "game/state/manager.hpp"
 #include "game/widgets/number_text.hpp"
+#include "game/widgets/plural_rules.hpp"
 #include "game/widgets/widget_text.hpp"
 #include "game/work/need_color.hpp"
 
@@ -25,12 +26,10 @@ constexpr std::string_view kBuyKey = "KEY_KUP";
 constexpr std::string_view kSellKey = "KEY_SPRZEDAJ";
 constexpr std::string_view kCurrencyKey = "KEY_WALUTA";
 
-// "+ 5" or "- 7 coins": the sign, the amount and, for money in coins, the currency's name.
-std::string amount_text(std::string_view sign, int64_t amount, const std::string& currency) {
-    std::string text(sign);
-    append_number(text, amount);
-    if (!currency.empty()) text += " " + currency;
-    return text;
+// "+ 5" or "- 7 coins": the sign, the amount and, for money in coins, the currency's name in
+// the form its count takes ("coin|coins").
+std::string amount_text(std::string_view sign, int64_t amount, const std::string& currency, std::string_view locale) {
+    return std::string(sign) + counted_text(amount, currency, locale);
 }
 
 }  // namespace
@@ -117,11 +116,14 @@ void BuySell::_ready() {
 
 void BuySell::_set_labels(int64_t price) {
     const std::string currency = use_rubins ? std::string() : WidgetText::tr(*this, kCurrencyKey);
+    const std::string_view locale = WidgetText::locale(*this);
     const bool buying = type == Type::Buy;
     if (received_label_)
-        received_label_->set_text(buying ? amount_text("+ ", count, {}) : amount_text("+ ", price, currency));
+        received_label_->set_text(buying ? amount_text("+ ", count, {}, locale)
+                                         : amount_text("+ ", price, currency, locale));
     if (given_label_)
-        given_label_->set_text(buying ? amount_text("- ", price, currency) : amount_text("- ", count, {}));
+        given_label_->set_text(buying ? amount_text("- ", price, currency, locale)
+                                      : amount_text("- ", count, {}, locale));
 }
 
 void BuySell::_refresh_view() {

@@ -3,7 +3,7 @@
 #include "engine/class_registry.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
-#include "game/widgets/number_text.hpp"
+#include "game/widgets/plural_rules.hpp"
 #include "game/widgets/widget_text.hpp"
 
 namespace orvik {
@@ -15,7 +15,7 @@ void CoinsLabel::_ready() { item_handle_ = fetch_item_handle(*this, item_ids::co
 void CoinsLabel::_process(double /*delta*/) {
     const ItemData* coins = item_handle_.get();
     if (!coins || !shown_.changed(coins->count(), WidgetText::locale(*this))) return;
-    set_text(number_text(coins->count()) + " " + WidgetText::tr(*this, currency_key));
+    set_text(counted_text(coins->count(), WidgetText::tr(*this, currency_key), WidgetText::locale(*this)));
 }
 
 }  // namespace orvik

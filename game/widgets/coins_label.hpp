@@ -12,7 +12,8 @@ namespace orvik {
 
 class ClassRegistry;
 
-// The player's money: the count of "coin" and the currency word.
+// The player's money: the count of "coin" and the currency word in the count's form
+// (KEY_WALUTA lists the forms, "coin|coins").
 class CoinsLabel : public Label {
 public:
     explicit CoinsLabel(std::string name = "CoinsLabel") : Label(std::move(name)) {}

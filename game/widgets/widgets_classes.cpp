@@ -1,5 +1,6 @@
 #include "game/widgets/widgets_classes.hpp"
 
+#include "game/widgets/amount_label.hpp"
 #include "game/widgets/arrange_items.hpp"
 #include "game/widgets/coins_label.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
@@ -19,6 +20,7 @@
 namespace orvik {
 
 void register_widgets_classes(ClassRegistry& registry) {
+    AmountLabel::register_class(registry);
     CoinsLabel::register_class(registry);
     EnergyLabel::register_class(registry);
     HeldItemsRow::register_class(registry);

@@ -10,6 +10,7 @@
 #include "game/analytics/analytics.hpp"
 #include "game/state/item_handle.hpp"
 #include "game/state/item_ids.hpp"
+#include "game/widgets/amount_text_rules.hpp"
 #include "game/widgets/helper.hpp"
 #include "game/widgets/number_text.hpp"
 #include "game/work/button_bar.hpp"
@@ -63,6 +64,20 @@ WorkTerms UseItem::terms() const {
             .received_count = received_count,
             .received_by_tool_level = otrz_z_poziom_narzedzi,
             .length = max_progress};
+}
+
+std::optional<int64_t> UseItem::shown_amount(std::string_view name) const {
+    if (names_amount(name, need_amount_prefix, use_id)) return use_count;
+    if (names_amount(name, get_amount_prefix, get_id) && !otrz_z_poziom_narzedzi) return received_count;
+    return std::nullopt;
+}
+
+std::vector<std::string> UseItem::amount_names() const {
+    std::vector<std::string> names;
+    for (std::string name : {std::string(need_amount_prefix) + use_id, std::string(get_amount_prefix) + get_id}) {
+        if (shown_amount(name)) names.push_back(std::move(name));
+    }
+    return names;
 }
 
 void UseItem::set_enable(bool enable) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "engine/signal.hpp"
 #include "game/analytics/event_type.hpp"
 #include "game/state/item_data.hpp"
+#include "game/widgets/amount_source.hpp"
 #include "game/widgets/last_shown.hpp"
 #include "game/work/hindrance_label.hpp"
 #include "game/work/stage_completion.hpp"
@@ -28,7 +31,7 @@ class Sprite;
 // the bars ActionBarLong and ButtonBarShort; Use (UpFrame, Label, Image,
 // DurabilityBar/Fill, Energy); Get (UpFrame, Label, Image); Reason, the line saying why a run
 // cannot start; UseSound, FinishSound and DestroyItemSound. The bars' `finish` is connected to _on_ActionBar_finish.
-class UseItem : public Node2D, public StageAction {
+class UseItem : public Node2D, public StageAction, public AmountSource {
 public:
     explicit UseItem(std::string name = "UseItem");
     std::string_view class_name() const override { return "UseItem"; }
@@ -46,6 +49,10 @@ public:
 
     // What one run costs and gives, as the rules of work read the settings.
     WorkTerms terms() const;
+    // "need:<use_id>" and "get:<get_id>" for a text beside the action; a yield that grows with the
+    // tool level has no one amount to state.
+    std::optional<int64_t> shown_amount(std::string_view name) const override;
+    std::vector<std::string> amount_names() const override;
 
     // Designer settings.
     // The owner's permission, passed to the bar at once.
