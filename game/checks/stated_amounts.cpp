@@ -144,8 +144,8 @@ void StatedAmounts::_report(const ShownKey& shown, Translation& tables, std::vec
         }
     }
     const auto fault = [&](const std::string& what) {
-        faults.push_back({shown.place.file, shown.place.node_path,
-                          shown.place.message + ": key \"" + shown.key + "\" " + what});
+        faults.push_back(
+            {shown.place.file, shown.place.node_path, shown.place.message + ": key \"" + shown.key + "\" " + what});
     };
     if (!languages.empty()) {
         std::string listed;
@@ -174,10 +174,11 @@ std::vector<ContentError> StatedAmounts::faults(const Translation& given) const 
         for (int64_t page = 1;; ++page) {
             ShownKey shown = talk;
             shown.key += number_text(page);
-            const bool written = std::any_of(shown_languages.begin(), shown_languages.end(), [&](std::string_view language) {
-                tables.set_locale(std::string(language));
-                return tables.has(shown.key);
-            });
+            const bool written =
+                std::any_of(shown_languages.begin(), shown_languages.end(), [&](std::string_view language) {
+                    tables.set_locale(std::string(language));
+                    return tables.has(shown.key);
+                });
             if (!written) break;
             _report(shown, tables, found);
         }

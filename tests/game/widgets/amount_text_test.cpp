@@ -17,19 +17,30 @@ TEST(PluralRules, EachLanguageCountsItsOwnWay) {
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {"en", 1, "coin|coins", "1 coin"},        {"en", 0, "coin|coins", "0 coins"},
-        {"en", 21, "coin|coins", "21 coins"},     {"de", 1, "Münze|Münzen", "1 Münze"},
-        {"de", 2, "Münze|Münzen", "2 Münzen"},    {"pl", 1, "moneta|monety|monet", "1 moneta"},
-        {"pl", 3, "moneta|monety|monet", "3 monety"}, {"pl", 5, "moneta|monety|monet", "5 monet"},
-        {"pl", 12, "moneta|monety|monet", "12 monet"}, {"pl", 22, "moneta|monety|monet", "22 monety"},
-        {"pl", 21, "moneta|monety|monet", "21 monet"}, {"pl_PL", 4, "moneta|monety|monet", "4 monety"},
-        {"ru", 1, "монета|монеты|монет", "1 монета"}, {"ru", 21, "монета|монеты|монет", "21 монета"},
-        {"ru", 11, "монета|монеты|монет", "11 монет"}, {"ru", 14, "монета|монеты|монет", "14 монет"},
-        {"ru", 103, "монета|монеты|монет", "103 монеты"}, {"id", 1, "koin", "1 koin"},
+        {"en", 1, "coin|coins", "1 coin"},
+        {"en", 0, "coin|coins", "0 coins"},
+        {"en", 21, "coin|coins", "21 coins"},
+        {"de", 1, "Münze|Münzen", "1 Münze"},
+        {"de", 2, "Münze|Münzen", "2 Münzen"},
+        {"pl", 1, "moneta|monety|monet", "1 moneta"},
+        {"pl", 3, "moneta|monety|monet", "3 monety"},
+        {"pl", 5, "moneta|monety|monet", "5 monet"},
+        {"pl", 12, "moneta|monety|monet", "12 monet"},
+        {"pl", 22, "moneta|monety|monet", "22 monety"},
+        {"pl", 21, "moneta|monety|monet", "21 monet"},
+        {"pl_PL", 4, "moneta|monety|monet", "4 monety"},
+        {"ru", 1, "монета|монеты|монет", "1 монета"},
+        {"ru", 21, "монета|монеты|монет", "21 монета"},
+        {"ru", 11, "монета|монеты|монет", "11 монет"},
+        {"ru", 14, "монета|монеты|монет", "14 монет"},
+        {"ru", 103, "монета|монеты|монет", "103 монеты"},
+        {"id", 1, "koin", "1 koin"},
         {"id", 7, "koin", "7 koin"},
         // A negative count takes its size's form; a short list its last; an unknown language counts as English.
-        {"pl", -2, "moneta|monety|monet", "-2 monety"}, {"pl", 5, "coin|coins", "5 coins"},
-        {"fr", 1, "pièce|pièces", "1 pièce"},     {"en", 3, "", "3"},
+        {"pl", -2, "moneta|monety|monet", "-2 monety"},
+        {"pl", 5, "coin|coins", "5 coins"},
+        {"fr", 1, "pièce|pièces", "1 pièce"},
+        {"en", 3, "", "3"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.locale) + " " + std::to_string(test.count));
