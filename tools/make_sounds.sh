@@ -90,7 +90,23 @@ sox "$work/build_knock.wav" "$work/build_gap.wav" "$work/build_knock.wav" "$work
   "$work/build_knock.wav" "$work/build_gap.wav" "$work/build_G4.wav" "$work/build_C5.wav" "$work/build_E5.wav" \
   "$work/build.wav" reverb 25 gain -n -3
 
-for name in chop dig pick click coin finish error hammer saw splash chime build; do
+# The farmstead finished: a bright rising fanfare of plucked chords over a soft drum roll.
+tone fanfare_roll.wav synth 0.5 brownnoise fade q 0.05 0.5 0.1 lowpass 900 tremolo 24 80 gain -8
+for note in C5 E5 G5; do tone "fanfare_$note.wav" synth 0.16 pluck "$note" pluck "${note/5/4}" fade q 0 0.16 0.04; done
+tone fanfare_top.wav synth 0.9 pluck C6 pluck G5 pluck E5 fade q 0 0.9 0.7
+sox "$work/fanfare_C5.wav" "$work/fanfare_E5.wav" "$work/fanfare_G5.wav" "$work/fanfare_top.wav" "$work/fanfare_notes.wav"
+tone fanfare_lead.wav trim 0 0.5
+sox "$work/fanfare_lead.wav" "$work/fanfare_notes.wav" "$work/fanfare_late.wav"
+sox -m "$work/fanfare_roll.wav" "$work/fanfare_late.wav" "$work/fanfare.wav" reverb 35 gain -n -3
+
+# The mill's sails turn: a wooden creak under a slow whoosh of wind.
+tone mill_wind.wav synth 0.9 pinknoise fade q 0.2 0.9 0.4 bandpass 700 500 tremolo 3 70
+tone mill_creak.wav synth 0.3 sawtooth 140:110 fade q 0.02 0.3 0.1 lowpass 900 tremolo 30 50 gain -6
+tone mill_gap.wav trim 0 0.2
+sox "$work/mill_gap.wav" "$work/mill_creak.wav" "$work/mill_creak_late.wav"
+sox -m "$work/mill_wind.wav" "$work/mill_creak_late.wav" "$work/mill.wav" gain -n -4
+
+for name in chop dig pick click coin finish error hammer saw splash chime build fanfare mill; do
   sox "$work/$name.wav" -C 4 "$sounds/$name.ogg"
 done
 echo "make_sounds: done" >&2
