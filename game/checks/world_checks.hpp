@@ -8,6 +8,7 @@
 #include "engine/scene_loader.hpp"
 #include "engine/translation.hpp"
 #include "game/checks/duplicate_records.hpp"
+#include "game/checks/economy_loops.hpp"
 #include "game/checks/endless_progress.hpp"
 #include "game/checks/place_gates.hpp"
 #include "game/checks/scene_reach.hpp"
@@ -20,9 +21,9 @@ namespace orvik {
 // The designers' checks that need the whole world at once: items needed and never given, tools
 // and coins a player who has spent them all cannot win back, texts on screen missing a language,
 // play scenes the player cannot reach, places whose gates name nothing, records whose lookup key
-// is written twice, items given under an id no record has, growth and work that never end. Each
-// built scene is shown to `collect` once (the content check's visitor); `faults` answers when all
-// have been seen.
+// is written twice, items given under an id no record has, growth and work that never end, trades that make coins or
+// items from nothing. Each built scene is shown to `collect` once (the content check's visitor); `faults` answers when
+// all have been seen.
 class WorldChecks {
 public:
     // `catalogue`: the catalogue's record kinds (catalogue_keys(record_kinds)).
@@ -34,6 +35,7 @@ public:
 
 private:
     WorldConversions conversions_;
+    EconomyLoops economy_;
     ShownTexts texts_;
     SceneReach scenes_;
     PlaceGates places_;
