@@ -100,13 +100,15 @@ void EconomyLoops::collect(const std::string& file, const Node& top, std::span<c
     for (const Conversion& conversion : conversions) {
         if (const auto* counter = conversion.as<conversion::Counter>()) {
             const BuySell& node = *counter->counter;
-            add(node, node.type == CounterType::Buy ? "buy" : "sell", CounterTrade{.type = node.type, .item = node.item_id, .terms = node.terms()});
+            add(node, node.type == CounterType::Buy ? "buy" : "sell",
+                CounterTrade{.type = node.type, .item = node.item_id, .terms = node.terms()});
         } else if (const auto* exchange = conversion.as<conversion::Exchange>()) {
             const ExchangeItem& offer = *exchange->offer;
             // Made once: the stage it completes moves on and hides it.
             if (offer.ukoncz_etap && dynamic_cast<const CompletableStage*>(offer.parent())) continue;
-            add(offer, "exchange", ExchangeTrade{
-                           .terms = offer.terms(), .received = offer.buy_id, .paid = offer.sell_id, .paid2 = offer.sell2_id});
+            add(offer, "exchange",
+                ExchangeTrade{
+                    .terms = offer.terms(), .received = offer.buy_id, .paid = offer.sell_id, .paid2 = offer.sell2_id});
         } else if (const auto* order = conversion.as<conversion::Order>()) {
             OrderTrade trade;
             std::vector<std::pair<std::string, OrderTrade::Reward>> rewards;
@@ -218,10 +220,10 @@ std::vector<ContentError> EconomyLoops::faults() const {
                     return std::includes(loop->steps.begin(), loop->steps.end(), earlier.steps.begin(),
                                          earlier.steps.end());
                 });
-                const bool blames_known = odd != loop->steps.end() &&
-                                          std::all_of(loop->steps.begin(), loop->steps.end(), [&](size_t k) {
-                                              return made[k]->is_counter() || blamed.contains(k);
-                                          });
+                const bool blames_known =
+                    odd != loop->steps.end() && std::all_of(loop->steps.begin(), loop->steps.end(), [&](size_t k) {
+                        return made[k]->is_counter() || blamed.contains(k);
+                    });
                 if (holds_known || blames_known) continue;
                 for (size_t k : loop->steps) {
                     if (!made[k]->is_counter()) blamed.insert(k);
