@@ -16,13 +16,12 @@ namespace orvik {
 
 namespace {
 
-// What the rules of trade read of a record, on a record of the checks' own.
+// What the rules of trade read of a record (a one-piece item's durability, the offers' price
+// fields), on a record of the check's own.
 std::unique_ptr<ItemData> copy_of(const ItemData& record) {
     auto copy = std::make_unique<ItemData>();
     copy->set_id(record.id());
-    copy->level = record.level;
     copy->durability = record.durability;
-    copy->max_durability = record.max_durability;
     copy->cena_sprzedaz_1 = record.cena_sprzedaz_1;
     copy->cena_sprzedaz_2 = record.cena_sprzedaz_2;
     copy->cena_sprzedaz_3 = record.cena_sprzedaz_3;
