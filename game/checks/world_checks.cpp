@@ -8,7 +8,7 @@
 namespace orvik {
 
 void WorldChecks::collect(const std::string& file, const Node& top) {
-    conversions_.collect(file, top);
+    economy_.collect(file, top, conversions_.collect(file, top));
     texts_.collect(file, top);
     amounts_.collect(file, top);
     scenes_.collect(file, top);
@@ -32,6 +32,7 @@ std::vector<ContentError> WorldChecks::faults(const Translation& tables) const {
     for (ContentError& fault : duplicates_.faults()) found.push_back(std::move(fault));
     for (ContentError& fault : unknown_items_.faults()) found.push_back(std::move(fault));
     found.insert(found.end(), endless_.faults().begin(), endless_.faults().end());
+    for (ContentError& fault : economy_.faults()) found.push_back(std::move(fault));
     if (layout_) {
         for (ContentError& fault : layout_->faults()) found.push_back(std::move(fault));
     }

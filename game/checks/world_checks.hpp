@@ -9,6 +9,7 @@
 #include "engine/scene_loader.hpp"
 #include "engine/translation.hpp"
 #include "game/checks/duplicate_records.hpp"
+#include "game/checks/economy_loops.hpp"
 #include "game/checks/endless_progress.hpp"
 #include "game/checks/layout_check.hpp"
 #include "game/checks/place_gates.hpp"
@@ -24,10 +25,9 @@ namespace orvik {
 // and coins a player who has spent them all cannot win back, texts on screen missing a language or
 // stating as digits an amount the data holds, play scenes the player cannot reach, places whose
 // gates name nothing, records whose lookup key is written twice, items given under an id no record
-// has, growth and work that never end, and, when asked, screens whose texts and buttons meet or
-// run off. Each
-// built scene is shown to `collect` once (the content check's visitor); `faults` answers when all
-// have been seen.
+// has, growth and work that never end, trades that make coins or items from nothing, and, when
+// asked, screens whose texts and buttons meet or run off. Each built scene is shown to `collect`
+// once (the content check's visitor); `faults` answers when all have been seen.
 class WorldChecks {
 public:
     // `catalogue`: the catalogue's record kinds (catalogue_keys(record_kinds)).
@@ -42,6 +42,7 @@ public:
 
 private:
     WorldConversions conversions_;
+    EconomyLoops economy_;
     ShownTexts texts_;
     StatedAmounts amounts_;
     SceneReach scenes_;

@@ -64,13 +64,15 @@ bool Conversion::gives_item(std::string_view id) const {
     return std::find(gives.begin(), gives.end(), id) != gives.end();
 }
 
-void WorldConversions::collect(const std::string& file, const Node& top) {
+std::span<const Conversion> WorldConversions::collect(const std::string& file, const Node& top) {
+    const size_t first = conversions_.size();
     SceneBeds beds;
     beds.file = file;
     _visit(file, top, top, beds);
     beds.position = conversions_.size();
     if (!beds.beds.empty() && !beds.plants.empty()) beds_.push_back(std::move(beds));
     order_conversions_.clear();
+    return std::span<const Conversion>(conversions_).subspan(first);
 }
 
 Conversion& WorldConversions::_add(ConversionSource source, const std::string& file) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -110,7 +111,9 @@ struct Conversion {
 // drop tables, mission and notice-board entries and shop packs, with the item records' stock.
 class WorldConversions {
 public:
-    void collect(const std::string& file, const Node& top);
+    // Returns what it read from the scene, its beds aside (they are paired only once every
+    // record is known); good until the next collect.
+    std::span<const Conversion> collect(const std::string& file, const Node& top);
 
     // In the order their nodes were met, each scene's beds after its other conversions. A bed
     // grows each plant of its scene whose seed its seed picker offers, judged once every item

@@ -118,6 +118,28 @@ TEST(WorldChecks, ReportEachFaultOfTheirFixtureAndNothingElse) {
           "scenes/play/farma.json Backwards: setting \"max_progress\": -2 is not above 0, so the work never "
           "finishes",
           "scenes/play/farma.json Unset: setting \"max_progress\": 0 is not above 0, so the work never finishes"}},
+        // Logs bought at 3 a piece for an order paying 13 for four; stones bought for an order paying
+        // part in a log the market buys. An order at the tier the market asks pays no more than
+        // its stones cost.
+        {"economy_orders",
+         {"data/orders.json Board/Logs: economy loop: 5 × order at data/orders.json Board/Logs, 4 × buy at "
+          "scenes/play/las.json BuyWood gain 5 coin with no energy, tool wear or waiting; price or change one of them",
+          "data/orders.json Board/StonesForLogs: economy loop: 5 × order at data/orders.json Board/StonesForLogs, 1 × "
+          "sell at scenes/play/las.json SellWood, 2 × buy at scenes/play/las.json BuyStone gain 5 coin with no energy, "
+          "tool wear or waiting; price or change one of them"}},
+        // A round trip of two offers gains logs; the stage's offer is made once.
+        {"economy_exchanges",
+         {"scenes/play/las.json StonesForLogs: economy loop: 2 × exchange at scenes/play/las.json StonesForLogs, 3 × "
+          "exchange at scenes/play/las.json LogsForStones gain 2 drewno with no energy, tool wear or waiting; price or "
+          "change one of them"}},
+        // Sticks sold dearer than bought; stones for 0 coins. The saw's boards sell for more than
+        // their logs cost, but sawing takes energy and wears the axe.
+        {"economy_market",
+         {"scenes/play/las.json SellSticks: economy loop: 1 × sell at scenes/play/las.json SellSticks, 1 × buy at "
+          "scenes/play/las.json BuySticks gain 2 coin with no energy, tool wear or waiting; price or change one of "
+          "them",
+          "scenes/play/las.json BuyStones: economy loop: 1 × buy at scenes/play/las.json BuyStones gain 5 kamien with "
+          "no energy, tool wear or waiting; price or change one of them"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.fixture);
