@@ -154,6 +154,11 @@ void WorldConversions::_visit(const std::string& file, const Node& node, const N
         give(_add(conversion::Pack{pack}, file), pack->item_id);
     } else if (const auto* record = dynamic_cast<const ItemData*>(&node)) {
         if (record->count() > 0) give(_add(conversion::StartingStock{record}, file), record->id());
+        if (record->energy_restore > 0) {
+            Conversion& meal = _add(conversion::Meal{record}, file);
+            meal.takes.push_back(take_at(record->id(), file, node, top, "energy_restore"));
+            give(meal, std::string(item_ids::energy));
+        }
         if (record->max_durability > 0) wearing_.insert(record->id());
         seeds_[record->id()] = seed_traits_of(*record);
     }

@@ -76,12 +76,15 @@ struct Pack {  // a shop pack's entry, paid with real money
 struct StartingStock {  // what a new slot holds
     const ItemData* record = nullptr;
 };
+struct Meal {  // a food eaten from the backpack for the energy it restores
+    const ItemData* food = nullptr;
+};
 }  // namespace conversion
 
 using ConversionSource =
     std::variant<conversion::Work, conversion::Exchange, conversion::Counter, conversion::Recipe, conversion::Bed,
                  conversion::Fishing, conversion::Pile, conversion::Deposit, conversion::Drop, conversion::Mission,
-                 conversion::Order, conversion::Pack, conversion::StartingStock>;
+                 conversion::Order, conversion::Pack, conversion::StartingStock, conversion::Meal>;
 
 // One way the world turns items into items: what it takes, each at the setting that asks for
 // it, and what it gives. One that takes nothing is a free source; one that gives nothing only

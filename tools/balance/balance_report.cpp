@@ -58,7 +58,9 @@ BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<st
     page +=
         "- Each step makes what its gate asks for by the quickest source the world offers, from what is left of the "
         "steps "
-        "before; picking is kept for the waits for energy and crops; a harvest counts only its sure pieces.\n";
+        "before; picking is kept for the waits for energy and crops; a wait for energy is also filled with fish caught "
+        "and eaten, where a fish restores more than its cast takes and a rod is in hand or bought with the coins in "
+        "hand; a harvest counts only its sure pieces.\n";
     page += "- The promise: the route takes at least " + fixed(settings.minimum_route_minutes, 0) +
             " minutes, and no step waits more than " + fixed(settings.longest_wait_minutes, 1) +
             " minutes in all with nothing else to do.\n\n";

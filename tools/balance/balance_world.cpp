@@ -57,7 +57,12 @@ bool BalanceWorld::load(const fs::path& content_dir, std::string& fault) {
             crop->beds.push_back(bed);
         } else if (const auto* fishing = conversion.as<conversion::Fishing>()) {
             // Which fish bites is drawn; the route counts on each spot's first, the commonest.
-            if (spots_seen.insert(fishing->spot).second) usable.push_back(&conversion);
+            if (spots_seen.insert(fishing->spot).second) {
+                usable.push_back(&conversion);
+                catches_.push_back(&conversion);
+            }
+        } else if (const auto* meal = conversion.as<conversion::Meal>()) {
+            edible_.insert(meal->food->id());
         } else if (_counts_on(conversion, scene)) {
             usable.push_back(&conversion);
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +63,10 @@ public:
     // The play scene a conversion is made in: its own, or for a recipe its station's; empty when
     // no play scene offers it.
     const std::string& scene_of(const Conversion& conversion) const;
+    // Each fishing spot's commonest fish, as sources_of holds them.
+    const std::vector<const Conversion*>& catches() const { return catches_; }
+    // Whether the backpack lets the player eat the item for energy.
+    bool edible(const std::string& id) const { return edible_.contains(id); }
     // The crop a bed conversion belongs to.
     const Crop& crop_of(const conversion::Bed& bed) const;
     // The station (CraftData id) a recipe is made at, and the play scene whose crafting button
@@ -79,6 +84,8 @@ private:
     std::unordered_map<const Conversion*, std::string> scenes_;
     std::map<std::string, std::vector<const Conversion*>> sources_;
     std::vector<Crop> crops_;
+    std::vector<const Conversion*> catches_;
+    std::set<std::string> edible_;
     std::vector<const PlaceData*> places_;
     std::vector<Placed<ManagerEtapow>> buildings_;
     std::vector<Placed<CraftingButton>> stations_;

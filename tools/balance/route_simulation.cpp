@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/real_text.hpp"
+#include "game/backpack/eating_rules.hpp"
 #include "game/construction/etap.hpp"
 #include "game/construction/manager_etapow.hpp"
 #include "game/crafting/craft_item_data.hpp"
@@ -452,19 +453,82 @@ bool RouteSimulation::_fish(const conversion::Fishing& fishing, const std::strin
         return false;
     }
     while (record.count() < target) {
-        _visit(scene);
-        double landing = settings_.seconds_per_catch;
-        if (fishing.rod) {
-            // The cast's taps are part of the catch's time.
-            const WorkTerms terms = fishing.rod->terms();
-            if (!_work_run(scene, "cast " + fishing.rod->name() + " in " + scene, terms, *rod, *cast, fault))
-                return false;
-            landing -= static_cast<double>(taps_of_run(terms)) / settings_.taps_per_second;
-        }
-        _pass(landing);
-        record.add(fishing.fish->ilosc_otrzymania);
-        _tally("fish " + record.id() + " in " + scene, 1, 0, "");
+        if (!_catch(fishing, scene, record, fault)) return false;
     }
+    return true;
+}
+
+bool RouteSimulation::_catch(const conversion::Fishing& fishing, const std::string& scene, ItemData& fish,
+                             std::string& fault) {
+    _visit(scene);
+    double landing = settings_.seconds_per_catch;
+    if (fishing.rod) {
+        // The cast's taps are part of the catch's time.
+        const WorkTerms terms = fishing.rod->terms();
+        if (!_work_run(scene, "cast " + fishing.rod->name() + " in " + scene, terms, *world_.item(fishing.rod->use_id),
+                       *world_.item(fishing.rod->get_id), fault))
+            return false;
+        landing -= static_cast<double>(taps_of_run(terms)) / settings_.taps_per_second;
+    }
+    _pass(landing);
+    fish.add(fishing.fish->ilosc_otrzymania);
+    _tally("fish " + fish.id() + " in " + scene, 1, 0, "");
+    return true;
+}
+
+std::optional<RouteSimulation::MealSpot> RouteSimulation::_meal_spot(const WorkTerms& run) const {
+    if (!energy_) return std::nullopt;
+    std::optional<MealSpot> best;
+    int64_t best_gain = 0;
+    for (const Conversion* spot : world_.catches()) {
+        const auto& fishing = *spot->as<conversion::Fishing>();
+        const std::string& scene = world_.scene_of(*spot);
+        if (!fishing.rod || !costs_.is_open(scene) || !world_.edible(fishing.fish->otrzymana_ryba())) continue;
+        const WorkTerms cast = fishing.rod->terms();
+        const ItemData* rod = world_.item(fishing.rod->use_id);
+        const ItemData* fish = world_.item(fishing.fish->otrzymana_ryba());
+        // A cast no shorter than the run waits as long as the run would.
+        if (!rod || !fish || !world_.item(fishing.rod->get_id) || cast.length >= run.length) continue;
+        const Conversion* counter = nullptr;
+        if (!work_availability(cast, *rod, energy_).items_enough) {
+            // A worn-out rod is bought again only with coins in hand: making coins is no way to wait.
+            counter = wears_out(*rod) ? _affordable_counter(rod->id()) : nullptr;
+            if (!counter) continue;
+        }
+        const int64_t gain = fish->energy_restore * fishing.fish->ilosc_otrzymania - costs_.energy_cost(cast);
+        if (gain > best_gain) {
+            best = MealSpot{&fishing, scene, counter};
+            best_gain = gain;
+        }
+    }
+    return best;
+}
+
+const Conversion* RouteSimulation::_affordable_counter(const std::string& id) const {
+    const ItemData* coins = world_.item(std::string(item_ids::coins));
+    for (const Conversion* source : world_.sources_of(id)) {
+        const auto* counter = source->as<conversion::Counter>();
+        if (!counter || counter->counter->type != CounterType::Buy || !costs_.is_open(world_.scene_of(*source)))
+            continue;
+        const std::optional<int64_t> price = costs_.counter_price(*counter->counter);
+        if (price && coins && coins->count() >= *price) return source;
+    }
+    return nullptr;
+}
+
+bool RouteSimulation::_fish_for_energy(const MealSpot& spot) {
+    const conversion::Fishing& fishing = *spot.fishing;
+    ItemData& fish = *world_.item(fishing.fish->otrzymana_ryba());
+    std::string fault;
+    if (spot.rod_counter) {
+        const BuySell& counter = *spot.rod_counter->as<conversion::Counter>()->counter;
+        ItemData& rod = *world_.item(counter.item_id);
+        if (!_trade(counter, world_.scene_of(*spot.rod_counter), rod, rod.count() + counter.count, fault)) return false;
+    }
+    if (!_catch(fishing, spot.scene, fish, fault)) return false;
+    const int64_t eaten = eat_food(fish, *energy_, fishing.fish->ilosc_otrzymania);
+    _taps(eaten);
+    _tally("eat " + fish.id() + " from the backpack", eaten, eaten * fish.energy_restore, "energy restored");
     return true;
 }
 
@@ -626,6 +690,12 @@ bool RouteSimulation::_wait_for_energy(const WorkTerms& terms, const ItemData& u
             continue;
         }
         if (interval_ <= 0.0 || !energy_) return false;
+        if (const std::optional<MealSpot> spot = _meal_spot(terms)) {
+            const UseItem& rod = *spot->fishing->rod;
+            if (work_availability(rod.terms(), *world_.item(rod.use_id), energy_).energy_enough &&
+                _fish_for_energy(*spot))
+                continue;
+        }
         _idle(interval_ - carry_, Wait::energy);
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -94,6 +95,20 @@ private:
     bool _exchange(const ExchangeItem& offer, const std::string& scene, std::string& fault);
     bool _fish(const conversion::Fishing& fishing, const std::string& scene, ItemData& record, int64_t target,
                std::string& fault);
+    // One fish of the spot, cast to landed: the cast as a run of the rod's work, then the landing.
+    bool _catch(const conversion::Fishing& fishing, const std::string& scene, ItemData& fish, std::string& fault);
+    // A spot whose fish, eaten, restores more than its cast takes, and fills a wait for a run's
+    // energy sooner than the wait itself: its rod in hand, or bought with the coins in hand.
+    struct MealSpot {
+        const conversion::Fishing* fishing = nullptr;
+        std::string scene;
+        const Conversion* rod_counter = nullptr;  // where the rod is bought first; null when one is in hand
+    };
+    std::optional<MealSpot> _meal_spot(const WorkTerms& run) const;
+    // The counter of an open place that sells the item for no more coins than the player holds.
+    const Conversion* _affordable_counter(const std::string& id) const;
+    // Catches a fish at the spot and eats it at once from the backpack.
+    bool _fish_for_energy(const MealSpot& spot);
     // What a run takes of its used item, made first when the player lacks it.
     bool _ready_used(ItemData& used, const WorkTerms& terms, std::string& fault);
     bool _work_run(const std::string& scene, const std::string& label, const WorkTerms& terms, ItemData& used,
@@ -112,7 +127,8 @@ private:
     void _idle(double seconds, Wait kind);
     void _taps(int64_t taps) { _pass(static_cast<double>(taps) / settings_.taps_per_second); }
     void _visit(const std::string& scene);
-    // Fills the wait with deferred picking first. False when energy never comes back.
+    // Fills the wait with deferred picking first, then with fish caught and eaten. False when
+    // energy never comes back.
     bool _wait_for_energy(const WorkTerms& terms, const ItemData& used);
     void _tally(const std::string& label, int64_t runs, int64_t pieces, const std::string& unit);
 

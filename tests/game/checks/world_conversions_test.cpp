@@ -47,6 +47,7 @@ struct Described {
     std::string operator()(const conversion::Order& c) const { return "order " + c.set->name(); }
     std::string operator()(const conversion::Pack& c) const { return "pack " + c.entry->name(); }
     std::string operator()(const conversion::StartingStock& c) const { return "stock " + c.record->name(); }
+    std::string operator()(const conversion::Meal& c) const { return "meal " + c.food->name(); }
 };
 
 std::string describe(const Conversion& conversion) {
@@ -105,10 +106,10 @@ TEST(WorldConversions, ReadEveryWayTheFixturesTurnItemsIntoItems) {
           "work Chop: -siekiera +drewno +punkty_narzedzi", "exchange Saw: -drewno +deska", "deposit Fence: -gwozdz"}},
         // A bed grows what its seed picker offers, dug with its tool unless it needs no digging;
         // the dryer takes what dries and no bed the sapling. A fish needs the rod whose cast opens
-        // its spot, not any action that wears a rod; an energy offer gives energy.
+        // its spot, not any action that wears a rod; an energy offer gives energy, and so does a food.
         {"conversions",
          {"mission Carrots: -marchew +coin", "drop Apple: +jablko", "stock lopata: +lopata", "stock wedka: +wedka",
-          "stock coin: +coin", "bed Carrot in Bed: -nasiona -lopata +marchew +nasiona",
+          "meal marchew: -marchew +akcja", "stock coin: +coin", "bed Carrot in Bed: -nasiona -lopata +marchew +nasiona",
           "bed Carrot in Box: -nasiona +marchew +nasiona", "bed DriedHerbs in Dryer: -ziola +suszone_ziola",
           "work Rod: -wedka +punkty_narzedzi", "work Oar: -wedka +punkty_narzedzi",
           "fishing Roach cast by Rod: -wedka +ryba", "exchange Drink: -ryba +akcja"}},

@@ -25,7 +25,7 @@ Written by the balance tool from the content; do not edit it by hand. Regenerate
 
 - Pace: 2.0 taps a second; 10 s to go to a place and read it, once per place a step works in; 20 s a fish; 15 s to read a mission and hand it in.
 - Energy (from the content): 20 at the start, at most 20, one point back every 2.0 s.
-- Each step makes what its gate asks for by the quickest source the world offers, from what is left of the steps before; picking is kept for the waits for energy and crops; a harvest counts only its sure pieces.
+- Each step makes what its gate asks for by the quickest source the world offers, from what is left of the steps before; picking is kept for the waits for energy and crops; a wait for energy is also filled with fish caught and eaten, where a fish restores more than its cast takes and a rod is in hand or bought with the coins in hand; a harvest counts only its sure pieces.
 - The promise: the route takes at least 45 minutes, and no step waits more than 3.0 minutes in all with nothing else to do.
 
 ## The route
@@ -210,6 +210,42 @@ TEST(BalancePage, ACatchCostsACastOfTheRodAndABedADigBeforeEachPlanting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(work_of(page_with(c.forest, c.items, c.fence_needs), 4), c.work);
+    }
+}
+
+TEST(BalancePage, AWaitForEnergyIsFilledWithFishEatenWhereAFishRestoresMoreThanItsCastTakes) {
+    // The forest's chopping runs out of energy in step 1; a rod and a spot stand beside it.
+    const std::string spot =
+        R"({"type": "UseItem", "name": "Rod", "settings": {"use_id": "wedka", "get_id": "punkty_narzedzi", "received_count": 0, "max_progress": 3}},
+  {"type": "ManagerLowienia", "name": "Spot", "children": [
+    {"type": "LowienieRyb", "name": "Roach", "settings": {"otrzymana_ryba": "ryba", "ilosc_otrzymania": 1}}]}
+], "connections": [{"from": "Rod", "signal": "ukonczone", "to": "Spot", "method": "_on_Wedka1_ukonczone"}]})";
+    auto items = [](const std::string& rod_count, const std::string& restore) {
+        return R"(  {"type": "ItemData", "name": "wedka", "settings": {"id": "wedka", "type": "tools", "max_durability": 30, "durability": 30, "count": )" +
+               rod_count +
+               R"(}},
+  {"type": "ItemData", "name": "ryba", "settings": {"id": "ryba", "type": "foods", "energy_restore": )" +
+               restore + "}}";
+    };
+    struct Case {
+        const char* what;
+        std::string items;
+        bool eats;
+    };
+    const Case cases[] = {
+        {"a roach restores 10, its cast takes 5", items("1", "10"), true},
+        {"a roach restores less than its cast takes", items("1", "4"), false},
+        {"no rod in hand and no counter sells one", items("0", "10"), false},
+    };
+    const std::string fence = R"("id": "patyk",
+        "need": 6)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string page = page_with(spot, c.items, fence);
+        const std::string work = work_of(page, 1);
+        EXPECT_EQ(work.find("- eat ryba from the backpack") != std::string::npos, c.eats) << work;
+        const std::string waits = page.substr(page.find("| 1. Open zagroda |"), 70);
+        EXPECT_EQ(waits.find("| 0.0 | 0.0 |") != std::string::npos, c.eats) << waits;
     }
 }
 

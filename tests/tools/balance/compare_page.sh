@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Runs the balance tool on the content and holds the committed page to what it writes:
 # compare_page.sh TOOL CONTENT_DIR COMMITTED_PAGE. Fails with the difference and the command that
-# regenerates the page, and when the tool cannot play the route. A promise the route breaks is
-# written on the page itself (its last section) and repeated here, for the designers to mend in
-# the content; it does not fail the build.
+# regenerates the page, when the tool cannot play the route, and when the route breaks its promise
+# (written on the page itself, its last section, for the designers to mend in the content).
 set -u
 tool=$1 content=$2 committed=$3
 written=$(mktemp)
@@ -21,5 +20,6 @@ if [ ! -f "$committed" ] || ! diff -u "$committed" "$written"; then
 fi
 if [ $status -eq 1 ]; then
     echo "the route breaks its promise (see the end of $committed)" >&2
+    exit 1
 fi
 exit 0
