@@ -15,8 +15,7 @@ namespace orvik {
 ItemInfoCard::ItemInfoCard() : Node2D("ItemInfoCard") {}
 
 void ItemInfoCard::register_class(ClassRegistry& registry) {
-    registry.add<ItemInfoCard>("ItemInfoCard", "Node2D")
-        .method("_on_Panel_pressed", &ItemInfoCard::_on_Panel_pressed);
+    registry.add<ItemInfoCard>("ItemInfoCard", "Node2D").method("_on_Panel_pressed", &ItemInfoCard::_on_Panel_pressed);
 }
 
 void ItemInfoCard::_ready() { _find_parts(); }
