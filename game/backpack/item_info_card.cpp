@@ -32,8 +32,7 @@ void ItemInfoCard::_find_parts() {
 std::string ItemInfoCard::_text_of(const std::string& key) {
     const Translation* translation = tree() ? tree()->services().translation : nullptr;
     if (!translation || translation->has(key)) return key;
-    if (key != last_missing_) log::node_line(*this, "no text " + key + " in the translations");
-    last_missing_ = key;
+    if (reported_missing_.insert(key).second) log::node_line(*this, "no text " + key + " in the translations");
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/node_2d.hpp"
@@ -41,7 +42,7 @@ private:
     Label* name_ = nullptr;
     Label* about_ = nullptr;
     std::string item_id_;
-    std::string last_missing_;
+    std::set<std::string> reported_missing_;
 };
 
 }  // namespace orvik

@@ -183,6 +183,8 @@ TEST_F(BackpackTest, ASlotIsNamedAndATapOpensTheItemsCardUntilTheCardIsTapped) {
 
     tap_part(*backpack.slots().at(1), "ButtonFrame");
     EXPECT_EQ(part<Label>(card, "Name").text(), "");
+    tap_part(card, "Panel");
+    tap_part(*backpack.slots().at(1), "ButtonFrame");  // told once
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{
                   "ItemInfoCard /root/Backpack/Inventory/ItemInfoCard: no text ITEM_BRICK in the translations",
