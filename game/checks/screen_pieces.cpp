@@ -119,10 +119,13 @@ private:
         return later_siblings_screen;
     }
 
+    // A whole-screen button (a shade, the water one fishes in) is the backdrop of what is drawn over it.
     static bool covers_screen(const Node& node, const Transform2D& transform) {
-        const auto* card = dynamic_cast<const Button*>(&node);
-        if (!card || !card->text().empty()) return false;
-        const Vec2 size = card->size();
+        const auto* backdrop = dynamic_cast<const BaseButton*>(&node);
+        if (!backdrop) return false;
+        if (const auto* captioned = dynamic_cast<const Button*>(&node); captioned && !captioned->text().empty())
+            return false;
+        const Vec2 size = backdrop->size();
         return kScreenBox.inside(box_of(transform, -size.x / 2.0, -size.y / 2.0, size.x, size.y));
     }
 
@@ -137,7 +140,7 @@ private:
             ScreenPiece piece = _piece(ScreenPiece::Kind::Button, node, transform, place);
             piece.box = box_of(transform, -size.x / 2.0, -size.y / 2.0, size.x, size.y);
             const auto* captioned = dynamic_cast<const Button*>(&node);
-            piece.panel = captioned && captioned->text().empty();
+            piece.panel = (captioned && captioned->text().empty()) || covers_screen(*button, transform);
             const auto* pictured = dynamic_cast<const TextureButton*>(&node);
             piece.press_area = pictured && pictured->current_texture().empty();
             if (captioned && !captioned->text().empty()) piece.text = captioned->text();

@@ -37,7 +37,7 @@ struct ScreenPiece {
     ScreenBox box;     // the drawn text, the hit area, the picture
     Vec2 anchor;       // where the node stands
     std::string text;  // a text as the player reads it; a button's caption
-    // A Button with no caption: a card that only stops taps reaching what lies under it.
+    // A Button with no caption, or any whole-screen button: a card, or a backdrop, under what is drawn over it.
     bool panel = false;
     // A button with no picture of its own: a press area over the faces drawn under it.
     bool press_area = false;
