@@ -86,13 +86,16 @@ private:
         size_t layer = 0;
         std::vector<const Node*> buttons;
         std::vector<const Node*> switches;
+        size_t screen = 0;
     };
 
-    void _visit(const Node& node, const Transform2D& parent, Place place) {
+    // Returns the screen the node's later siblings are drawn on: a whole-screen card starts a
+    // new one for the rest of its parent, which is the frame it covers the game with.
+    size_t _visit(const Node& node, const Transform2D& parent, Place place) {
         const auto* item = dynamic_cast<const CanvasItem*>(&node);
         if (node.hides_subtree() || (item && item->modulate().a <= 0.0)) {
             if (holds_button(node)) {
-                place = Place{++layers_, {}, {}};
+                place = Place{++layers_, {}, {}, place.screen};
             } else {
                 place.switches.push_back(&node);
             }
@@ -102,14 +105,28 @@ private:
         Transform2D transform = parent;
         if (const auto* node_2d = dynamic_cast<const Node2D*>(&node)) {
             transform = parent.then(node_2d->transform());
+            if (covers_screen(node, transform)) place.screen = ++screens_;
             _add(*node_2d, transform, place);
         }
+        const size_t later_siblings_screen = place.screen;
         if (dynamic_cast<const BaseButton*>(&node)) place.buttons.push_back(&node);
         // A row that lays its cards out as it runs: each card is seen on its own.
         const auto* row = dynamic_cast<const ArrangeItems*>(&node);
         for (const auto& child : node.children()) {
-            _visit(*child, transform, row && row->arrange ? Place{++layers_, place.buttons, {}} : place);
+            Place child_place = row && row->arrange ? Place{++layers_, place.buttons, {}, place.screen} : place;
+            place.screen = _visit(*child, transform, child_place);
         }
+        return later_siblings_screen;
+    }
+
+    // A whole-screen button (a shade, the water one fishes in) is the backdrop of what is drawn over it.
+    static bool covers_screen(const Node& node, const Transform2D& transform) {
+        const auto* backdrop = dynamic_cast<const BaseButton*>(&node);
+        if (!backdrop) return false;
+        if (const auto* captioned = dynamic_cast<const Button*>(&node); captioned && !captioned->text().empty())
+            return false;
+        const Vec2 size = backdrop->size();
+        return kScreenBox.inside(box_of(transform, -size.x / 2.0, -size.y / 2.0, size.x, size.y));
     }
 
     void _add(const Node2D& node, const Transform2D& transform, const Place& place) {
@@ -123,7 +140,7 @@ private:
             ScreenPiece piece = _piece(ScreenPiece::Kind::Button, node, transform, place);
             piece.box = box_of(transform, -size.x / 2.0, -size.y / 2.0, size.x, size.y);
             const auto* captioned = dynamic_cast<const Button*>(&node);
-            piece.panel = captioned && captioned->text().empty();
+            piece.panel = (captioned && captioned->text().empty()) || covers_screen(*button, transform);
             const auto* pictured = dynamic_cast<const TextureButton*>(&node);
             piece.press_area = pictured && pictured->current_texture().empty();
             if (captioned && !captioned->text().empty()) piece.text = captioned->text();
@@ -179,7 +196,7 @@ private:
         piece.buttons = place.buttons;
         piece.switches = place.switches;
         piece.layer = place.layer;
-        piece.screen = screens_;
+        piece.screen = place.screen;
         return piece;
     }
 
