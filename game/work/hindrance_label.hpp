@@ -11,9 +11,9 @@ namespace orvik {
 class Label;
 class Node;
 
-// The short line under a button that cannot be used, saying why ("Not enough energy",
-// "Missing: 3"); hidden while the button can be used. Every action with such a button keeps
-// one, so that all of them word the same hindrance the same way.
+// The short line under a button that cannot be used, saying why ("Needs 8 energy",
+// "Missing: Corn seeds ×1, Carrot seeds ×6"); hidden while the button can be used. Every action with such a button
+// keeps one, so that all of them word the same hindrance the same way.
 class HindranceLabel {
 public:
     // The label part may be missing: then nothing is shown.
@@ -22,7 +22,7 @@ public:
 
 private:
     Label* label_ = nullptr;
-    LastShown<HindranceKind, int64_t, std::string> shown_;  // the kind, the pieces missing, the locale
+    LastShown<Hindrance, std::string> shown_;  // the hindrance, the locale
 };
 
 // The line in the context's language; empty for no hindrance.

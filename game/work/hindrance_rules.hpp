@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/work/work_rules.hpp"
 
@@ -14,13 +18,22 @@ enum class HindranceKind {
     no_energy,
     no_tool,        // the tool was never owned
     tool_worn_out,  // the last piece wore out in the player's hands
-    missing_items,  // `missing` more pieces of the used or paid item (or of money)
+    missing_items,  // pieces of the used or paid items (or of money), each in `shortfalls`
     stock_full,     // the product is at the recipe's limit
+};
+
+// One item the player holds too few of: its id (empty where the action does not say which) and
+// the pieces still needed.
+struct Shortfall {
+    std::string item_id;
+    int64_t missing = 0;
+    bool operator==(const Shortfall&) const = default;
 };
 
 struct Hindrance {
     HindranceKind kind = HindranceKind::none;
-    int64_t missing = 0;  // pieces still needed, for missing_items only
+    std::vector<Shortfall> shortfalls{};  // missing_items: every item short, in the action's order
+    int64_t energy_needed = 0;            // no_energy: what a run needs in all
 
     bool blocks() const { return kind != HindranceKind::none; }
     bool operator==(const Hindrance&) const = default;
@@ -32,7 +45,18 @@ struct Hindrance {
 // still there was never owned.
 Hindrance work_hindrance(const WorkTerms& terms, const ItemData& used, const ItemData* energy);
 
-// None while `owned` covers `needed`, else the pieces missing.
-Hindrance shortfall_hindrance(int64_t owned, int64_t needed);
+// None while `owned` covers `needed`, else the pieces missing of the item `item_id`.
+Hindrance shortfall_hindrance(int64_t owned, int64_t needed, std::string_view item_id = {});
+
+// What an action asks of one item: the pieces held and the pieces needed.
+struct Need {
+    std::string_view item_id;
+    int64_t owned = 0;
+    int64_t needed = 0;
+};
+// Need of a record and the pieces asked of it.
+Need need_of(const ItemData& item, int64_t needed);
+// Every item short of its need, in the order given; none while all are covered.
+Hindrance shortfalls_hindrance(std::initializer_list<Need> needs);
 
 }  // namespace orvik

@@ -13,6 +13,7 @@
 #include "game/widgets/helper.hpp"
 #include "game/widgets/number_text.hpp"
 #include "game/work/button_bar.hpp"
+#include "game/work/need_color.hpp"
 #include "game/work/stage_completion.hpp"
 
 namespace orvik {
@@ -97,6 +98,8 @@ void UseItem::_find_parts() {
     durability_bar_ = find_part<CanvasItem>(*this, "Use/DurabilityBar");
     durability_fill_ = find_part<Sprite>(*this, "Use/DurabilityBar/Fill");
     energy_marker_ = find_part<CanvasItem>(*this, "Use/Energy");
+    energy_cost_ = find_part<CanvasItem>(*this, "EnergyCost");
+    energy_cost_label_ = find_part<Label>(*this, "EnergyCost/Label");
     Label* reason = find_part<Label>(*this, "Reason");
     if (reason) reason->set_position(reason_position);
     reason_.attach(reason);
@@ -229,8 +232,18 @@ void UseItem::_refresh_durability_bar() {
 void UseItem::_apply_availability() {
     const WorkAvailability availability = work_availability(terms(), *use_handle_, energy_handle_.get());
     if (energy_marker_) energy_marker_->set_visible(!availability.energy_enough);
+    _refresh_energy_cost(availability.energy_enough);
     if (active_bar_) active_bar_->set_enable(availability.available() && enable_);
     reason_.show(*this, enable_ ? work_hindrance(terms(), *use_handle_, energy_handle_.get()) : owner_hindrance_);
+}
+
+void UseItem::_refresh_energy_cost(bool energy_enough) {
+    const int64_t cost = energy_taken(terms());
+    // A run of no length costs nothing, and says nothing about energy.
+    if (energy_cost_) energy_cost_->set_visible(cost > 0);
+    if (!energy_cost_label_) return;
+    energy_cost_label_->set_font_color(need_color(energy_enough));
+    if (shown_energy_cost_.changed(cost)) energy_cost_label_->set_text(number_text(cost));
 }
 
 void UseItem::_on_ActionBar_finish() {

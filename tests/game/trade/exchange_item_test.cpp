@@ -163,11 +163,38 @@ TEST_F(ExchangeItemTest, ACostThePlayerHoldsIsGreenAndPaysOneShortIsRedSaysWhyAn
         const Label& reason = label(offer, "ExchangeButton/Reason");
         EXPECT_EQ(reason.visible(), c.owned < 10);
         if (reason.visible()) {
-            EXPECT_EQ(reason.displayed_text(), "Missing: 1");
+            EXPECT_EQ(reason.displayed_text(), "Missing: Wood \u00D71");
         }
         press(offer);
         EXPECT_EQ(coins.count(), c.coins_after);
         EXPECT_EQ(static_cast<int64_t>(sounds.played.size()), c.sounds_after);
+        offer.queue_free();
+        step_seconds(kFrame);
+    }
+}
+
+TEST_F(ExchangeItemTest, TheReasonNamesEveryShortCostInThePlayersLanguage) {
+    struct Case {
+        const char* locale;
+        const char* sell2_id;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"en", "kamien", "Missing: Wood \u00D71, Stone \u00D73"},
+        {"pl", "kamien", "Brakuje: Drewno \u00D71, Kamień \u00D73"},
+        // An item without a name in the translations is counted all the same.
+        {"en", "klucz", "Missing: Wood \u00D71, 8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.sell2_id);
+        translation.set_locale(c.locale);
+        wood.set_count(9);
+        stone.set_count(5);
+        ExchangeItem& offer = place([&](ExchangeItem& o) {
+            o.sell2_id = c.sell2_id;
+            o.cost2_count = 8;
+        });
+        EXPECT_EQ(label(offer, "ExchangeButton/Reason").displayed_text(), c.reason);
         offer.queue_free();
         step_seconds(kFrame);
     }
