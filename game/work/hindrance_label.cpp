@@ -1,5 +1,6 @@
 #include "game/work/hindrance_label.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/label.hpp"
@@ -10,6 +11,12 @@
 namespace orvik {
 
 namespace {
+
+// A line's height for its font size, as the labels' font sets its lines, and a character's
+// width, taken wide, so that the lines broken here are never broken again where they are drawn
+// and the count of lines, which places the label, holds.
+constexpr double kLineStep = 1.17;
+constexpr double kGlyphWidth = 0.6;
 
 std::string_view key_of(HindranceKind kind) {
     switch (kind) {
@@ -23,16 +30,15 @@ std::string_view key_of(HindranceKind kind) {
     return {};
 }
 
-// "Corn seeds ×6", or the count alone for an item without a name.
+// "Corn seeds ×6", or the count alone for an item without a name; the count never leaves its
+// name's line.
 void append_shortfall(std::string& text, const Node& context, const Shortfall& shortfall) {
     const std::string key = item_name_key(shortfall.item_id);
     const std::string name = shortfall.item_id.empty() ? std::string() : WidgetText::tr(context, key);
-    if (name.empty() || name == key) {
-        append_number(text, shortfall.missing);
-        return;
+    if (!name.empty() && name != key) {
+        text += name;
+        text += "\u00A0\u00D7";
     }
-    text += name;
-    text += " \u00D7";
     append_number(text, shortfall.missing);
 }
 
@@ -51,21 +57,49 @@ std::string hindrance_text(const Node& context, const Hindrance& hindrance) {
     std::string text = WidgetText::tr(context, key_of(hindrance.kind));
     if (hindrance.kind == HindranceKind::no_energy) return with_number(std::move(text), hindrance.energy_needed);
     if (hindrance.kind == HindranceKind::missing_items) {
-        const char* separator = " ";
+        // One item follows on the same line; several stand one under another, as narrow as the
+        // longest name.
+        const char separator = hindrance.shortfalls.size() > 1 ? '\n' : ' ';
         for (const Shortfall& shortfall : hindrance.shortfalls) {
             text += separator;
             append_shortfall(text, context, shortfall);
-            separator = ", ";
         }
     }
     return text;
+}
+
+std::string HindranceLabel::_broken_into_lines(const std::string& text) const {
+    const double width = label_->wrap_width();
+    if (width <= 0.0) return text;
+    const double glyph = kGlyphWidth * static_cast<double>(label_->font_size());
+    const auto measure = [glyph](std::string_view line) {
+        // Characters, not bytes: UTF-8 continuation bytes start with the bits 10.
+        const auto characters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        return glyph * static_cast<double>(characters);
+    };
+    std::string broken;
+    for (const std::string& line : wrap_lines(text, width, measure)) {
+        if (!broken.empty()) broken += '\n';
+        broken += line;
+    }
+    return broken;
+}
+
+void HindranceLabel::attach(Label* label) {
+    label_ = label;
+    if (label_) first_line_at_ = label_->position();
 }
 
 void HindranceLabel::show(const Node& context, const Hindrance& hindrance) {
     if (!label_) return;
     if (!shown_.changed(hindrance, WidgetText::locale(context))) return;
     label_->set_visible(hindrance.blocks());
-    label_->set_text(hindrance_text(context, hindrance));
+    std::string text = _broken_into_lines(hindrance_text(context, hindrance));
+    // A label is drawn centred on its position: more lines go down, so the first stays put.
+    const auto extra_lines = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+    const double line_step = kLineStep * static_cast<double>(label_->font_size());
+    label_->set_position(first_line_at_ + Vec2{0.0, extra_lines * line_step / 2.0});
+    label_->set_text(std::move(text));
 }
 
 }  // namespace orvik

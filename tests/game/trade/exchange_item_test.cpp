@@ -163,7 +163,8 @@ TEST_F(ExchangeItemTest, ACostThePlayerHoldsIsGreenAndPaysOneShortIsRedSaysWhyAn
         const Label& reason = label(offer, "ExchangeButton/Reason");
         EXPECT_EQ(reason.visible(), c.owned < 10);
         if (reason.visible()) {
-            EXPECT_EQ(reason.displayed_text(), "Missing: Wood \u00D71");
+            // Broken where the button's narrow column ends.
+            EXPECT_EQ(reason.displayed_text(), "Missing:\nWood\u00A0\u00D71");
         }
         press(offer);
         EXPECT_EQ(coins.count(), c.coins_after);
@@ -180,10 +181,10 @@ TEST_F(ExchangeItemTest, TheReasonNamesEveryShortCostInThePlayersLanguage) {
         const char* reason;
     };
     const Case cases[] = {
-        {"en", "kamien", "Missing: Wood \u00D71, Stone \u00D73"},
-        {"pl", "kamien", "Brakuje: Drewno \u00D71, Kamień \u00D73"},
+        {"en", "kamien", "Missing:\nWood\u00A0\u00D71\nStone\u00A0\u00D73"},
+        {"pl", "kamien", "Brakuje:\nDrewno\u00A0\u00D71\nKamień\u00A0\u00D73"},
         // An item without a name in the translations is counted all the same.
-        {"en", "klucz", "Missing: Wood \u00D71, 8"},
+        {"en", "klucz", "Missing:\nWood\u00A0\u00D71\n8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.sell2_id);
@@ -194,7 +195,9 @@ TEST_F(ExchangeItemTest, TheReasonNamesEveryShortCostInThePlayersLanguage) {
             o.sell2_id = c.sell2_id;
             o.cost2_count = 8;
         });
-        EXPECT_EQ(label(offer, "ExchangeButton/Reason").displayed_text(), c.reason);
+        const Label& reason = label(offer, "ExchangeButton/Reason");
+        EXPECT_EQ(reason.displayed_text(), c.reason);
+        EXPECT_GT(reason.position().y, 26.0) << "the lines that follow go down, under the first";
         offer.queue_free();
         step_seconds(kFrame);
     }

@@ -257,7 +257,7 @@ TEST_F(UseItemTest, ABlockedRunSaysWhyUnderTheBar) {
     const Case cases[] = {
         {"ready", false, 3, 0, 100, ""},
         {"energy short: what a run needs", false, 3, 0, 5, "Needs 6 energy"},
-        {"a material short by two, named", false, 1, 0, 100, "Missing: Stone \u00D72"},
+        {"a material short by two, named", false, 1, 0, 100, "Missing: Stone\u00A0\u00D72"},
         {"a tool never owned", true, 0, 10, 100, "No tool"},
         {"the last axe worn out", true, 0, 0, 100, "Tool worn out"},
     };
@@ -276,6 +276,7 @@ TEST_F(UseItemTest, ABlockedRunSaysWhyUnderTheBar) {
         EXPECT_EQ(reason.visible(), *c.reason != '\0');
         if (reason.visible()) {
             EXPECT_EQ(reason.displayed_text(), c.reason);
+            EXPECT_EQ(reason.position(), action.reason_position) << "one line stands where the designer put it";
         }
         action.queue_free();
         step_seconds(kFrame);
