@@ -98,7 +98,7 @@ void UseItem::_find_parts() {
     durability_bar_ = find_part<CanvasItem>(*this, "Use/DurabilityBar");
     durability_fill_ = find_part<Sprite>(*this, "Use/DurabilityBar/Fill");
     energy_marker_ = find_part<CanvasItem>(*this, "Use/Energy");
-    energy_cost_ = find_part<CanvasItem>(*this, "EnergyCost");
+    energy_cost_ = find_part<Node2D>(*this, "EnergyCost");
     energy_cost_label_ = find_part<Label>(*this, "EnergyCost/Label");
     Label* reason = find_part<Label>(*this, "Reason");
     if (reason) reason->set_position(reason_position);
@@ -126,6 +126,7 @@ void UseItem::_ready() {
     _find_parts();
     active_bar_ = bar_long_;
     if (use_.root) use_designer_x_ = use_.root->position().x;
+    if (energy_cost_) energy_cost_designer_position_ = energy_cost_->position();
     _resolve_manager_etapow();
     if (inicjalizuj_automatycznie) inicjalizuj();
 }
@@ -158,6 +159,11 @@ void UseItem::inicjalizuj() {
     if (shown) shown->show();
     active_bar_ = shown;
     if (use_.root) use_.root->set_position({ukryj_ilosc_otrzymania ? 0.0 : use_designer_x_, use_.root->position().y});
+    // The used item takes the middle when the received part is hidden; the cost takes that part's place.
+    if (energy_cost_) {
+        energy_cost_->set_position(ukryj_ilosc_otrzymania && get_.root ? get_.root->position()
+                                                                       : energy_cost_designer_position_);
+    }
 
     if (active_bar_) {
         active_bar_->max_time = max_progress;

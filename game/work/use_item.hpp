@@ -132,7 +132,8 @@ private:
     CanvasItem* durability_bar_ = nullptr;
     Sprite* durability_fill_ = nullptr;
     CanvasItem* energy_marker_ = nullptr;
-    CanvasItem* energy_cost_ = nullptr;
+    Node2D* energy_cost_ = nullptr;
+    Vec2 energy_cost_designer_position_;
     Label* energy_cost_label_ = nullptr;
     LastShown<int64_t> shown_energy_cost_;
     HindranceLabel reason_;
