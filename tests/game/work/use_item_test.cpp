@@ -419,6 +419,8 @@ TEST_F(UseItemTest, AnOwnerConfiguresTheActionAndThenInitialisesIt) {
     EXPECT_FALSE(part(action, "ActionBarLong").visible());
     EXPECT_FALSE(part(action, "Get").visible());
     EXPECT_EQ(part<Node2D>(action, "Use").position().x, 0.0);
+    EXPECT_EQ(part<Node2D>(action, "EnergyCost").position(), part<Node2D>(action, "Get").position())
+        << "the cost steps aside from the used item, which now stands in the middle";
     EXPECT_FALSE(part(action, "Use/DurabilityBar").visible());
 
     run(action);
