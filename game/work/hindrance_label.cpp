@@ -59,8 +59,8 @@ std::string hindrance_text(const Node& context, const Hindrance& hindrance) {
     if (hindrance.kind == HindranceKind::missing_items) {
         // One item follows on the same line; several stand one under another, as narrow as the
         // longest name.
-        const char separator = hindrance.shortfalls.size() > 1 ? '\n' : ' ';
-        for (const Shortfall& shortfall : hindrance.shortfalls) {
+        const char separator = hindrance.shortfall_count > 1 ? '\n' : ' ';
+        for (const Shortfall& shortfall : hindrance.shortfalls()) {
             text += separator;
             append_shortfall(text, context, shortfall);
         }

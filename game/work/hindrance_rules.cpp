@@ -13,13 +13,17 @@ Need need_of(const ItemData& item, int64_t needed) {
     return {.item_id = item.id(), .owned = item.count(), .needed = needed};
 }
 
+void Hindrance::add_shortfall(Shortfall shortfall) {
+    kind = HindranceKind::missing_items;
+    if (shortfall_count < kMaxShortfalls) shortfall_slots[shortfall_count++] = shortfall;
+}
+
 Hindrance shortfalls_hindrance(std::initializer_list<Need> needs) {
     Hindrance hindrance;
     for (const Need& need : needs) {
-        if (need.owned >= need.needed) continue;
-        hindrance.kind = HindranceKind::missing_items;
-        hindrance.shortfalls.push_back(
-            {.item_id = std::string(need.item_id), .missing = count_math::difference(need.needed, need.owned)});
+        if (need.owned < need.needed)
+            hindrance.add_shortfall(
+                {.item_id = need.item_id, .missing = count_math::difference(need.needed, need.owned)});
     }
     return hindrance;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "game/work/work_rules.hpp"
 
@@ -22,20 +23,30 @@ enum class HindranceKind {
     stock_full,     // the product is at the recipe's limit
 };
 
-// One item the player holds too few of: its id (empty where the action does not say which) and
-// the pieces still needed.
+// One item the player holds too few of: its id (empty where the action does not say which;
+// it names the item record's id, which lives as long as the game) and the pieces still needed.
 struct Shortfall {
-    std::string item_id;
+    std::string_view item_id;
     int64_t missing = 0;
     bool operator==(const Shortfall&) const = default;
 };
 
+// An action asks for one or two items: a material or a price, or the two costs of an exchange
+// or the two ingredients of a recipe.
+inline constexpr size_t kMaxShortfalls = 2;
+
+// Held by value with no heap, since every action works its hindrance out on every frame.
 struct Hindrance {
     HindranceKind kind = HindranceKind::none;
-    std::vector<Shortfall> shortfalls{};  // missing_items: every item short, in the action's order
-    int64_t energy_needed = 0;            // no_energy: what a run needs in all
+    std::array<Shortfall, kMaxShortfalls> shortfall_slots{};  // missing_items: the first shortfall_count
+    size_t shortfall_count = 0;
+    int64_t energy_needed = 0;  // no_energy: what a run needs in all
 
     bool blocks() const { return kind != HindranceKind::none; }
+    // missing_items: every item short, in the action's order.
+    std::span<const Shortfall> shortfalls() const { return {shortfall_slots.data(), shortfall_count}; }
+    // Makes the hindrance missing_items; a shortfall beyond kMaxShortfalls is not kept.
+    void add_shortfall(Shortfall shortfall);
     bool operator==(const Hindrance&) const = default;
 };
 

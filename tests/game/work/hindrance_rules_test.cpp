@@ -1,8 +1,7 @@
 #include "game/work/hindrance_rules.hpp"
 
 #include <gtest/gtest.h>
-#include <utility>
-#include <vector>
+#include <initializer_list>
 
 #include "game/crafting/crafting_rules.hpp"
 #include "game/state/item_data.hpp"
@@ -13,8 +12,10 @@ namespace {
 
 using Kind = HindranceKind;
 
-Hindrance missing(std::vector<Shortfall> shortfalls) {
-    return {.kind = Kind::missing_items, .shortfalls = std::move(shortfalls)};
+Hindrance missing(std::initializer_list<Shortfall> shortfalls) {
+    Hindrance hindrance;
+    for (const Shortfall& shortfall : shortfalls) hindrance.add_shortfall(shortfall);
+    return hindrance;
 }
 
 // An axe of 10 uses per piece, stone as a material, wood to receive, energy and coins.
