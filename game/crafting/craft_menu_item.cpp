@@ -250,7 +250,11 @@ void CraftMenuItem::_show_bonus() {
 
 CraftStock CraftMenuItem::_stock() const {
     const ItemData* need_2 = need_data_2_.get();
-    return {.need = need_data_->count(), .need_2 = need_2 ? need_2->count() : 0, .received = received_data_->count()};
+    return {.need = need_data_->count(),
+            .need_2 = need_2 ? need_2->count() : 0,
+            .received = received_data_->count(),
+            .need_id = need_data_->id(),
+            .need_id_2 = need_2 ? std::string_view(need_2->id()) : std::string_view{}};
 }
 
 bool CraftMenuItem::_has_records() const {
