@@ -29,6 +29,18 @@ constexpr int64_t kSampleMissing = 99;
 
 constexpr std::array kReasons = {HindranceKind::no_energy, HindranceKind::no_tool, HindranceKind::tool_worn_out,
                                  HindranceKind::missing_items, HindranceKind::stock_full};
+// An item with one of the longest names in every language, for the line that names what is short.
+constexpr std::string_view kSampleItem = "nasiona_kukurydzy";
+
+// The reason of a kind as long as the game writes it: the energy a long run needs, or one item
+// short with a long name.
+Hindrance sample_hindrance(HindranceKind kind) {
+    Hindrance sample;
+    sample.kind = kind;
+    if (kind == HindranceKind::missing_items) sample.add_shortfall({kSampleItem, kSampleMissing});
+    if (kind == HindranceKind::no_energy) sample.energy_needed = kSampleMissing;
+    return sample;
+}
 
 ScreenBox box_of(const Transform2D& transform, double left, double top, double width, double height) {
     const std::array corners = {transform.apply({left, top}), transform.apply({left + width, top}),
@@ -63,7 +75,7 @@ std::vector<std::string> label_texts(const Label& label) {
     std::vector<std::string> texts;
     if (!label.text().empty()) texts.push_back(label.displayed_text());
     if (label.name() == "Reason") {
-        for (HindranceKind kind : kReasons) texts.push_back(hindrance_text(label, {kind, kSampleMissing}));
+        for (HindranceKind kind : kReasons) texts.push_back(hindrance_text(label, sample_hindrance(kind)));
     } else if (texts.empty()) {
         texts.emplace_back(kSampleCount);
     }
