@@ -28,8 +28,8 @@ StageSet StageSet::read(const Variant& written, std::vector<std::string>& faults
 
 bool StageSet::built(const StageData& store) const {
     return !needs_.empty() && std::all_of(needs_.begin(), needs_.end(), [&store](const auto& need) {
-               return store.built_stages(need.first) >= need.second;
-           });
+        return store.built_stages(need.first) >= need.second;
+    });
 }
 
 }  // namespace orvik

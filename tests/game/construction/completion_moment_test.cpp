@@ -1,8 +1,7 @@
 #include "game/construction/completion_moment.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -37,7 +36,9 @@ protected:
         stages.set_data(id, Variant::new_dictionary(std::move(pack)));
     }
     void frame() { step_seconds(1.0 / 60.0); }
-    int fanfares() const { return static_cast<int>(std::count(sounds.played.begin(), sounds.played.end(), "sounds/fanfare.ogg")); }
+    int fanfares() const {
+        return static_cast<int>(std::count(sounds.played.begin(), sounds.played.end(), "sounds/fanfare.ogg"));
+    }
 
     Node2D& confetti;
     Node2D& card;

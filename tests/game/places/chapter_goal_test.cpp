@@ -1,7 +1,6 @@
 #include "game/places/chapter_goal.hpp"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "engine/json.hpp"
