@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "engine/button.hpp"
 #include "engine/content_check.hpp"
@@ -14,6 +16,7 @@
 #include "engine/translation.hpp"
 #include "game/widgets/arrange_items.hpp"
 #include "game/widgets/show_hide_if_have.hpp"
+#include "game/widgets/shown_alternatives.hpp"
 #include "game/work/hindrance_label.hpp"
 
 namespace orvik {
@@ -89,6 +92,7 @@ public:
     }
 
     std::vector<ScreenPiece> walk() {
+        _learn_alternatives(top_);
         _visit(top_, Transform2D{}, Place{});
         return std::move(pieces_);
     }
@@ -103,7 +107,21 @@ private:
 
     // Returns the screen the node's later siblings are drawn on: a whole-screen card starts a
     // new one for the rest of its parent, which is the frame it covers the game with.
+    // What the components say they show by their state, read before the walk: an alternative may
+    // name a part drawn before its component.
+    void _learn_alternatives(const Node& node) {
+        if (const auto* parts = dynamic_cast<const ShownAlternatives*>(&node)) {
+            for (const Node* part : parts->never_shown()) never_shown_.insert(part);
+            for (const std::vector<const Node*>& alternative : parts->shown_alternatives()) {
+                // Each alternative is a switch of its own, named by its first part.
+                for (const Node* part : alternative) switches_of_[part].push_back(alternative.front());
+            }
+        }
+        for (const auto& child : node.children()) _learn_alternatives(*child);
+    }
+
     size_t _visit(const Node& node, const Transform2D& parent, Place place) {
+        if (never_shown_.contains(&node)) return place.screen;
         const auto* item = dynamic_cast<const CanvasItem*>(&node);
         if (node.hides_subtree() || (item && item->modulate().a <= 0.0)) {
             if (holds_button(node)) {
@@ -113,6 +131,9 @@ private:
             }
         } else if (dynamic_cast<const ShowHideIfHave*>(&node)) {
             place.switches.push_back(&node);
+        }
+        if (const auto found = switches_of_.find(&node); found != switches_of_.end()) {
+            place.switches.insert(place.switches.end(), found->second.begin(), found->second.end());
         }
         Transform2D transform = parent;
         if (const auto* node_2d = dynamic_cast<const Node2D*>(&node)) {
@@ -218,6 +239,8 @@ private:
     std::vector<ScreenPiece> pieces_;
     size_t layers_ = 0;
     size_t screens_ = 0;
+    std::set<const Node*> never_shown_;
+    std::map<const Node*, std::vector<const Node*>> switches_of_;
 };
 
 bool contains(const std::vector<const Node*>& nodes, const Node* node) {
