@@ -9,6 +9,7 @@
 #include "engine/scene_tree.hpp"
 #include "game/backpack/backpack_item.hpp"
 #include "game/backpack/backpack_page_rules.hpp"
+#include "game/backpack/item_info_card.hpp"
 #include "game/backpack/use_food_menu.hpp"
 
 namespace orvik {
@@ -65,6 +66,7 @@ void Backpack::_find_parts() {
     container_ = find_part<Node2D>(*this, "Inventory/Container");
     selected_frame_ = find_part<Node2D>(*this, "Inventory/SelectedFrame");
     food_menu_ = find_part<UseFoodMenu>(*this, "Inventory/UseFoodMenu");
+    info_card_ = find_part<ItemInfoCard>(*this, "Inventory/ItemInfoCard");
     for (Tab& tab : tabs_) tab.mark = find_part<CanvasItem>(*this, tab.open_mark);
 }
 
@@ -102,6 +104,7 @@ void Backpack::_show_page_controls() {
 
 void Backpack::_clear_page() {
     if (selected_frame_) selected_frame_->hide();
+    if (info_card_) info_card_->hide();
     if (!container_) return;
     while (Node* slot = container_->child(0)) {
         std::unique_ptr<Node> detached = container_->remove_child(*slot);
@@ -145,8 +148,9 @@ std::vector<BackpackItem*> Backpack::slots() const {
 }
 
 void Backpack::item_button_pressed(ItemData& record, BackpackItem& slot) {
-    if (record.type != ItemData::ITEM_TYPE::foods) return;
     _find_parts();
+    if (info_card_) info_card_->show_item(record);
+    if (record.type != ItemData::ITEM_TYPE::foods) return;
     if (selected_frame_) {
         selected_frame_->set_global_position(slot.global_position() + Vec2{0.0, selected_frame_drop});
         selected_frame_->show();

@@ -15,15 +15,17 @@ namespace orvik {
 class BackpackItem;
 class CanvasItem;
 class ClassRegistry;
+class ItemInfoCard;
 class UseFoodMenu;
 
 // The inventory screen of the play screen: the player's items one type at a time, on four
-// pages chosen by tabs, as a grid of slots that follow the records live; on the foods page the
-// eating panel eats the food picked in the grid. The node itself stays shown for its open
-// button; opening and closing show and hide its modal part `Inventory`.
+// pages chosen by tabs, as a grid of slots that follow the records live; a tapped slot opens the
+// item's card, and on the foods page the eating panel eats the food picked in the grid. The node itself stays shown for
+// its open button; opening and closing show and hide its modal part `Inventory`.
 //
 // Parts, by path: `BackpackButton`, and under `Inventory`: `Container` (the slots), the
-// `SelectedFrame` of the picked food, the eating panel `UseFoodMenu`, `CloseButton` and the
+// `SelectedFrame` of the picked food, the eating panel `UseFoodMenu`, the item's card
+// `ItemInfoCard`, `CloseButton` and the
 // tabs `ToolButton`, `ItemsButton`, `SeedsButton`, `FoodsButton`, each with an `Open` mark
 // shown while its page is. The buttons are connected to their handlers in the scene.
 class Backpack : public Node2D {
@@ -47,7 +49,7 @@ public:
     void hide();
     bool is_open() const;
 
-    // A slot was pressed: a food is picked for the eating panel, anything else does nothing.
+    // A slot was pressed: the item's card opens, and a food is also picked for the eating panel.
     void item_button_pressed(ItemData& record, BackpackItem& slot);
 
     // The slots of the page shown, in grid order.
@@ -88,6 +90,7 @@ private:
     Node2D* container_ = nullptr;
     Node2D* selected_frame_ = nullptr;
     UseFoodMenu* food_menu_ = nullptr;
+    ItemInfoCard* info_card_ = nullptr;
     std::array<Tab, 4> tabs_{{{ItemData::ITEM_TYPE::tools, "Inventory/ToolButton/Open"},
                               {ItemData::ITEM_TYPE::items, "Inventory/ItemsButton/Open"},
                               {ItemData::ITEM_TYPE::seeds, "Inventory/SeedsButton/Open"},

@@ -6,6 +6,7 @@
 #include "engine/scene_part.hpp"
 #include "engine/sprite.hpp"
 #include "game/backpack/backpack.hpp"
+#include "game/backpack/item_text_rules.hpp"
 #include "game/backpack/use_food_menu.hpp"
 #include "game/state/count_math.hpp"
 #include "game/state/item_handle.hpp"
@@ -28,6 +29,7 @@ void BackpackItem::_find_parts() {
     if (parts_found_) return;
     parts_found_ = true;
     icon_ = find_part<Sprite>(*this, "Icon");
+    name_label_ = find_part<Label>(*this, "Name");
     count_label_ = find_part<Label>(*this, "Info/CountLabel");
     durability_ = find_part<Node2D>(*this, "Info/Durability");
     durability_fill_ = find_part<Sprite>(*this, "Info/Durability/Fill");
@@ -42,6 +44,7 @@ void BackpackItem::set_data(ItemData& record) {
     shown_restore_ = {};
     shown_durability_ = {};
     set_icon(record.texture);
+    if (name_label_) name_label_->set_text(item_name_key(record.id()));
     // Only a food has an energy value and only a tool a bar; the frame below shows a tool's.
     if (restore_label_) restore_label_->set_visible(record.type == ItemData::ITEM_TYPE::foods);
     if (durability_) durability_->hide();

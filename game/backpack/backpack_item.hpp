@@ -14,11 +14,12 @@ class ClassRegistry;
 class Label;
 class Sprite;
 
-// One slot of the backpack's grid: the item's picture, its count, a tool's durability bar and
-// a food's energy value, all following the store's own record every frame. Parts, by path:
-// `ButtonFrame` (the slot's button, connected to _on_ButtonFrame_pressed in the slot's scene),
-// `Icon`, `Info/CountLabel`, `Info/Durability` with its `Fill` (the bar, shrunk by the layout
-// service towards its left end) and `RestoreLabel`. The backpack makes its slots itself.
+// One slot of the backpack's grid: the item's picture, its name, its count, a tool's durability
+// bar and a food's energy value, all following the store's own record every frame. Parts, by
+// path: `ButtonFrame` (the slot's button, connected to _on_ButtonFrame_pressed in the slot's
+// scene), `Icon`, `Name` (the item's name key, item_text_rules.hpp), `Info/CountLabel`,
+// `Info/Durability` with its `Fill` (the bar, shrunk by the layout service towards its left end)
+// and `RestoreLabel`. The backpack makes its slots itself.
 class BackpackItem : public Node2D {
 public:
     BackpackItem();
@@ -50,6 +51,7 @@ private:
     NodeRef<ItemData> upgrade_;  // the level of a tool's bar maximum
     bool parts_found_ = false;
     Sprite* icon_ = nullptr;
+    Label* name_label_ = nullptr;
     Label* count_label_ = nullptr;
     Node2D* durability_ = nullptr;
     Sprite* durability_fill_ = nullptr;

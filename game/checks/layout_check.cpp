@@ -17,6 +17,9 @@ bool is_screen_file(const std::string& file) {
     return file.starts_with("scenes/") && !file.starts_with("scenes/globals/");
 }
 
+// A part's place on the screen is set by the scene that uses it, where its edges are checked.
+bool stands_where_drawn(const std::string& file) { return !file.starts_with("scenes/components/"); }
+
 bool may_meet(const ScreenPiece& a, const ScreenPiece& b) { return !a.excludes(b); }
 
 std::string number(double value) { return std::to_string(static_cast<long long>(std::lround(value))); }
@@ -70,7 +73,8 @@ void LayoutCheck::_check_language(const std::string& file, const Node& top, cons
     for (size_t i = 0; i < pieces.size(); ++i) {
         const ScreenPiece& piece = pieces[i];
         if (piece.kind == Kind::Text) {
-            if (!piece.box.inside(kScreenBox)) _report(file, piece, "text runs past the screen", language);
+            if (stands_where_drawn(file) && !piece.box.inside(kScreenBox))
+                _report(file, piece, "text runs past the screen", language);
             if (!piece.buttons.empty() && piece.buttons.back() == piece.node) {
                 const ScreenPiece* button = piece_of(pieces, piece.node);
                 if (button && !piece.box.inside(button->box))

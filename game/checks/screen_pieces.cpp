@@ -29,6 +29,18 @@ constexpr int64_t kSampleMissing = 99;
 
 constexpr std::array kReasons = {HindranceKind::no_energy, HindranceKind::no_tool, HindranceKind::tool_worn_out,
                                  HindranceKind::missing_items, HindranceKind::stock_full};
+// An item with one of the longest names in every language, for the line that names what is short.
+constexpr std::string_view kSampleItem = "nasiona_kukurydzy";
+
+// The reason of a kind as long as the game writes it: the energy a long run needs, or one item
+// short with a long name.
+Hindrance sample_hindrance(HindranceKind kind) {
+    Hindrance sample;
+    sample.kind = kind;
+    if (kind == HindranceKind::missing_items) sample.add_shortfall({kSampleItem, kSampleMissing});
+    if (kind == HindranceKind::no_energy) sample.energy_needed = kSampleMissing;
+    return sample;
+}
 
 ScreenBox box_of(const Transform2D& transform, double left, double top, double width, double height) {
     const std::array corners = {transform.apply({left, top}), transform.apply({left + width, top}),
@@ -63,7 +75,7 @@ std::vector<std::string> label_texts(const Label& label) {
     std::vector<std::string> texts;
     if (!label.text().empty()) texts.push_back(label.displayed_text());
     if (label.name() == "Reason") {
-        for (HindranceKind kind : kReasons) texts.push_back(hindrance_text(label, {kind, kSampleMissing}));
+        for (HindranceKind kind : kReasons) texts.push_back(hindrance_text(label, sample_hindrance(kind)));
     } else if (texts.empty()) {
         texts.emplace_back(kSampleCount);
     }
@@ -86,13 +98,16 @@ private:
         size_t layer = 0;
         std::vector<const Node*> buttons;
         std::vector<const Node*> switches;
+        size_t screen = 0;
     };
 
-    void _visit(const Node& node, const Transform2D& parent, Place place) {
+    // Returns the screen the node's later siblings are drawn on: a whole-screen card starts a
+    // new one for the rest of its parent, which is the frame it covers the game with.
+    size_t _visit(const Node& node, const Transform2D& parent, Place place) {
         const auto* item = dynamic_cast<const CanvasItem*>(&node);
         if (node.hides_subtree() || (item && item->modulate().a <= 0.0)) {
             if (holds_button(node)) {
-                place = Place{++layers_, {}, {}};
+                place = Place{++layers_, {}, {}, place.screen};
             } else {
                 place.switches.push_back(&node);
             }
@@ -102,14 +117,28 @@ private:
         Transform2D transform = parent;
         if (const auto* node_2d = dynamic_cast<const Node2D*>(&node)) {
             transform = parent.then(node_2d->transform());
+            if (covers_screen(node, transform)) place.screen = ++screens_;
             _add(*node_2d, transform, place);
         }
+        const size_t later_siblings_screen = place.screen;
         if (dynamic_cast<const BaseButton*>(&node)) place.buttons.push_back(&node);
         // A row that lays its cards out as it runs: each card is seen on its own.
         const auto* row = dynamic_cast<const ArrangeItems*>(&node);
         for (const auto& child : node.children()) {
-            _visit(*child, transform, row && row->arrange ? Place{++layers_, place.buttons, {}} : place);
+            Place child_place = row && row->arrange ? Place{++layers_, place.buttons, {}, place.screen} : place;
+            place.screen = _visit(*child, transform, child_place);
         }
+        return later_siblings_screen;
+    }
+
+    // A whole-screen button (a shade, the water one fishes in) is the backdrop of what is drawn over it.
+    static bool covers_screen(const Node& node, const Transform2D& transform) {
+        const auto* backdrop = dynamic_cast<const BaseButton*>(&node);
+        if (!backdrop) return false;
+        if (const auto* captioned = dynamic_cast<const Button*>(&node); captioned && !captioned->text().empty())
+            return false;
+        const Vec2 size = backdrop->size();
+        return kScreenBox.inside(box_of(transform, -size.x / 2.0, -size.y / 2.0, size.x, size.y));
     }
 
     void _add(const Node2D& node, const Transform2D& transform, const Place& place) {
@@ -123,7 +152,7 @@ private:
             ScreenPiece piece = _piece(ScreenPiece::Kind::Button, node, transform, place);
             piece.box = box_of(transform, -size.x / 2.0, -size.y / 2.0, size.x, size.y);
             const auto* captioned = dynamic_cast<const Button*>(&node);
-            piece.panel = captioned && captioned->text().empty();
+            piece.panel = (captioned && captioned->text().empty()) || covers_screen(*button, transform);
             const auto* pictured = dynamic_cast<const TextureButton*>(&node);
             piece.press_area = pictured && pictured->current_texture().empty();
             if (captioned && !captioned->text().empty()) piece.text = captioned->text();
@@ -179,7 +208,7 @@ private:
         piece.buttons = place.buttons;
         piece.switches = place.switches;
         piece.layer = place.layer;
-        piece.screen = screens_;
+        piece.screen = place.screen;
         return piece;
     }
 

@@ -37,7 +37,7 @@ struct ScreenPiece {
     ScreenBox box;     // the drawn text, the hit area, the picture
     Vec2 anchor;       // where the node stands
     std::string text;  // a text as the player reads it; a button's caption
-    // A Button with no caption: a card that only stops taps reaching what lies under it.
+    // A Button with no caption, or any whole-screen button: a card, or a backdrop, under what is drawn over it.
     bool panel = false;
     // A button with no picture of its own: a press area over the faces drawn under it.
     bool press_area = false;
@@ -46,8 +46,10 @@ struct ScreenPiece {
     // The state-dependent parts it stands under: nodes hidden in the built scene (shown by the
     // check) and parts shown or hidden by what the player holds.
     std::vector<const Node*> switches;
-    size_t layer = 0;   // 0: the screen; each hidden part that holds buttons is a layer of its own
-    size_t screen = 0;  // counts the whole-screen cards drawn before it: each starts a screen over the last
+    size_t layer = 0;  // 0: the screen; each hidden part that holds buttons is a layer of its own
+    // The whole-screen card it is drawn over (0: none): a frame that covers the game with a card starts a screen of
+    // its own for the rest of the frame.
+    size_t screen = 0;
 
     bool belongs_to(const Node* button) const;
     // Never on screen together: in other layers or screens, each stands under a switch the other does not, or both

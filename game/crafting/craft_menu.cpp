@@ -19,6 +19,7 @@
 #include "game/state/item_data_container.hpp"
 #include "game/state/manager.hpp"
 #include "game/widgets/number_text.hpp"
+#include "game/widgets/one_time_hint.hpp"
 #include "game/widgets/tile_grid_menu.hpp"
 
 namespace orvik {
@@ -64,6 +65,7 @@ void CraftMenu::_find_parts() {
     item_view_ = find_part<Node2D>(*this, "ItemView");
     chooser_ = find_part<CraftMenuSelectTool>(*this, "SelectToolMenu");
     replace_sound_player_ = find_part<AudioPlayer>(*this, "ReplaceToolSound");
+    bonus_hint_ = find_part<OneTimeHint>(*this, "BonusHint");
 }
 
 void CraftMenu::_ready() {
@@ -206,8 +208,13 @@ void CraftMenu::_close_chooser() {
     if (chooser_) chooser_->_on_CloseButton_pressed();
 }
 
+void CraftMenu::bonus_spent() {
+    if (bonus_hint_) bonus_hint_->offer();
+}
+
 void CraftMenu::_on_CloseButton_pressed() {
     _close_chooser();
+    if (bonus_hint_) bonus_hint_->hide();
     hide();
     for (CraftMenuItem* row : rows()) row->force_stop();
 }

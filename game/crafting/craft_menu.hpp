@@ -18,12 +18,14 @@ class CraftMenuItem;
 class CraftMenuSelectTool;
 class ItemData;
 class Label;
+class OneTimeHint;
 
 // The crafting menu: one per play screen, found by its group. A crafting button opens it on a
 // station's recipe list, which it shows `rows_count` recipes to a page; each row crafts with
 // its own tool, which the tool chooser can replace. A modal panel. Parts, by name: PageLabel,
-// PreviousButton, NextButton, ItemView (the rows), SelectToolMenu (the tool chooser) and
-// ReplaceToolSound; the scene connects the close and page buttons to their handlers.
+// PreviousButton, NextButton, ItemView (the rows), SelectToolMenu (the tool chooser),
+// ReplaceToolSound and BonusHint (what bonus charges are, shown once, at the first craft that
+// spends one); the scene connects the close and page buttons to their handlers.
 class CraftMenu : public Node2D {
 public:
     static constexpr const char* group = "ui_craft_menu";
@@ -54,6 +56,8 @@ public:
     void select_tool_menu(CraftMenuItem& row, ItemData& tool);
     // The chooser's answer: the waiting row crafts with it from now on.
     void choosen_item(ItemData& tool);
+    // A row's craft has just spent a bonus charge.
+    void bonus_spent();
 
     // Hides the menu and stops every craft in progress; the rows stay until the next opening.
     void _on_CloseButton_pressed();
@@ -94,6 +98,7 @@ private:
     Node2D* item_view_ = nullptr;
     CraftMenuSelectTool* chooser_ = nullptr;
     AudioPlayer* replace_sound_player_ = nullptr;
+    OneTimeHint* bonus_hint_ = nullptr;
 };
 
 }  // namespace orvik

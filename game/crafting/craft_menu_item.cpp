@@ -64,6 +64,7 @@ void CraftMenuItem::_find_parts() {
     _find_stock_view(received_, "ReceivedItemView");
     amount_label_ = find_part<Label>(*this, "ReceivedItemView/Amount");
     bonus_label_ = find_part<Label>(*this, "ReceivedItemView/BonusLabel");
+    bonus_note_ = find_part<CanvasItem>(*this, "ReceivedItemView/BonusNote");
     arrow_long_ = find_part<CanvasItem>(*this, "ArrowLong");
     arrow_short_ = find_part<CanvasItem>(*this, "ArrowShort");
     change_tool_view_ = find_part<Node2D>(*this, "ChangeToolView");
@@ -175,10 +176,13 @@ void CraftMenuItem::_on_UseItem_ukonczone() {
     ItemData* received = received_data_.get();
     // The action runs only while every record is there; a record freed meanwhile costs nothing.
     if (!item_data_ || !need || !received) return;
-    finish_craft(
+    const int64_t bonus_given = finish_craft(
         terms_,
         {.need = *need, .need_2 = need_data_2_.get(), .received = *received, .bonus_charges = bonus_handle_.get()});
-    if (CraftMenu* menu = parent_menu_.get()) menu->items_update_view();
+    if (CraftMenu* menu = parent_menu_.get()) {
+        menu->items_update_view();
+        if (bonus_given > 0) menu->bonus_spent();
+    }
     update_view();
 }
 
@@ -237,6 +241,7 @@ void CraftMenuItem::_show_bonus() {
         bonus_label_->set_text(std::move(text));
     }
     const bool charged = bonus_charged(bonus_handle_.get());
+    if (bonus_note_) bonus_note_->set_visible(charged && terms_.bonus > 0);
     Color look = bonus_label_->modulate();
     look.a = charged ? 1.0 : bonus_alpha;
     bonus_label_->set_modulate(look);
@@ -245,7 +250,11 @@ void CraftMenuItem::_show_bonus() {
 
 CraftStock CraftMenuItem::_stock() const {
     const ItemData* need_2 = need_data_2_.get();
-    return {.need = need_data_->count(), .need_2 = need_2 ? need_2->count() : 0, .received = received_data_->count()};
+    return {.need = need_data_->count(),
+            .need_2 = need_2 ? need_2->count() : 0,
+            .received = received_data_->count(),
+            .need_id = need_data_->id(),
+            .need_id_2 = need_2 ? std::string_view(need_2->id()) : std::string_view{}};
 }
 
 bool CraftMenuItem::_has_records() const {

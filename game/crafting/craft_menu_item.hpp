@@ -26,7 +26,8 @@ class UseItem;
 // once it is in the menu's row container: the recipe, the first ingredient, the product, the tool, then the second
 // ingredient. The counts, the colours, the bonus label and the action's permission follow the
 // records every frame. Parts, by name: NeedItemView and NeedItemView2 (Image, Plate, Count),
-// ArrowLong, ArrowShort, ReceivedItemView (Image, Amount, Plate, Count, BonusLabel),
+// ArrowLong, ArrowShort, ReceivedItemView (Image, Amount, Plate, Count, BonusLabel, and
+// BonusNote, shown while the next craft spends a bonus charge),
 // ChangeToolView (Image, and a button connected to _on_ChangeToolButton_pressed), UseItem
 // (its `ukonczone` connected to _on_UseItem_ukonczone) and TutorialInfo.
 class CraftMenuItem : public Node2D {
@@ -108,6 +109,7 @@ private:
     StockView received_;
     Label* amount_label_ = nullptr;
     Label* bonus_label_ = nullptr;
+    CanvasItem* bonus_note_ = nullptr;  // says the next craft spends a charge
     CanvasItem* arrow_long_ = nullptr;
     CanvasItem* arrow_short_ = nullptr;
     Node2D* change_tool_view_ = nullptr;

@@ -6,7 +6,10 @@
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/farming/grzadka.hpp"
+#include "game/farming/plant_data.hpp"
+#include "game/farming/ripening_rules.hpp"
 #include "game/farming/seed_offer_rules.hpp"
+#include "game/state/dane_rosliny.hpp"
 #include "game/state/item_data.hpp"
 #include "game/widgets/craft_menu_select_tool_item.hpp"
 
@@ -39,8 +42,15 @@ void ChooseItemMenu::show_menu(const SeedOffer& offer) {
         auto* record = dynamic_cast<ItemData*>(member);
         if (record && offered_in_seed_picker(*record, offer)) offered.push_back(record);
     }
+    const Grzadka* bed = menu_parent_.get();
     for (ItemData* record : offered) {
-        if (CraftMenuSelectToolItem* tile = _add_tile()) tile->set_item_data(*record);
+        CraftMenuSelectToolItem* tile = _add_tile();
+        if (!tile) continue;
+        tile->set_item_data(*record);
+        // The plant the bed would grow from it, so the player can weigh a seed's wait.
+        if (const PlantData* plant = bed ? bed->_get_plant_data(record->id()) : nullptr) {
+            tile->set_detail(ripening_time_text(0.0, plant->speed, DaneRosliny::grow_interval));
+        }
     }
     _arrange_tiles();
 }

@@ -21,7 +21,8 @@ public:
     static void register_class(ClassRegistry& registry);
 
     // Lists every item record the offer takes (seed_offer_rules.hpp), in the order of the item
-    // group, each tile showing the record and its count now.
+    // group, each tile showing the record, its count now and, under it, how long the bed that
+    // opened the picker would take to ripen it.
     void show_menu(const SeedOffer& offer);
     // An item of which the player has none is not taken and the picker stays open; otherwise
     // it goes to the bed, and the picker closes.

@@ -6,6 +6,7 @@
 #include "engine/base_button.hpp"
 #include "engine/class_registry.hpp"
 #include "engine/image_size.hpp"
+#include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_part.hpp"
 #include "engine/scene_tree.hpp"
@@ -14,6 +15,7 @@
 #include "game/farming/choose_item_menu.hpp"
 #include "game/farming/drop_crop_menu.hpp"
 #include "game/farming/plant_data.hpp"
+#include "game/farming/ripening_rules.hpp"
 #include "game/state/dane_rosliny.hpp"
 #include "game/state/item_data.hpp"
 #include "game/state/item_data_container.hpp"
@@ -78,6 +80,9 @@ void Grzadka::_find_parts() {
     tyczka_ = find_part<Sprite>(*this, "Tyczka");
     // Only beds harvested by hand have one.
     zbieranie_ = get_node_as<GrabItem>("Zbieranie");
+    // Beds of older scenes have no countdown; they grow the same, unseen.
+    ripen_time_ = get_node_as<Node2D>("RipenTime");
+    if (ripen_time_) ripen_time_label_ = find_part<Label>(*this, "RipenTime/Label");
     harvest_player_.attach(*this, "HarvestSound", harvest_sound);
 }
 
@@ -135,6 +140,7 @@ void Grzadka::_display() {
     if (!dane) return;
     _show_parts(*dane);
     _set_data_from_seed();
+    _show_time_to_ripen(*dane);
     if (origin_ && !origin_->texture().empty() && dane->dane_rosliny()) {
         wzrost(*dane);
         replace_texture(*dane);
@@ -158,6 +164,15 @@ void Grzadka::_show_parts(const DaneRosliny& dane) {
     }
     // Set once, so an unchanged frame changes nothing that is drawn.
     set_shown(sadzenie_nasion_, planting);
+}
+
+void Grzadka::_show_time_to_ripen(const DaneRosliny& dane) {
+    if (!ripen_time_) return;
+    const bool growing = dane.widocznosc_rosliny && dane.wzrost && dane.dane_rosliny();
+    ripen_time_->set_visible(growing);
+    if (!growing || !ripen_time_label_ || !shown_growth_.changed(dane.procent_wzrostu, dane.szybkosc_wzrostu)) return;
+    ripen_time_label_->set_text(
+        ripening_time_text(dane.procent_wzrostu, dane.szybkosc_wzrostu, DaneRosliny::grow_interval));
 }
 
 PlantData* Grzadka::_get_plant_data(std::string_view seed) const {

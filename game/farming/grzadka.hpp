@@ -9,6 +9,7 @@
 #include "game/analytics/event_type.hpp"
 #include "game/farming/digging_rules.hpp"
 #include "game/farming/seed_offer_rules.hpp"
+#include "game/widgets/last_shown.hpp"
 #include "game/widgets/part_sound.hpp"
 
 namespace orvik {
@@ -18,6 +19,7 @@ class ClassRegistry;
 class DaneRosliny;
 class GrabItem;
 class ItemData;
+class Label;
 class PlantData;
 class Sprite;
 class UseItem;
@@ -30,7 +32,9 @@ class UseItem;
 // `Origin` and `Second`; the digging action `KopanieKopca`; the buttons `SadzenieNasion`
 // (planting) and `DropButton` (harvest); the stake `Tyczka`; and, in a bed harvested by hand, the
 // grab pile `Zbieranie`, which then stands in for the harvest button; `HarvestSound`, which plays
-// `harvest_sound` when the harvest button gives the crop. The bed connects its parts itself.
+// `harvest_sound` when the harvest button gives the crop; and, when the scene has it, the
+// countdown `RipenTime` with its `Label`, shown while the plant grows. The bed connects its parts
+// itself.
 class Grzadka : public Node2D {
 public:
     // The kinds of items a bed takes (game/farming/seed_offer_rules.hpp).
@@ -86,6 +90,7 @@ private:
     void _set_up_digging();
     void _display();
     void _show_parts(const DaneRosliny& dane);
+    void _show_time_to_ripen(const DaneRosliny& dane);
     bool _find_plant_definition(DaneRosliny& dane);
     void _build_stake(std::string_view seed);
     void _reset_after_harvest(DaneRosliny& dane);
@@ -101,6 +106,9 @@ private:
     BaseButton* drop_button_ = nullptr;
     Sprite* tyczka_ = nullptr;
     GrabItem* zbieranie_ = nullptr;
+    Node2D* ripen_time_ = nullptr;
+    Label* ripen_time_label_ = nullptr;
+    LastShown<double, double> shown_growth_;
     PartSound harvest_player_;
 
     // A seed without a plant definition is reported once, and looked for again only when the

@@ -13,10 +13,12 @@ double grown_after_tick(double grown, double speed) { return grown + speed; }
 
 bool is_ripe(double grown) { return grown >= kRipe; }
 
-std::optional<int64_t> ticks_to_ripen(double speed) {
-    // Also refuses a speed that is not a number.
-    if (!(speed * static_cast<double>(kMostTicks) >= kRipe)) return std::nullopt;
-    double grown = 0.0;
+std::optional<int64_t> ticks_to_ripen(double speed) { return ticks_left_to_ripen(0.0, speed); }
+
+std::optional<int64_t> ticks_left_to_ripen(double grown, double speed) {
+    if (is_ripe(grown)) return 0;
+    // Also refuses a speed or a share that is not a number.
+    if (!(speed * static_cast<double>(kMostTicks) >= kRipe - grown)) return std::nullopt;
     int64_t ticks = 0;
     while (!is_ripe(grown)) {
         grown = grown_after_tick(grown, speed);

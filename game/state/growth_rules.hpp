@@ -14,5 +14,7 @@ bool is_ripe(double grown);
 // 0.0125 takes 81 ticks, not 80. None for a plant that does not grow, or that would take more
 // than ten million ticks.
 std::optional<int64_t> ticks_to_ripen(double speed);
+// The same from a plant grown `grown` so far; 0 for one that is ripe.
+std::optional<int64_t> ticks_left_to_ripen(double grown, double speed);
 
 }  // namespace orvik

@@ -39,6 +39,10 @@ void CraftMenuSelectToolItem::set_item_data(std::unique_ptr<ItemData> shown_only
     _show(*owned_);
 }
 
+void CraftMenuSelectToolItem::set_detail(std::string text) {
+    if (auto* label = get_node_as<Label>("Detail")) label->set_text(std::move(text));
+}
+
 void CraftMenuSelectToolItem::_show(const ItemData& record) {
     // Looked up here rather than on entry: menus fill a tile before it joins their grid.
     if (auto* image = get_node_as<Sprite>("Image")) {

@@ -16,8 +16,9 @@ class ItemData;
 
 // One tile of a menu's grid: the item's image, its count on a frame and the press area that
 // picks it. Parts, by name: `SelectButton` (connected to _on_SelectButton_pressed in the
-// tile's scene), `Image` and `Frame/Label`. The count is written once, when the record is
-// given: a tile shows the amount as it was when the menu opened.
+// tile's scene), `Image`, `Frame/Label` and, for a menu that says more of an item, `Detail`
+// under the tile. The count is written once, when the record is given: a tile shows the amount
+// as it was when the menu opened.
 class CraftMenuSelectToolItem : public Node2D {
 public:
     CraftMenuSelectToolItem();
@@ -30,6 +31,9 @@ public:
     // A record made only to be shown (an image and an amount); the tile owns it.
     void set_item_data(std::unique_ptr<ItemData> shown_only);
     ItemData* item_data() const { return item_data_.get(); }
+    // A line under the tile (the seed picker's time to ripen); a tile scene without `Detail`
+    // shows none.
+    void set_detail(std::string text);
 
     // A record that is in no store and no tree, carrying only an image and a count.
     static std::unique_ptr<ItemData> display_record(std::string texture, int64_t count);

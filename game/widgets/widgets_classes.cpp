@@ -9,6 +9,7 @@
 #include "game/widgets/helper.hpp"
 #include "game/widgets/item_amount_view.hpp"
 #include "game/widgets/item_counter.hpp"
+#include "game/widgets/one_time_hint.hpp"
 #include "game/widgets/play_if_visible.hpp"
 #include "game/widgets/position_manager.hpp"
 #include "game/widgets/show_hide_if_have.hpp"
@@ -36,6 +37,7 @@ void register_widgets_classes(ClassRegistry& registry) {
     CraftMenuSelectToolItem::register_class(registry);
     TileGridMenu::register_class(registry);
     ItemAmountView::register_class(registry);
+    OneTimeHint::register_class(registry);
 }
 
 }  // namespace orvik

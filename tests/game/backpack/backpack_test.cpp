@@ -161,6 +161,45 @@ TEST_F(BackpackTest, TappingAFoodPicksItForTheEatingPanelAndTheButtonsEatIt) {
     EXPECT_EQ(fish.count(), 2);
 }
 
+TEST_F(BackpackTest, ASlotIsNamedAndATapOpensTheItemsCardUntilTheCardIsTapped) {
+    translation.load_csv_text("keys,en\nITEM_ZELAZO,Iron ore\nITEM_ZELAZO_ABOUT,Dug in the pit\n", "items.csv");
+    add_record("zelazo", Type::items, 3);
+    add_record("brick", Type::items, 0);  // no texts of its own
+    ItemData& bread = add_food("chleb", 2, 20);
+    Backpack& backpack = place_backpack();
+    backpack.show();
+    backpack._on_ItemsButton_pressed();
+    const auto& card = part<Node2D>(backpack, "Inventory/ItemInfoCard");
+    EXPECT_EQ(part<Label>(*backpack.slots().at(0), "Name").text(), "ITEM_ZELAZO");
+    EXPECT_FALSE(card.visible());
+
+    tap_part(*backpack.slots().at(0), "ButtonFrame");
+    EXPECT_TRUE(card.visible());
+    EXPECT_EQ(part<Sprite>(card, "Icon").texture(), "images/items/zelazo.png");
+    EXPECT_EQ(part<Label>(card, "Name").text(), "ITEM_ZELAZO");
+    EXPECT_EQ(part<Label>(card, "About").text(), "ITEM_ZELAZO_ABOUT");
+    tap_part(card, "Panel");
+    EXPECT_FALSE(card.visible());
+
+    tap_part(*backpack.slots().at(1), "ButtonFrame");
+    EXPECT_EQ(part<Label>(card, "Name").text(), "");
+    tap_part(card, "Panel");
+    tap_part(*backpack.slots().at(1), "ButtonFrame");  // told once
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "ItemInfoCard /root/Backpack/Inventory/ItemInfoCard: no text ITEM_BRICK in the translations",
+                  "ItemInfoCard /root/Backpack/Inventory/ItemInfoCard: no text ITEM_BRICK_ABOUT in the "
+                  "translations",
+              }));
+    // Another page closes the card; a food's card leaves its eating panel within reach.
+    tap_part(backpack, "Inventory/FoodsButton");
+    EXPECT_FALSE(card.visible());
+    tap_part(*backpack.slots().at(0), "ButtonFrame");
+    EXPECT_TRUE(card.visible());
+    tap_part(backpack, "Inventory/UseFoodMenu/EatButtonX1");
+    EXPECT_EQ(bread.count(), 1);
+}
+
 TEST_F(BackpackTest, TabsSwitchPagesMarkTheOpenOneAndEmptyTheEatingPanel) {
     add_tool("siekiera", 10, 10);
     add_record("drewno", Type::items, 7);

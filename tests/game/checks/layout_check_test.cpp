@@ -73,6 +73,12 @@ TEST(LayoutCheck, ReportsEachFaultOfItsSceneAndNothingElse) {
         {"scenes/play/plank_without_tap.json",
          {"Station/Board: drawn as part of the button Station but outside its hit area: a tap on it does nothing"}},
         {"scenes/play/small_hit_area.json", {"Gear: hit area 42 × 42 is smaller than 44 × 44"}},
+        // The frame's parts meet nothing of the game under its whole-screen card, but one another and
+        // what is drawn after the frame still do.
+        {"scenes/play/start_frame.json",
+         {"Frame/Other: text overlaps the text Frame/Note", "After: text lies over the button Shop"}},
+        // A part's own file is no screen: only texts meeting each other count.
+        {"scenes/components/placed_part.json", {"Over: text overlaps the text Edge"}},
     };
     EXPECT_EQ(layout_faults(), expected);
 }

@@ -251,6 +251,29 @@ TEST_F(CraftMenuRows, BonusChargesAddTheRecipesBonusUntilTheyRunOut) {
     EXPECT_EQ(bonus.count(), 1);
 }
 
+TEST_F(CraftMenuRows, TheRowSaysWhenACraftSpendsAChargeAndTheFirstSpendExplainsThem) {
+    bonus.set_count(2);
+    iron.set_count(10);
+    open("warsztat");
+    CraftMenuItem& nails_row = row(1);
+    const auto& note = part(nails_row, "ReceivedItemView/BonusNote");
+    const auto& hint = part(*menu, "BonusHint");
+    EXPECT_TRUE(note.visible());
+    EXPECT_FALSE(part(row(0), "ReceivedItemView/BonusNote").visible());  // no bonus: nothing spent
+    EXPECT_FALSE(hint.visible());
+
+    craft(nails_row);
+    EXPECT_TRUE(hint.visible());
+    EXPECT_EQ(data_manager.read_temp_data("hint", "craft_bonus").get("seen"), Variant(true));
+    tap(part<BaseButton>(hint, "Panel"));
+    EXPECT_FALSE(hint.visible());
+    // Once seen, never again in this slot; the note goes with the last charge.
+    craft(nails_row);
+    EXPECT_EQ(bonus.count(), 0);
+    EXPECT_FALSE(hint.visible());
+    EXPECT_FALSE(note.visible());
+}
+
 TEST_F(CraftMenuRows, ClosingStopsEveryCraftAndTheNextOpeningBuildsTheRowsAnew) {
     open("warsztat");
     bar(row(0))._on_Button_pressed();

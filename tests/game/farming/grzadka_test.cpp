@@ -143,6 +143,30 @@ TEST_F(GrzadkaTest, AGrowthStepOfATenthRipensOnTheEleventhTickPastItsFullSize) {
     EXPECT_NEAR(grown.modulate().a, 1.1, 1e-9);
 }
 
+TEST_F(GrzadkaTest, TheSeedPickerAndTheGrowingBedShowTheTimeToRipen) {
+    corn_plant.speed = 0.02;
+    Grzadka& bed = place_bed();
+    const auto& countdown = part<Node2D>(bed, "RipenTime");
+    const auto& time = part<Label>(bed, "RipenTime/Label");
+    EXPECT_FALSE(countdown.visible());
+    bed._on_KopanieKopca_ukonczone();
+    tap(part<BaseButton>(bed, "SadzenieNasion"));
+    ASSERT_EQ(seed_picker.tiles().size(), 1u);
+    EXPECT_EQ(part<Label>(*seed_picker.tiles()[0], "Detail").text(), "00:50");
+
+    tap_tile(seed_picker, 0);
+    EXPECT_TRUE(countdown.visible());
+    EXPECT_EQ(time.text(), "00:50");
+    step_seconds(20.0);
+    EXPECT_EQ(time.text(), "00:30");
+    // A bed away from the screen grows on; back in, it counts from where the plant is.
+    step_seconds(29.0);
+    EXPECT_EQ(time.text(), "00:01");
+    step_seconds(1.0);
+    EXPECT_FALSE(countdown.visible());
+    EXPECT_EQ(shown_parts(bed), (Parts{"Kopiec", "Roslina", "DropButton"}));
+}
+
 TEST_F(GrzadkaTest, APlantThatKeepsItsSizeIsDrawnFullSizeFromPlanting) {
     corn_plant.change_size = false;
     corn_plant.time_replace_texture = false;

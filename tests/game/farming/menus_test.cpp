@@ -60,7 +60,7 @@ TEST_F(FarmMenusTest, TheGridIsCentredRowByRow) {
     const Case cases[] = {
         {1, {{0, 0}}},
         {5, {{-200, 0}, {-100, 0}, {0, 0}, {100, 0}, {200, 0}}},
-        {6, {{-200, -50}, {-100, -50}, {0, -50}, {100, -50}, {200, -50}, {-200, 50}}},
+        {6, {{-200, -62}, {-100, -62}, {0, -62}, {100, -62}, {200, -62}, {-200, 62}}},
     };
     int made = 1;  // the corn seeds
     for (const Case& c : cases) {
@@ -106,7 +106,7 @@ TEST_F(FarmMenusTest, ARowOfNoTilesIsTakenAsOne) {
     EXPECT_EQ(seed_picker.count_in_row(), 1);
     add_seed("nasiona_grochu", 1, ItemData::SEED_TYPE::normal);
     seed_picker.show_menu(SeedOffer{});
-    EXPECT_EQ(places(seed_picker), (std::vector<Vec2>{{0, -50}, {0, 50}}));
+    EXPECT_EQ(places(seed_picker), (std::vector<Vec2>{{0, -62}, {0, 62}}));
     EXPECT_EQ(log.lines(),
               std::vector<std::string>{"ChooseItemMenu /root/Farm/ChooseItemMenu: count_in_row 0 is taken as 1"});
 }
