@@ -32,6 +32,16 @@ Stretch longest_stretch(const std::vector<Novelty>& news) {
     return longest;
 }
 
+// Each chapter's seconds, in the order the route plays the chapters.
+std::vector<std::pair<std::string, double>> chapter_minutes(const std::vector<StepReport>& steps) {
+    std::vector<std::pair<std::string, double>> chapters;
+    for (const StepReport& step : steps) {
+        if (chapters.empty() || chapters.back().first != step.chapter) chapters.emplace_back(step.chapter, 0.0);
+        chapters.back().second += step.total_seconds();
+    }
+    return chapters;
+}
+
 }  // namespace
 
 BalanceResult balance_report(const std::filesystem::path& content_dir, const BalanceSettings& settings) {
@@ -73,7 +83,7 @@ BalanceResult write_balance(const std::vector<StepReport>& steps, const std::vec
     page += "- Energy (from the content): " + std::to_string(energy.start) + " at the start, at most " +
             std::to_string(energy.max) + ", one point back every " + fixed(energy.interval, 1) + " s.\n";
     page +=
-        "- The steps: each place opens when its gate is met, and each chapter's goal (chapters.json) is put up "
+        "- The steps: each place opens when its gate is met, and each chapter's goal (the map's goal line) is put up "
         "building by building; a gate that names a building comes after the goal's buildings listed before it, and a "
         "place after the one its gate's building or giver stands in.\n";
     page +=
@@ -104,7 +114,13 @@ BalanceResult write_balance(const std::vector<StepReport>& steps, const std::vec
             longest_step = i;
         }
     }
-    page += "\nTotal: " + minutes(total) + " minutes. Longest wait with nothing else to do: " + minutes(longest) +
+    page += "\n";
+    const std::vector<std::pair<std::string, double>> chapters = chapter_minutes(steps);
+    for (size_t i = 0; i < chapters.size(); ++i) {
+        page += "Chapter " + std::to_string(i + 1) + " (" + chapters[i].first + "): " + minutes(chapters[i].second) +
+                " minutes.\n";
+    }
+    page += "Total: " + minutes(total) + " minutes. Longest wait with nothing else to do: " + minutes(longest) +
             " minutes" + (steps.empty() ? std::string() : " (step " + std::to_string(longest_step + 1) + ")") + ".\n";
     const Stretch stretch = longest_stretch(news);
     page += "Longest stretch without anything new: " + minutes(stretch.seconds) + " minutes" +

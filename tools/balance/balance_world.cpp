@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 namespace orvik::balance {
 
 bool BalanceWorld::load(const fs::path& content_dir, std::string& fault) {
-    if (!content_.load(content_dir, fault) || !read_chapter_goals(content_dir, chapters_, fault)) return false;
+    if (!content_.load(content_dir, fault) || !read_chapter_goals(content_.main_scene(), chapters_, fault))
+        return false;
     const Catalogue& catalogue = content_.catalogue();
     // The route: the places in the order a new player reaches them, as their records were read.
     for (const auto& [id, place] : catalogue.all<PlaceData>()) places_.push_back(place);

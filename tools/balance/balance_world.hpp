@@ -53,7 +53,7 @@ public:
     // The tool-upgrade level the records are at now.
     int64_t upgrade_level() const;
     const std::vector<const PlaceData*>& places() const { return places_; }
-    // The chapters' goals in order (chapters.json): the buildings that end each.
+    // The chapters' goals in order (the main scene's goal line): the buildings that end each.
     const std::vector<ChapterGoal>& chapters() const { return chapters_; }
     const MissionData* giver(const std::string& id) const;
     const EconomyItemData* economy(const std::string& id) const;

@@ -1,16 +1,22 @@
 #include "tools/balance/chapter_goals.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
-#include "engine/json.hpp"
+#include "engine/node.hpp"
+#include "game/places/chapter_goal.hpp"
 
 namespace orvik::balance {
 
 namespace {
 
-constexpr const char* kChaptersFile = "chapters.json";
+const orvik::ChapterGoal* first_goal_line(const Node& node) {
+    if (const auto* line = dynamic_cast<const orvik::ChapterGoal*>(&node)) return line;
+    for (const std::unique_ptr<Node>& child : node.children()) {
+        if (const orvik::ChapterGoal* line = first_goal_line(*child)) return line;
+    }
+    return nullptr;
+}
 
 bool read_goal(const Variant& written, size_t index, std::vector<ChapterGoal>& goals, std::string& fault) {
     const std::string where = "goal " + std::to_string(index + 1);
@@ -41,40 +47,21 @@ bool read_goal(const Variant& written, size_t index, std::vector<ChapterGoal>& g
 
 }  // namespace
 
-bool parse_chapter_goals(std::string_view text, std::vector<ChapterGoal>& goals, std::string& fault) {
-    JsonError error;
-    const std::optional<Variant> parsed = parse_json_document(text, &error);
-    if (!parsed) {
-        fault = "not JSON: " + error.message;
+bool read_chapter_goals(const Node& main_scene, std::vector<ChapterGoal>& goals, std::string& fault) {
+    const orvik::ChapterGoal* line = first_goal_line(main_scene);
+    if (!line) {
+        fault = "the main scene shows no ChapterGoal, the chapters' goals";
         return false;
     }
-    const DictionaryPtr& top = parsed->as_dictionary();
-    const ArrayPtr list = top ? top->get("goals").as_array() : ArrayPtr();
-    if (!list) {
-        fault = "holds no \"goals\" list";
-        return false;
-    }
-    for (size_t i = 0; i < list->size(); ++i) {
-        if (!read_goal((*list)[i], i, goals, fault)) return false;
+    const std::string where = "the main scene's ChapterGoal " + line->name() + " ";
+    for (size_t i = 0; i < line->goals.size(); ++i) {
+        if (!read_goal(line->goals[i], i, goals, fault)) {
+            fault = where + fault;
+            return false;
+        }
     }
     if (goals.empty()) {
-        fault = "names no goal with buildings";
-        return false;
-    }
-    return true;
-}
-
-bool read_chapter_goals(const std::filesystem::path& content_dir, std::vector<ChapterGoal>& goals,
-                        std::string& fault) {
-    std::ifstream file(content_dir / kChaptersFile, std::ios::binary);
-    if (!file) {
-        fault = std::string(kChaptersFile) + ", the chapters' goals, does not open";
-        return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!parse_chapter_goals(text.str(), goals, fault)) {
-        fault = std::string(kChaptersFile) + " " + fault;
+        fault = where + "names no goal with buildings";
         return false;
     }
     return true;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
+
+namespace orvik {
+class Node;
+}
 
 namespace orvik::balance {
 
@@ -16,13 +18,10 @@ struct ChapterGoal {
     std::vector<std::pair<std::string, int64_t>> built;
 };
 
-// The chapters of the route from the content's chapters.json,
-// {"goals": [{"text": KEY, "built": {"sequencer id": stages, ...}}, ...]}. A goal without "built"
-// (what is left to do once every chapter is done) ends no chapter and is left out. False, with
-// `fault` naming the file and what is wrong, when it is missing or malformed.
-bool read_chapter_goals(const std::filesystem::path& content_dir, std::vector<ChapterGoal>& goals,
-                        std::string& fault);
-// The same over the file's text, for a file already read.
-bool parse_chapter_goals(std::string_view text, std::vector<ChapterGoal>& goals, std::string& fault);
+// The chapters of the route from the goal line the main scene shows (its first ChapterGoal, the
+// map's), whose `goals` are [{"text": KEY, "built": {"sequencer id": stages, ...}}, ...]. A goal
+// without "built" (what is left to do once every chapter is done) ends no chapter and is left
+// out. False, with `fault` saying what is wrong, when there is no such node or its goals are.
+bool read_chapter_goals(const Node& main_scene, std::vector<ChapterGoal>& goals, std::string& fault);
 
 }  // namespace orvik::balance

@@ -81,8 +81,8 @@ private:
         if (place.has_giver_gate()) {
             const std::string scene = world_.giver_scene(place.open_after_giver);
             if (scene.empty()) {
-                fault = place.id + "'s gate names the giver " + place.open_after_giver +
-                        ", who stands in no play scene";
+                fault =
+                    place.id + "'s gate names the giver " + place.open_after_giver + ", who stands in no play scene";
                 return std::nullopt;
             }
             ready = ready && open_.contains(scene);
@@ -93,9 +93,8 @@ private:
     // A gate on a goal building comes after the goal buildings listed before it, and after the
     // building itself when it asks for all the stages the goal does.
     bool _goal_allows(const PlaceData& place) const {
-        const auto goal = std::find_if(goals_.begin(), goals_.end(), [&](const GoalBuilding& g) {
-            return g.id == place.open_after_building;
-        });
+        const auto goal = std::find_if(goals_.begin(), goals_.end(),
+                                       [&](const GoalBuilding& g) { return g.id == place.open_after_building; });
         if (goal == goals_.end()) return true;
         const auto index = static_cast<size_t>(goal - goals_.begin());
         return goals_done_ > index || (goals_done_ == index && place.open_after_stages < goal->stages);

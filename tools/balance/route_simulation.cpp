@@ -111,9 +111,16 @@ std::vector<StepReport> RouteSimulation::run(std::vector<std::string>& faults) {
     for (const PlaceData* place : world_.places()) {
         if (!place->has_building_gate() && !place->has_giver_gate()) costs_.open(place->id);
     }
+    // A step belongs to the first chapter whose goal buildings are not all put up before it.
+    const std::vector<ChapterGoal>& chapters = world_.chapters();
+    size_t chapter = 0;
+    size_t chapter_buildings_left = chapters.front().built.size();
     for (const PlannedStep& planned : plan) {
         StepReport& step = steps.emplace_back();
         step.title = planned.place ? "Open " + planned.place->id : "Put up " + planned.building;
+        step.chapter = chapters[chapter].text;
+        if (!planned.place && --chapter_buildings_left == 0 && chapter + 1 < chapters.size())
+            chapter_buildings_left = chapters[++chapter].built.size();
         const bool played = planned.place ? _play_step(step, planned.place, fault)
                                           : _play_goal_building(step, planned.building, planned.stages, fault);
         if (!played) {

@@ -23,6 +23,7 @@ namespace balance {
 struct StepReport {
     std::string title;
     std::string gate;
+    std::string chapter;  // the text key of the chapter's goal the step is played towards
     std::vector<std::pair<std::string, int64_t>> materials;  // what the gate itself asks for
     std::vector<std::string> work;                           // how it was all made, one line per action
     double active_seconds = 0.0;                             // tapping, walking, fishing, talking
