@@ -16,6 +16,32 @@ std::string fixed(double value, int decimals) {
 
 std::string minutes(double seconds) { return fixed(seconds / 60.0, 1); }
 
+// The longest time the route goes without anything new, from its start, and what ends it.
+struct Stretch {
+    double seconds = 0.0;
+    std::string until;
+};
+
+Stretch longest_stretch(const std::vector<Novelty>& news) {
+    Stretch longest;
+    double since = 0.0;
+    for (const Novelty& novelty : news) {
+        if (novelty.at_seconds - since > longest.seconds) longest = {novelty.at_seconds - since, novelty.what};
+        since = novelty.at_seconds;
+    }
+    return longest;
+}
+
+// Each chapter's seconds, in the order the route plays the chapters.
+std::vector<std::pair<std::string, double>> chapter_minutes(const std::vector<StepReport>& steps) {
+    std::vector<std::pair<std::string, double>> chapters;
+    for (const StepReport& step : steps) {
+        if (chapters.empty() || chapters.back().first != step.chapter) chapters.emplace_back(step.chapter, 0.0);
+        chapters.back().second += step.total_seconds();
+    }
+    return chapters;
+}
+
 }  // namespace
 
 BalanceResult balance_report(const std::filesystem::path& content_dir, const BalanceSettings& settings) {
@@ -35,13 +61,14 @@ BalanceResult balance_report(const std::filesystem::path& content_dir, const Bal
         LogCapture quiet;
         steps = simulation.run(faults);
     }
-    BalanceResult result = write_balance(steps, std::move(faults), settings, simulation.energy());
+    BalanceResult result = write_balance(steps, simulation.news(), std::move(faults), settings, simulation.energy());
     result.loaded = true;
     return result;
 }
 
-BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<std::string> faults,
-                            const BalanceSettings& settings, const RouteSimulation::Energy& energy) {
+BalanceResult write_balance(const std::vector<StepReport>& steps, const std::vector<Novelty>& news,
+                            std::vector<std::string> faults, const BalanceSettings& settings,
+                            const RouteSimulation::Energy& energy) {
     std::string page;
     page += "# Balance: the route of a new player\n\n";
     page +=
@@ -56,14 +83,19 @@ BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<st
     page += "- Energy (from the content): " + std::to_string(energy.start) + " at the start, at most " +
             std::to_string(energy.max) + ", one point back every " + fixed(energy.interval, 1) + " s.\n";
     page +=
+        "- The steps: each place opens when its gate is met, and each chapter's goal (the map's goal line) is put up "
+        "building by building; a gate that names a building comes after the goal's buildings listed before it, and a "
+        "place after the one its gate's building or giver stands in.\n";
+    page +=
         "- Each step makes what its gate asks for by the quickest source the world offers, from what is left of the "
         "steps "
         "before; picking is kept for the waits for energy and crops; a wait for energy is also filled with fish caught "
         "and eaten, where a fish restores more than its cast takes and a rod is in hand or bought with the coins in "
         "hand; a harvest counts only its sure pieces.\n";
     page += "- The promise: the route takes at least " + fixed(settings.minimum_route_minutes, 0) +
-            " minutes, and no step waits more than " + fixed(settings.longest_wait_minutes, 1) +
-            " minutes in all with nothing else to do.\n\n";
+            " minutes, something new (a place, a stage, a mission, a recipe) comes at least every " +
+            fixed(settings.longest_stretch_minutes, 1) + " minutes, and no step waits more than " +
+            fixed(settings.longest_wait_minutes, 1) + " minutes in all with nothing else to do.\n\n";
 
     page += "## The route\n\n";
     page += "| Step | Gate | Active min | Energy wait min | Growth wait min | Total min |\n";
@@ -82,8 +114,17 @@ BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<st
             longest_step = i;
         }
     }
-    page += "\nTotal: " + minutes(total) + " minutes. Longest wait with nothing else to do: " + minutes(longest) +
+    page += "\n";
+    const std::vector<std::pair<std::string, double>> chapters = chapter_minutes(steps);
+    for (size_t i = 0; i < chapters.size(); ++i) {
+        page += "Chapter " + std::to_string(i + 1) + " (" + chapters[i].first + "): " + minutes(chapters[i].second) +
+                " minutes.\n";
+    }
+    page += "Total: " + minutes(total) + " minutes. Longest wait with nothing else to do: " + minutes(longest) +
             " minutes" + (steps.empty() ? std::string() : " (step " + std::to_string(longest_step + 1) + ")") + ".\n";
+    const Stretch stretch = longest_stretch(news);
+    page += "Longest stretch without anything new: " + minutes(stretch.seconds) + " minutes" +
+            (stretch.until.empty() ? std::string() : " (until " + stretch.until + ")") + ".\n";
 
     for (size_t i = 0; i < steps.size(); ++i) {
         const StepReport& step = steps[i];
@@ -107,6 +148,10 @@ BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<st
             faults.push_back("the route takes " + minutes(total) + " minutes, under the " +
                              fixed(settings.minimum_route_minutes, 0) + " minutes a new player should need");
         }
+        if (stretch.seconds > settings.longest_stretch_minutes * 60.0) {
+            faults.push_back("the route goes " + minutes(stretch.seconds) + " minutes without anything new (until " +
+                             stretch.until + "), over the " + fixed(settings.longest_stretch_minutes, 1) + " allowed");
+        }
         for (size_t i = 0; i < steps.size(); ++i) {
             if (steps[i].idle_seconds() > settings.longest_wait_minutes * 60.0) {
                 faults.push_back("step " + std::to_string(i + 1) + " (" + steps[i].title + ") waits " +
@@ -115,6 +160,8 @@ BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<st
             }
         }
     }
+    page += "\n## What is new, and when\n\n";
+    for (const Novelty& novelty : news) page += "- " + minutes(novelty.at_seconds) + " min: " + novelty.what + "\n";
     page += "\n## Checks\n\n";
     if (faults.empty()) page += "The route keeps the promise.\n";
     for (const std::string& fault : faults) page += "- " + fault + "\n";

@@ -18,8 +18,10 @@ struct BalanceResult {
 // Builds the world from the content folder, plays the route and writes the balance page.
 BalanceResult balance_report(const std::filesystem::path& content_dir, const BalanceSettings& settings);
 
-// The page for steps already played; `faults` are the simulation's, the checks' are added.
-BalanceResult write_balance(const std::vector<StepReport>& steps, std::vector<std::string> faults,
-                            const BalanceSettings& settings, const RouteSimulation::Energy& energy);
+// The page for steps already played, with what was new along them; `faults` are the
+// simulation's, the checks' are added.
+BalanceResult write_balance(const std::vector<StepReport>& steps, const std::vector<Novelty>& news,
+                            std::vector<std::string> faults, const BalanceSettings& settings,
+                            const RouteSimulation::Energy& energy);
 
 }  // namespace orvik::balance

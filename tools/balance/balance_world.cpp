@@ -9,6 +9,7 @@
 #include "game/crafting/craft_data.hpp"
 #include "game/crafting/craft_item_data.hpp"
 #include "game/crafting/crafting_button.hpp"
+#include "game/missions/mission_activator.hpp"
 #include "game/missions/mission_data.hpp"
 #include "game/places/place_data.hpp"
 #include "game/state/item_data_container.hpp"
@@ -21,7 +22,8 @@ namespace fs = std::filesystem;
 namespace orvik::balance {
 
 bool BalanceWorld::load(const fs::path& content_dir, std::string& fault) {
-    if (!content_.load(content_dir, fault)) return false;
+    if (!content_.load(content_dir, fault) || !read_chapter_goals(content_.main_scene(), chapters_, fault))
+        return false;
     const Catalogue& catalogue = content_.catalogue();
     // The route: the places in the order a new player reaches them, as their records were read.
     for (const auto& [id, place] : catalogue.all<PlaceData>()) places_.push_back(place);
@@ -93,6 +95,8 @@ void BalanceWorld::_collect_sites(const std::string& scene, const Node& node) {
         buildings_.push_back({scene, site});
     } else if (const auto* station = dynamic_cast<const CraftingButton*>(&node)) {
         stations_.push_back({scene, station});
+    } else if (const auto* giver = dynamic_cast<const MissionActivator*>(&node)) {
+        givers_.push_back({scene, giver});
     }
     for (const auto& child : node.children()) _collect_sites(scene, *child);
 }
@@ -112,6 +116,13 @@ const EconomyItemData* BalanceWorld::economy(const std::string& id) const {
 Placed<ManagerEtapow> BalanceWorld::building(const std::string& id) const {
     for (const Placed<ManagerEtapow>& site : buildings_) {
         if (site.node->id == id) return site;
+    }
+    return {};
+}
+
+std::string BalanceWorld::giver_scene(const std::string& id) const {
+    for (const Placed<MissionActivator>& giver : givers_) {
+        if (giver.node->id == id) return giver.scene;
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/checks/world_conversions.hpp"
+#include "tools/balance/chapter_goals.hpp"
 #include "tools/balance/loaded_content.hpp"
 
 namespace orvik {
@@ -18,6 +19,7 @@ class CraftingButton;
 class EconomyItemData;
 class ItemData;
 class ManagerEtapow;
+class MissionActivator;
 class MissionData;
 class PlaceData;
 class PlantData;
@@ -51,10 +53,14 @@ public:
     // The tool-upgrade level the records are at now.
     int64_t upgrade_level() const;
     const std::vector<const PlaceData*>& places() const { return places_; }
+    // The chapters' goals in order (the main scene's goal line): the buildings that end each.
+    const std::vector<ChapterGoal>& chapters() const { return chapters_; }
     const MissionData* giver(const std::string& id) const;
     const EconomyItemData* economy(const std::string& id) const;
     // The stage sequencer of that id and its scene; a null node when no scene holds one.
     Placed<ManagerEtapow> building(const std::string& id) const;
+    // The play scene where the mission giver of that id stands; empty when none does.
+    std::string giver_scene(const std::string& id) const;
 
     // The conversions a new player's route may make the item by, in the world's order: work and
     // offers that no building stage closes, counters, piles, recipes, each crop once (its first
@@ -87,8 +93,10 @@ private:
     std::vector<const Conversion*> catches_;
     std::set<std::string> edible_;
     std::vector<const PlaceData*> places_;
+    std::vector<ChapterGoal> chapters_;
     std::vector<Placed<ManagerEtapow>> buildings_;
     std::vector<Placed<CraftingButton>> stations_;
+    std::vector<Placed<MissionActivator>> givers_;
 };
 
 }  // namespace balance

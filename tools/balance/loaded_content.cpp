@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kDataManagerFile = "scenes/globals/data_manager.json";
 constexpr const char* kPlayScenes = "scenes/play";
+constexpr const char* kMainScene = "scenes/main_scene.json";
 
 // The play scenes in name order, so the route reads the same on every file system.
 std::vector<fs::path> play_scene_files(const fs::path& content_dir) {
@@ -66,6 +67,11 @@ bool LoadedContent::load(const fs::path& content_dir, std::string& fault) {
             return false;
         }
         play_scenes_.push_back({path.stem().string(), file, std::move(top)});
+    }
+    main_scene_ = loader_->instantiate(kMainScene);
+    if (!main_scene_) {
+        fault = std::string("the main scene ") + kMainScene + " does not load";
+        return false;
     }
     return true;
 }

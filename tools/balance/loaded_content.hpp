@@ -19,7 +19,8 @@ namespace balance {
 
 // The content as a slot's start builds it, without the app: the class registry with the game's
 // classes, the scene loader, the item store and the catalogue (loaded, with the item records'
-// tiers) under a tree that is never stepped, and every play scene, which never joins the tree.
+// tiers) under a tree that is never stepped, the main scene and every play scene, which never join
+// the tree.
 class LoadedContent {
 public:
     struct PlayScene {
@@ -37,6 +38,9 @@ public:
     const Node& manager() const { return *manager_; }
     static constexpr const char* manager_file = "scenes/globals/manager.json";
     const std::vector<PlayScene>& play_scenes() const { return play_scenes_; }
+    // The scene on screen for the whole game, which states the chapters' goals; it never joins
+    // the tree either.
+    const Node& main_scene() const { return *main_scene_; }
 
 private:
     ClassRegistry registry_;
@@ -46,6 +50,7 @@ private:
     ItemDataContainer* items_ = nullptr;
     const Catalogue* catalogue_ = nullptr;
     std::vector<PlayScene> play_scenes_;
+    std::unique_ptr<Node> main_scene_;
 };
 
 }  // namespace balance

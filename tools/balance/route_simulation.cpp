@@ -26,6 +26,7 @@
 #include "game/work/put_item.hpp"
 #include "game/work/use_item.hpp"
 #include "game/work/work_rules.hpp"
+#include "tools/balance/route_plan.hpp"
 
 namespace orvik::balance {
 
@@ -97,27 +98,38 @@ void RouteSimulation::_ask(StepReport& step, const std::string& id, int64_t coun
 
 std::vector<StepReport> RouteSimulation::run(std::vector<std::string>& faults) {
     std::vector<StepReport> steps;
-    const std::vector<const PlaceData*>& places = world_.places();
-    if (places.empty()) {
+    if (world_.places().empty()) {
         faults.push_back("no places: data/places.json, the route, holds no PlaceData records");
         return steps;
     }
+    std::vector<PlannedStep> plan;
     std::string fault;
-    for (size_t i = 1; i < places.size(); ++i) {
-        costs_.open(places[i - 1]->id);
-        steps.emplace_back().title = "Open " + places[i]->id;
-        if (!_play_step(steps.back(), places[i], fault)) {
-            faults.push_back(steps.back().title + ": " + fault);
+    if (!plan_route(world_, plan, fault)) {
+        faults.push_back(fault);
+        return steps;
+    }
+    for (const PlaceData* place : world_.places()) {
+        if (!place->has_building_gate() && !place->has_giver_gate()) costs_.open(place->id);
+    }
+    // A step belongs to the first chapter whose goal buildings are not all put up before it.
+    const std::vector<ChapterGoal>& chapters = world_.chapters();
+    size_t chapter = 0;
+    size_t chapter_buildings_left = chapters.front().built.size();
+    for (const PlannedStep& planned : plan) {
+        StepReport& step = steps.emplace_back();
+        step.title = planned.place ? "Open " + planned.place->id : "Put up " + planned.building;
+        step.chapter = chapters[chapter].text;
+        if (!planned.place && --chapter_buildings_left == 0 && chapter + 1 < chapters.size())
+            chapter_buildings_left = chapters[++chapter].built.size();
+        const bool played = planned.place ? _play_step(step, planned.place, fault)
+                                          : _play_goal_building(step, planned.building, planned.stages, fault);
+        if (!played) {
+            faults.push_back(step.title + ": " + fault);
             return steps;
         }
-    }
-    costs_.open(places.back()->id);
-    // The goal's buildings are a step each: what the player sees ticked off one by one.
-    for (const std::string& id : settings_.goal_buildings) {
-        steps.emplace_back().title = "Put up " + id;
-        if (!_play_goal_building(steps.back(), id, fault)) {
-            faults.push_back(steps.back().title + ": " + fault);
-            return steps;
+        if (planned.place) {
+            costs_.open(planned.place->id);
+            _news(planned.place->id + " opened");
         }
     }
     return steps;
@@ -139,18 +151,10 @@ bool RouteSimulation::_play_step(StepReport& step, const PlaceData* place, std::
     return _finish_step(step, fault);
 }
 
-bool RouteSimulation::_play_goal_building(StepReport& step, const std::string& id, std::string& fault) {
+bool RouteSimulation::_play_goal_building(StepReport& step, const std::string& id, int64_t stages, std::string& fault) {
     step_ = &step;
-    const Placed<ManagerEtapow> site = world_.building(id);
-    if (!site.node || site.scene != settings_.goal_scene) {
-        step.gate = id + ": not in " + settings_.goal_scene;
-        fault = "no building " + id + " in scene " + settings_.goal_scene;
-        return false;
-    }
-    // The last stage is the finished look, with nothing to do.
-    const auto stages = static_cast<int64_t>(stages_of(*site.node).size());
-    step.gate = id + ": " + counted(std::max<int64_t>(stages - 1, 0), "stage");
-    if (!_build(step, id, stages - 1, fault)) return false;
+    step.gate = id + ": " + counted(stages, "stage");
+    if (!_build(step, id, stages, fault)) return false;
     return _finish_step(step, fault);
 }
 
@@ -167,16 +171,17 @@ bool RouteSimulation::_build(StepReport& step, const std::string& building, int6
         return false;
     }
     int64_t& done = stages_done_[building];
-    // First everything the stages ask for, so that picking and growing can fill the waits;
-    // then the stages themselves, in their order.
-    for (int64_t s = done; s < stages; ++s) {
+    // Stage by stage, as the player puts them up: first everything the stage asks for, so that
+    // picking and growing can fill the waits, then the stage itself.
+    for (; done < stages; ++done) {
+        const Etap& stage = *all[static_cast<size_t>(done)];
         bool ok = true;
         auto ask = [&](const std::string& id, int64_t count) {
             if (!ok || id.empty() || count <= 0) return;
             _ask(step, id, count);
             ok = _have(id, count, true, fault);
         };
-        for_each_stage_action(*all[static_cast<size_t>(s)], [&](const Node& node) {
+        for_each_stage_action(stage, [&](const Node& node) {
             if (const auto* deposit = dynamic_cast<const PutItem*>(&node)) {
                 ask(deposit->id, deposit->need);
             } else if (const auto* offer = dynamic_cast<const ExchangeItem*>(&node); offer && offer->ukoncz_etap) {
@@ -184,12 +189,10 @@ bool RouteSimulation::_build(StepReport& step, const std::string& building, int6
                 ask(offer->sell2_id, offer->cost2_count);
             }
         });
-        if (!ok) return false;
-    }
-    if (!_drain(fault)) return false;
-    for (; done < stages; ++done) {
+        if (!ok || !_drain(fault)) return false;
         _visit(site.scene);
-        if (!_build_stage(*all[static_cast<size_t>(done)], site.scene, building, fault)) return false;
+        if (!_build_stage(stage, site.scene, building, fault)) return false;
+        _news(building + "'s stage " + count_text(done + 1) + " built");
     }
     return true;
 }
@@ -273,6 +276,7 @@ bool RouteSimulation::_missions(StepReport& step, const std::string& giver_id, i
         }
         _pass(settings_.seconds_per_talk);
         _tally("missions of " + giver_id, 1, 0, "");
+        _news("mission " + count_text(done + 1) + " of " + giver_id + " handed in");
     }
     return true;
 }
@@ -334,6 +338,7 @@ int64_t RouteSimulation::_promised(const std::string& id) const {
 bool RouteSimulation::_make(const std::string& id, int64_t lack, bool deferrable, std::string& fault) {
     if (making_.contains(id)) {
         fault = "making " + id + " needs " + id + " again: the world gives it no other way";
+        looped_ = true;
         return false;
     }
     making_.insert(id);
@@ -354,9 +359,7 @@ bool RouteSimulation::_make_by_quickest(const std::string& id, int64_t lack, boo
         }
         if (lacking.size() < making_.size()) sources = costs_.sources(id, lacking);
     }
-    const auto quickest = std::min_element(sources.begin(), sources.end(),
-                                           [](const Source& a, const Source& b) { return a.cost < b.cost; });
-    if (quickest == sources.end()) {
+    if (sources.empty()) {
         if (const std::string tool = costs_.missing_tool(id); !tool.empty()) {
             fault = "nothing in the world gives " + tool + " (1 more needed)";
         } else {
@@ -364,7 +367,22 @@ bool RouteSimulation::_make_by_quickest(const std::string& id, int64_t lack, boo
         }
         return false;
     }
-    const Conversion& chosen = *quickest->conversion;
+    // A source that runs into what is being made further up (a worn tool bought again with the
+    // coins its own work was to earn) gives way to the next quickest, from what it made so far.
+    std::stable_sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.cost < b.cost; });
+    ItemData& record = *world_.item(id);
+    const int64_t target = record.count() + lack;
+    for (const Source& source : sources) {
+        looped_ = false;
+        if (record.count() >= target) return true;
+        if (_make_by(*source.conversion, id, target - record.count(), deferrable, fault)) return true;
+        if (!looped_) return false;
+    }
+    return false;
+}
+
+bool RouteSimulation::_make_by(const Conversion& chosen, const std::string& id, int64_t lack, bool deferrable,
+                               std::string& fault) {
     const std::string& scene = world_.scene_of(chosen);
     ItemData& record = *world_.item(id);
     const int64_t target = record.count() + lack;
@@ -596,6 +614,7 @@ bool RouteSimulation::_craft(const CraftItemData& recipe, int64_t lack, std::str
                              .need_2 = need_2,
                              .received = *made,
                              .bonus_charges = world_.item(std::string(item_ids::bonus_charges))});
+        if (crafted_.insert(&recipe).second) _news("first " + recipe.received_id + " made at " + station);
     }
     return true;
 }

@@ -23,6 +23,7 @@ namespace balance {
 struct StepReport {
     std::string title;
     std::string gate;
+    std::string chapter;  // the text key of the chapter's goal the step is played towards
     std::vector<std::pair<std::string, int64_t>> materials;  // what the gate itself asks for
     std::vector<std::string> work;                           // how it was all made, one line per action
     double active_seconds = 0.0;                             // tapping, walking, fishing, talking
@@ -30,6 +31,13 @@ struct StepReport {
     double growth_wait_seconds = 0.0;                        // waiting for crops with nothing else to do
     double idle_seconds() const { return energy_wait_seconds + growth_wait_seconds; }
     double total_seconds() const { return active_seconds + idle_seconds(); }
+};
+
+// Something new the player meets on the route, and when: a place opened, a stage built, a
+// mission handed in (its giver's next one shown), a recipe made for the first time.
+struct Novelty {
+    double at_seconds = 0.0;
+    std::string what;
 };
 
 // Plays the route on the world's own item records with the game's rules of work, trade and
@@ -49,6 +57,8 @@ public:
         double interval = 0.0;  // seconds per point coming back; 0 when none does
     };
     const Energy& energy() const { return energy_terms_; }
+    // What was new on the route played, in the order it came.
+    const std::vector<Novelty>& news() const { return news_; }
 
 private:
     enum class Wait { energy, growth };
@@ -72,7 +82,7 @@ private:
     };
 
     bool _play_step(StepReport& step, const PlaceData* place, std::string& fault);
-    bool _play_goal_building(StepReport& step, const std::string& id, std::string& fault);
+    bool _play_goal_building(StepReport& step, const std::string& id, int64_t stages, std::string& fault);
     // Adds to the step's list of what its gate asks for, one entry per item.
     static void _ask(StepReport& step, const std::string& id, int64_t count);
     bool _build(StepReport& step, const std::string& building, int64_t stages, std::string& fault);
@@ -89,6 +99,7 @@ private:
     bool _have_all(const std::vector<std::pair<std::string, int64_t>>& needs, std::string& fault);
     bool _make(const std::string& id, int64_t lack, bool deferrable, std::string& fault);
     bool _make_by_quickest(const std::string& id, int64_t lack, bool deferrable, std::string& fault);
+    bool _make_by(const Conversion& chosen, const std::string& id, int64_t lack, bool deferrable, std::string& fault);
     bool _make_by_work(const UseItem& action, const std::string& scene, ItemData& record, int64_t target,
                        std::string& fault);
     bool _trade(const BuySell& counter, const std::string& scene, ItemData& record, int64_t target, std::string& fault);
@@ -131,6 +142,7 @@ private:
     // energy never comes back.
     bool _wait_for_energy(const WorkTerms& terms, const ItemData& used);
     void _tally(const std::string& label, int64_t runs, int64_t pieces, const std::string& unit);
+    void _news(std::string what) { news_.push_back({clock_, std::move(what)}); }
 
     const BalanceWorld& world_;
     BalanceSettings settings_;
@@ -147,7 +159,10 @@ private:
     std::vector<Tally> tallies_;
     std::map<std::string, int64_t> stages_done_;
     std::set<std::string> making_;  // the items _make is making, outermost first
+    bool looped_ = false;           // the last failure of _make ran into an item being made further up
     std::map<std::string, int64_t> missions_done_;
+    std::set<const CraftItemData*> crafted_;
+    std::vector<Novelty> news_;
 };
 
 }  // namespace balance

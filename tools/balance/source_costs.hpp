@@ -25,10 +25,11 @@ struct BalanceSettings {
     double seconds_per_visit = 10.0;  // going to a place and reading it, once per place a step works in
     double seconds_per_catch = 20.0;  // one fish, cast to landed
     double seconds_per_talk = 15.0;   // reading a mission's dialogue and handing it in
-    double minimum_route_minutes = 45.0;
-    double longest_wait_minutes = 3.0;  // waiting with nothing else to do, in any one step
-    std::string goal_scene = "zagroda";
-    std::vector<std::string> goal_buildings{"wioska_dom", "zagroda_stodola", "zagroda_plot", "zagroda_ogrod"};
+    // The route and the stretch are held to what both chapters keep today (76 minutes, the barn's
+    // 12 without anything new); the aim is 90 minutes with something new every 5.
+    double minimum_route_minutes = 75.0;
+    double longest_wait_minutes = 3.0;      // waiting with nothing else to do, in any one step
+    double longest_stretch_minutes = 12.0;  // between one new thing (place, stage, mission, recipe) and the next
 };
 
 // One way the world gives an item, with what a piece costs that way.

@@ -25,8 +25,9 @@ Written by the balance tool from the content; do not edit it by hand. Regenerate
 
 - Pace: 2.0 taps a second; 10 s to go to a place and read it, once per place a step works in; 20 s a fish; 15 s to read a mission and hand it in.
 - Energy (from the content): 20 at the start, at most 20, one point back every 2.0 s.
+- The steps: each place opens when its gate is met, and each chapter's goal (the map's goal line) is put up building by building; a gate that names a building comes after the goal's buildings listed before it, and a place after the one its gate's building or giver stands in.
 - Each step makes what its gate asks for by the quickest source the world offers, from what is left of the steps before; picking is kept for the waits for energy and crops; a wait for energy is also filled with fish caught and eaten, where a fish restores more than its cast takes and a rod is in hand or bought with the coins in hand; a harvest counts only its sure pieces.
-- The promise: the route takes at least 45 minutes, and no step waits more than 3.0 minutes in all with nothing else to do.
+- The promise: the route takes at least 75 minutes, something new (a place, a stage, a mission, a recipe) comes at least every 12.0 minutes, and no step waits more than 3.0 minutes in all with nothing else to do.
 
 ## The route
 
@@ -38,7 +39,9 @@ Written by the balance tool from the content; do not edit it by hand. Regenerate
 | 4. Put up zagroda_plot | zagroda_plot: 1 stage | 0.8 | 0.0 | 0.0 | 0.8 |
 | 5. Put up zagroda_ogrod | zagroda_ogrod: 1 stage | 0.4 | 0.0 | 0.0 | 0.4 |
 
+Chapter 1 (GOAL_FARMSTEAD): 3.0 minutes.
 Total: 3.0 minutes. Longest wait with nothing else to do: 0.4 minutes (step 1).
+Longest stretch without anything new: 0.9 minutes (until las_sciezka's stage 1 built).
 
 ## 1. Open zagroda
 
@@ -90,6 +93,15 @@ Asks for: patyk × 2.
 
 Minutes: 0.4 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.4 in all.
 
+## What is new, and when
+
+- 0.9 min: las_sciezka's stage 1 built
+- 0.9 min: zagroda opened
+- 1.4 min: wioska_dom's stage 1 built
+- 1.8 min: zagroda_stodola's stage 1 built
+- 2.6 min: zagroda_plot's stage 1 built
+- 3.0 min: zagroda_ogrod's stage 1 built
+
 ## Checks
 
 )PAGE";
@@ -98,9 +110,9 @@ TEST(BalancePage, PlaysTheFixtureRouteStepByStepFromItsOwnNumbers) {
     const BalanceResult result = balance_report(kFixture, {});
     ASSERT_TRUE(result.loaded);
     EXPECT_EQ(result.markdown,
-              kPage + "- the route takes 3.0 minutes, under the 45 minutes a new player should need\n");
+              kPage + "- the route takes 3.0 minutes, under the 75 minutes a new player should need\n");
     EXPECT_EQ(result.faults,
-              std::vector<std::string>{"the route takes 3.0 minutes, under the 45 minutes a new player should need"});
+              std::vector<std::string>{"the route takes 3.0 minutes, under the 75 minutes a new player should need"});
 }
 
 TEST(BalancePage, ChecksTheLengthOfTheRouteAndItsWaitsByItsSettings) {
@@ -113,16 +125,17 @@ TEST(BalancePage, ChecksTheLengthOfTheRouteAndItsWaitsByItsSettings) {
     kept.minimum_route_minutes = 1.0;
     BalanceSettings impatient = kept;
     impatient.longest_wait_minutes = 0.2;
-    BalanceSettings elsewhere = kept;
-    elsewhere.goal_buildings = {"wioska_dom", "zagroda_stajnia"};
+    BalanceSettings eager = kept;
+    eager.longest_stretch_minutes = 0.4;
     const Case cases[] = {
         {"a route long enough with short waits", kept, {}},
         {"a wait for energy too long",
          impatient,
          {"step 1 (Open zagroda) waits 0.4 minutes with nothing else to do, over the 0.2 allowed"}},
-        {"a goal building the farmstead lacks",
-         elsewhere,
-         {"Put up zagroda_stajnia: no building zagroda_stajnia in scene zagroda"}},
+        {"a stretch without anything new too long",
+         eager,
+         {"the route goes 0.9 minutes without anything new (until las_sciezka's stage 1 built), over the 0.4 "
+          "allowed"}},
     };
     for (const Case& c : cases) {
         const BalanceResult result = balance_report(kFixture, c.settings);
@@ -247,6 +260,89 @@ TEST(BalancePage, AWaitForEnergyIsFilledWithFishEatenWhereAFishRestoresMoreThanI
         const std::string waits = page.substr(page.find("| 1. Open zagroda |"), 70);
         EXPECT_EQ(waits.find("| 0.0 | 0.0 |") != std::string::npos, c.eats) << waits;
     }
+}
+
+// The fixture with its main scene's goal line and its places written anew; `goals` is the line's
+// list of goals, or empty for the fixture's own.
+BalanceResult report_with(const std::string& goals, const std::string& places) {
+    testing::TempDir content;
+    fs::copy(kFixture, content.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    if (!goals.empty())
+        content.write(
+            "scenes/main_scene.json",
+            R"({"type": "Node2D", "name": "MainScene", "children": [{"type": "Node2D", "name": "Map", "children": [)"
+            R"({"type": "ChapterGoal", "name": "Goal", "settings": {"goals": )" +
+                goals + "}}]}]}");
+    if (!places.empty()) content.write("data/places.json", places);
+    BalanceSettings settings;
+    settings.minimum_route_minutes = 1.0;
+    return balance_report(content.path(), settings);
+}
+
+// The steps' titles in the order the route plays them.
+std::vector<std::string> titles_of(const std::string& page) {
+    std::vector<std::string> titles;
+    for (size_t at = page.find("\n| 1. "); at != std::string::npos; at = page.find("\n| ", at + 1)) {
+        const size_t from = page.find(". ", at) + 2;
+        titles.push_back(page.substr(from, page.find(" |", from) - from));
+    }
+    return titles;
+}
+
+TEST(BalancePage, StepsFollowTheChaptersAndWhatTheirGatesName) {
+    // The shed opens with the garden, the goal's last building, whatever the order of the files.
+    const std::string places = R"({"type": "Node", "name": "Places", "children": [
+  {"type": "PlaceData", "name": "las", "settings": {"id": "las", "title": "PLACE_FOREST"}},
+  {"type": "PlaceData", "name": "szopa", "settings": {"id": "szopa", "title": "PLACE_FOREST", "open_after_building": "zagroda_ogrod", "open_after_stages": 1}},
+  {"type": "PlaceData", "name": "zagroda", "settings": {"id": "zagroda", "title": "PLACE_FARMSTEAD", "open_after_building": "las_sciezka", "open_after_stages": 1}}
+]})";
+    const std::string two_chapters = R"([
+  {"text": "GOAL_A", "built": {"zagroda_plot": 1, "zagroda_ogrod": 1}},
+  {"text": "GOAL_B", "built": {"wioska_dom": 1}},
+  {"text": "GOAL_AFTER"}])";
+    const BalanceResult result = report_with(two_chapters, places);
+    EXPECT_EQ(result.faults, std::vector<std::string>{});
+    EXPECT_EQ(titles_of(result.markdown),
+              (std::vector<std::string>{"Open zagroda", "Put up zagroda_plot", "Put up zagroda_ogrod", "Open szopa",
+                                        "Put up wioska_dom"}));
+    // The shed opens after the first chapter's last building, so it counts towards the second.
+    const std::string& page = result.markdown;
+    const size_t first = page.find("\nChapter 1 (GOAL_A): ");
+    const size_t second = page.find("\nChapter 2 (GOAL_B): ");
+    ASSERT_NE(first, std::string::npos) << page;
+    ASSERT_NE(second, std::string::npos) << page;
+    EXPECT_LT(first, second);
+    EXPECT_EQ(page.find("(GOAL_AFTER)"), std::string::npos);
+}
+
+TEST(BalancePage, ChaptersThatCannotBePlayedAreNamed) {
+    struct Case {
+        const char* what;
+        std::string goals;
+        std::string fault;
+    };
+    const std::string line = "the main scene's ChapterGoal Goal ";
+    const Case cases[] = {
+        {"a goal building no scene holds", R"([{"text": "GOAL", "built": {"zagroda_stajnia": 1}}])",
+         "the chapters' goal names the building zagroda_stajnia, which no play scene holds"},
+        {"stages that are no whole number", R"([{"text": "GOAL", "built": {"wioska_dom": 1.5}}])",
+         line + "goal 1: \"wioska_dom\" needs a whole number of stages from 1"},
+        {"no goal with buildings", R"([{"text": "GOAL_AFTER"}])", line + "names no goal with buildings"},
+        {"a goal without its text", R"([{"built": {"wioska_dom": 1}}])", line + "goal 1 has no text key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BalanceResult result = report_with(c.goals, "");
+        EXPECT_EQ(result.faults, std::vector<std::string>{c.fault});
+    }
+}
+
+TEST(BalancePage, AMainSceneWithoutAGoalLineIsNamed) {
+    testing::TempDir content;
+    fs::copy(kFixture, content.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    content.write("scenes/main_scene.json", R"({"type": "Node2D", "name": "MainScene"})");
+    const BalanceResult result = balance_report(content.path(), {});
+    EXPECT_EQ(result.faults, std::vector<std::string>{"the main scene shows no ChapterGoal, the chapters' goals"});
 }
 
 TEST(BalancePage, ContentWithoutItsGlobalServicesIsNotMeasured) {
