@@ -181,7 +181,7 @@ const char* CommandLine::usage() {
            "  --cloud-dir DIR   where the desktop games service keeps cloud saves (default: DATA-DIR-cloud)\n"
            "  --os NAME         the system the game believes it runs on (default: Linux)\n"
            "  --check-content   check every scene of the content folder and report the faults\n"
-           "  --check-layout    --check-content, and also every screen's texts and buttons in every language\n"
+           "  --check-layout    instead, only every screen's texts and buttons in every language\n"
            "  --update-economy  derive the price tiers of the economy data scenes once and write them back\n"
            "  --print-classes [CLASS...]  print the reference of the registered classes (all when none is named) as "
            "Markdown\n"

@@ -17,7 +17,7 @@ namespace orvik {
 struct CommandLine {
     bool headless = false;
     bool check_content = false;
-    bool check_layout = false;  // with check_content: the screens' layout too
+    bool check_layout = false;  // with check_content: the screens' layout alone
     bool update_economy = false;
     bool help = false;
     std::filesystem::path content_dir = "content";

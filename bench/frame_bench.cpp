@@ -1,6 +1,7 @@
 // One frame of a crowded play scene in the real game: slot 1 started from the real content
-// folder, and beside the main scene's own play scene 500 use-item actions and 500 random grab
-// piles instanced from the component scenes the designers use. Nothing changes during the
+// folder, and beside the main scene's own play scene 500 use-item actions (half of them short
+// of their material, saying so) and 500 random grab piles instanced from the component scenes
+// the designers use. Nothing changes during the
 // measured frames, so a frame must make no heap allocation (allocations_per_frame = 0) and
 // cost under 1 µs per component (time_per_component), or a long session churns the heap and
 // the battery 60 times a second.
@@ -105,7 +106,10 @@ public:
             if (!action) return;
             action->set_name("Chop" + std::to_string(i));
             action->set_position(_grid_place(i));
-            action->use_id = "siekiera";
+            // Every other action lacks its material, so a refused run's reason is in the frame too.
+            const bool short_of_stone = i % 2 == 1;
+            action->use_id = short_of_stone ? "kamien" : "siekiera";
+            action->use_count = short_of_stone ? 3 : 1;
             action->get_id = "drewno";
             action->received_count = 1;
             action->max_progress = 4;

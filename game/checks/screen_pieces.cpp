@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "engine/button.hpp"
 #include "engine/content_check.hpp"
@@ -14,6 +16,7 @@
 #include "engine/translation.hpp"
 #include "game/widgets/arrange_items.hpp"
 #include "game/widgets/show_hide_if_have.hpp"
+#include "game/widgets/shown_alternatives.hpp"
 #include "game/work/hindrance_label.hpp"
 
 namespace orvik {
@@ -29,6 +32,18 @@ constexpr int64_t kSampleMissing = 99;
 
 constexpr std::array kReasons = {HindranceKind::no_energy, HindranceKind::no_tool, HindranceKind::tool_worn_out,
                                  HindranceKind::missing_items, HindranceKind::stock_full};
+// An item with one of the longest names in every language, for the line that names what is short.
+constexpr std::string_view kSampleItem = "nasiona_kukurydzy";
+
+// The reason of a kind as long as the game writes it: the energy a long run needs, or one item
+// short with a long name.
+Hindrance sample_hindrance(HindranceKind kind) {
+    Hindrance sample;
+    sample.kind = kind;
+    if (kind == HindranceKind::missing_items) sample.add_shortfall({kSampleItem, kSampleMissing});
+    if (kind == HindranceKind::no_energy) sample.energy_needed = kSampleMissing;
+    return sample;
+}
 
 ScreenBox box_of(const Transform2D& transform, double left, double top, double width, double height) {
     const std::array corners = {transform.apply({left, top}), transform.apply({left + width, top}),
@@ -63,7 +78,7 @@ std::vector<std::string> label_texts(const Label& label) {
     std::vector<std::string> texts;
     if (!label.text().empty()) texts.push_back(label.displayed_text());
     if (label.name() == "Reason") {
-        for (HindranceKind kind : kReasons) texts.push_back(hindrance_text(label, {kind, kSampleMissing}));
+        for (HindranceKind kind : kReasons) texts.push_back(hindrance_text(label, sample_hindrance(kind)));
     } else if (texts.empty()) {
         texts.emplace_back(kSampleCount);
     }
@@ -77,6 +92,7 @@ public:
     }
 
     std::vector<ScreenPiece> walk() {
+        _learn_alternatives(top_);
         _visit(top_, Transform2D{}, Place{});
         return std::move(pieces_);
     }
@@ -91,7 +107,21 @@ private:
 
     // Returns the screen the node's later siblings are drawn on: a whole-screen card starts a
     // new one for the rest of its parent, which is the frame it covers the game with.
+    // What the components say they show by their state, read before the walk: an alternative may
+    // name a part drawn before its component.
+    void _learn_alternatives(const Node& node) {
+        if (const auto* parts = dynamic_cast<const ShownAlternatives*>(&node)) {
+            for (const Node* part : parts->never_shown()) never_shown_.insert(part);
+            for (const std::vector<const Node*>& alternative : parts->shown_alternatives()) {
+                // Each alternative is a switch of its own, named by its first part.
+                for (const Node* part : alternative) switches_of_[part].push_back(alternative.front());
+            }
+        }
+        for (const auto& child : node.children()) _learn_alternatives(*child);
+    }
+
     size_t _visit(const Node& node, const Transform2D& parent, Place place) {
+        if (never_shown_.contains(&node)) return place.screen;
         const auto* item = dynamic_cast<const CanvasItem*>(&node);
         if (node.hides_subtree() || (item && item->modulate().a <= 0.0)) {
             if (holds_button(node)) {
@@ -101,6 +131,9 @@ private:
             }
         } else if (dynamic_cast<const ShowHideIfHave*>(&node)) {
             place.switches.push_back(&node);
+        }
+        if (const auto found = switches_of_.find(&node); found != switches_of_.end()) {
+            place.switches.insert(place.switches.end(), found->second.begin(), found->second.end());
         }
         Transform2D transform = parent;
         if (const auto* node_2d = dynamic_cast<const Node2D*>(&node)) {
@@ -206,6 +239,8 @@ private:
     std::vector<ScreenPiece> pieces_;
     size_t layers_ = 0;
     size_t screens_ = 0;
+    std::set<const Node*> never_shown_;
+    std::map<const Node*, std::vector<const Node*>> switches_of_;
 };
 
 bool contains(const std::vector<const Node*>& nodes, const Node* node) {

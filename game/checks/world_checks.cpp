@@ -33,10 +33,12 @@ std::vector<ContentError> WorldChecks::faults(const Translation& tables) const {
     for (ContentError& fault : unknown_items_.faults()) found.push_back(std::move(fault));
     found.insert(found.end(), endless_.faults().begin(), endless_.faults().end());
     for (ContentError& fault : economy_.faults()) found.push_back(std::move(fault));
-    if (layout_) {
-        for (ContentError& fault : layout_->faults()) found.push_back(std::move(fault));
-    }
+    for (ContentError& fault : layout_faults()) found.push_back(std::move(fault));
     return found;
+}
+
+std::vector<ContentError> WorldChecks::layout_faults() const {
+    return layout_ ? layout_->faults() : std::vector<ContentError>{};
 }
 
 }  // namespace orvik

@@ -38,7 +38,9 @@ public:
     void check_layout(TextSizer& sizer) { layout_.emplace(sizer); }
 
     void collect(const std::string& file, const Node& top);
+    // Every fault, the layout's among them.
     std::vector<ContentError> faults(const Translation& tables) const;
+    std::vector<ContentError> layout_faults() const;
 
 private:
     WorldConversions conversions_;

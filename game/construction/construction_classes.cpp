@@ -1,5 +1,6 @@
 #include "game/construction/construction_classes.hpp"
 
+#include "game/construction/completion_moment.hpp"
 #include "game/construction/etap.hpp"
 #include "game/construction/etap_3d.hpp"
 #include "game/construction/etap_3d_handle.hpp"
@@ -12,6 +13,7 @@ void register_construction_classes(ClassRegistry& registry) {
     Etap::register_class(registry);
     Etap3DHandle::register_class(registry);
     Etap3D::register_class(registry);
+    CompletionMoment::register_class(registry);
 }
 
 }  // namespace orvik

@@ -55,6 +55,15 @@ void Etap::budowanie_ukonczone() {
     advance_sequencer(parent());
 }
 
+std::vector<const Node*> Etap::shown_while_current() const {
+    std::vector<const Node*> parts;
+    for (const auto& child : children()) {
+        if (dynamic_cast<const StageAction*>(child.get())) parts.push_back(child.get());
+    }
+    ukryj_pokaz_obiekty.for_each([&parts](const Node& node) { parts.push_back(&node); });
+    return parts;
+}
+
 void Etap::widocznosc_obiektow(bool widocznosc) {
     current_ = widocznosc;
     for (const auto& child : children()) {

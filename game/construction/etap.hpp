@@ -39,6 +39,8 @@ public:
     void pokaz_obiekt();
 
     bool is_current() const { return current_; }
+    // What shows only while the stage is current: its actions and `ukryj_pokaz_obiekty`.
+    std::vector<const Node*> shown_while_current() const;
 
     // Designer settings. The lists are node paths seen from the stage, resolved when it is ready.
     bool nastepny_etap = false;        // pass this stage at once whenever it becomes current

@@ -100,6 +100,22 @@ void ManagerEtapow::_apply_visibility() {
     }
 }
 
+std::vector<std::vector<const Node*>> ManagerEtapow::shown_alternatives() const {
+    std::vector<std::vector<const Node*>> alternatives;
+    for (int64_t i = 0; i < liczba_etapow(); ++i) {
+        const Etap* stage = _stage(i);
+        if (!stage) continue;
+        // Stages before the current one stay visible with their current-only parts hidden;
+        // those after it are hidden, so the last shows only while it is current.
+        if (i + 1 == liczba_etapow()) {
+            alternatives.push_back({stage});
+        } else {
+            alternatives.push_back(stage->shown_while_current());
+        }
+    }
+    return alternatives;
+}
+
 void ManagerEtapow::nastepny_etap() { _advance(1); }
 
 void ManagerEtapow::_advance(int64_t requests) {

@@ -8,6 +8,7 @@
 #include "engine/node_path_list.hpp"
 #include "engine/node_ref.hpp"
 #include "game/analytics/event_type.hpp"
+#include "game/widgets/shown_alternatives.hpp"
 #include "game/work/stage_completion.hpp"
 
 namespace orvik {
@@ -19,7 +20,7 @@ class Etap;
 // which the one at `aktualny_etap` is current. Stages before it stand built, stages after it
 // are hidden; the value N (the number of stages) means all are built and none is current.
 // The index is kept in the stage store under `id`, so the building resumes after a restart.
-class ManagerEtapow : public Node2D, public StageSequencer {
+class ManagerEtapow : public Node2D, public StageSequencer, public ShownAlternatives {
 public:
     ManagerEtapow();
     std::string_view class_name() const override { return "ManagerEtapow"; }
@@ -48,6 +49,9 @@ public:
     // last stage is built.
     NodePathList pokaz_na_ostatnim;
     NodePathList ukryj_na_ostatnim;
+
+    // What each stage shows only while it is current; the last stage shows only then.
+    std::vector<std::vector<const Node*>> shown_alternatives() const override;
 
 protected:
     void _ready() override;

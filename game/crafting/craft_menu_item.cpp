@@ -110,6 +110,16 @@ void CraftMenuItem::_show_image(const StockView& view, const ItemData* record) {
     if (view.image && record) view.image->set_texture(record->texture);
 }
 
+std::vector<std::vector<const Node*>> CraftMenuItem::shown_alternatives() const {
+    std::vector<std::vector<const Node*>> alternatives;
+    if (arrow_long_) alternatives.push_back({arrow_long_});
+    std::vector<const Node*> second_need;
+    if (arrow_short_) second_need.push_back(arrow_short_);
+    if (need_2_.root) second_need.push_back(need_2_.root);
+    if (!second_need.empty()) alternatives.push_back(std::move(second_need));
+    return alternatives;
+}
+
 void CraftMenuItem::set_need_item_data(ItemData* record) {
     need_data_ = handle_of(record);
     _show_image(need_, record);
@@ -250,7 +260,11 @@ void CraftMenuItem::_show_bonus() {
 
 CraftStock CraftMenuItem::_stock() const {
     const ItemData* need_2 = need_data_2_.get();
-    return {.need = need_data_->count(), .need_2 = need_2 ? need_2->count() : 0, .received = received_data_->count()};
+    return {.need = need_data_->count(),
+            .need_2 = need_2 ? need_2->count() : 0,
+            .received = received_data_->count(),
+            .need_id = need_data_->id(),
+            .need_id_2 = need_2 ? std::string_view(need_2->id()) : std::string_view{}};
 }
 
 bool CraftMenuItem::_has_records() const {

@@ -9,6 +9,7 @@
 #include "game/crafting/crafting_rules.hpp"
 #include "game/state/item_data.hpp"
 #include "game/widgets/last_shown.hpp"
+#include "game/widgets/shown_alternatives.hpp"
 
 namespace orvik {
 
@@ -30,7 +31,7 @@ class UseItem;
 // BonusNote, shown while the next craft spends a bonus charge),
 // ChangeToolView (Image, and a button connected to _on_ChangeToolButton_pressed), UseItem
 // (its `ukonczone` connected to _on_UseItem_ukonczone) and TutorialInfo.
-class CraftMenuItem : public Node2D {
+class CraftMenuItem : public Node2D, public ShownAlternatives {
 public:
     CraftMenuItem();
     std::string_view class_name() const override { return "CraftMenuItem"; }
@@ -66,6 +67,9 @@ public:
     // The craft length for the current tool.
     int max_progress() const { return static_cast<int>(run_.length); }
     UseItem* use_item() const { return use_item_; }
+
+    // The long arrow of a one-item recipe, or the short one after a second needed item.
+    std::vector<std::vector<const Node*>> shown_alternatives() const override;
 
 protected:
     void _ready() override;

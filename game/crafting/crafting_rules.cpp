@@ -95,11 +95,12 @@ int64_t finish_craft(const CraftTerms& terms, const CraftRecords& records) {
 }
 
 Hindrance craft_hindrance(const CraftTerms& terms, const CraftStock& stock) {
-    if (const Hindrance first = shortfall_hindrance(stock.need, terms.need_count); first.blocks()) return first;
-    if (terms.has_second_need) {
-        if (const Hindrance second = shortfall_hindrance(stock.need_2, terms.need_count_2); second.blocks())
-            return second;
-    }
+    const Need first{.item_id = stock.need_id, .owned = stock.need, .needed = terms.need_count};
+    const Need second{.item_id = stock.need_id_2, .owned = stock.need_2, .needed = terms.need_count_2};
+    if (Hindrance short_of =
+            terms.has_second_need ? shortfalls_hindrance({first, second}) : shortfalls_hindrance({first});
+        short_of.blocks())
+        return short_of;
     if (received_limit_reached(terms, stock.received)) return {.kind = HindranceKind::stock_full};
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "game/work/hindrance_rules.hpp"
 #include "game/work/work_rules.hpp"
@@ -59,6 +60,8 @@ struct CraftStock {
     int64_t need = 0;
     int64_t need_2 = 0;  // read only with a second ingredient
     int64_t received = 0;
+    std::string_view need_id{};  // the ingredients, as a shortage names them
+    std::string_view need_id_2{};
 };
 
 bool received_limit_reached(const CraftTerms& terms, int64_t received_held);
@@ -83,8 +86,8 @@ struct CraftRecords {
 // second ingredient is always spent. Returns the bonus products given.
 int64_t finish_craft(const CraftTerms& terms, const CraftRecords& records);
 
-// Why a recipe row is closed to crafting: the first ingredient short, then the second, then
-// the product at its limit. The run's own tool and energy come on top (work_hindrance).
+// Why a recipe row is closed to crafting: every ingredient short, else the product at its
+// limit. The run's own tool and energy come on top (work_hindrance).
 Hindrance craft_hindrance(const CraftTerms& terms, const CraftStock& stock);
 
 }  // namespace orvik

@@ -147,6 +147,16 @@ void Grzadka::_display() {
     }
 }
 
+std::vector<std::vector<const Node*>> Grzadka::shown_alternatives() const {
+    const Node* harvest = zbieranie_ ? static_cast<const Node*>(zbieranie_) : drop_button_;
+    std::vector<std::vector<const Node*>> alternatives;
+    for (const Node* part : {static_cast<const Node*>(kopanie_kopca_), static_cast<const Node*>(sadzenie_nasion_),
+                             static_cast<const Node*>(ripen_time_), harvest}) {
+        if (part) alternatives.push_back({part});
+    }
+    return alternatives;
+}
+
 void Grzadka::_show_parts(const DaneRosliny& dane) {
     // In a bed harvested by hand the pile is the harvest, and the harvest menu is never offered.
     CanvasItem* harvest = zbieranie_ ? static_cast<CanvasItem*>(zbieranie_) : drop_button_;

@@ -11,6 +11,7 @@
 #include "game/farming/seed_offer_rules.hpp"
 #include "game/widgets/last_shown.hpp"
 #include "game/widgets/part_sound.hpp"
+#include "game/widgets/shown_alternatives.hpp"
 
 namespace orvik {
 
@@ -35,7 +36,7 @@ class UseItem;
 // `harvest_sound` when the harvest button gives the crop; and, when the scene has it, the
 // countdown `RipenTime` with its `Label`, shown while the plant grows. The bed connects its parts
 // itself.
-class Grzadka : public Node2D {
+class Grzadka : public Node2D, public ShownAlternatives {
 public:
     // The kinds of items a bed takes (game/farming/seed_offer_rules.hpp).
     using SEED_TYPE = BedKind;
@@ -79,6 +80,9 @@ public:
     void _set_data_from_seed();
     // The first plant definition of the play scene that grows from the seed.
     PlantData* _get_plant_data(std::string_view seed) const;
+
+    // Dig, plant, the growing plant's countdown and the harvest: one at a time.
+    std::vector<std::vector<const Node*>> shown_alternatives() const override;
 
 protected:
     void _ready() override;

@@ -192,6 +192,18 @@ std::string MissionMenu::_shown_text(const std::string& key) const {
     return std::move(filled.text);
 }
 
+std::vector<std::vector<const Node*>> MissionMenu::shown_alternatives() const {
+    const auto parts = [this](std::initializer_list<std::string_view> paths) {
+        std::vector<const Node*> found;
+        for (std::string_view path : paths) {
+            if (const Node* part = get_node(path)) found.push_back(part);
+        }
+        return found;
+    };
+    return {parts({"TalkFrame/Text", "TalkFrame/NextButton", "TalkFrame/BackButton"}),
+            parts({"TalkFrame/Question", kRewardPreview, "TalkFrame/YesButton"})};
+}
+
 void MissionMenu::_update_view() {
     if (state_.end) {
         set_part_text(*this, "TalkFrame/Question", _shown_text("mission_" + id_ + "_are_you_ready"));

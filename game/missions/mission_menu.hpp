@@ -12,6 +12,7 @@
 #include "game/missions/mission_state.hpp"
 #include "game/widgets/last_shown.hpp"
 #include "game/widgets/part_sound.hpp"
+#include "game/widgets/shown_alternatives.hpp"
 
 namespace orvik {
 
@@ -32,7 +33,7 @@ class SceneTree;
 // `NeedCaption`, `Needs`, `Rewards`, `ButtonGreen` / `ButtonRed` (the finish control: one of them
 // shows, both connected to _on_FinishButton_pressed), `InMissionBackButton`, `LaterButton`;
 // `HandOverSound`, which plays `hand_over_sound` when a mission is handed over.
-class MissionMenu : public Node2D {
+class MissionMenu : public Node2D, public ShownAlternatives {
 public:
     static constexpr const char* group = "mission_menu";
     // The distance between the views of a list, laid out from its left.
@@ -69,6 +70,9 @@ public:
     std::string need_item_scene = "scenes/components/mission_need_item.json";
     std::string reward_item_scene = "scenes/components/mission_reward_item.json";
     std::string hand_over_sound;  // empty: the stream the component scene gives `HandOverSound`
+
+    // A page of the talk, or the last question with its reward: one at a time.
+    std::vector<std::vector<const Node*>> shown_alternatives() const override;
 
 protected:
     void _ready() override;

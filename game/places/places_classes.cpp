@@ -1,5 +1,6 @@
 #include "game/places/places_classes.hpp"
 
+#include "game/places/chapter_goal.hpp"
 #include "game/places/main_scene.hpp"
 #include "game/places/map_menu.hpp"
 #include "game/places/map_waypoint.hpp"
@@ -20,6 +21,7 @@ void register_places_classes(ClassRegistry& registry) {
     MapMenu::register_class(registry);
     Samouczek::register_class(registry);
     TutorialStep::register_class(registry);
+    ChapterGoal::register_class(registry);
 }
 
 }  // namespace orvik

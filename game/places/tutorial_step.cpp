@@ -49,7 +49,10 @@ void TutorialStep::register_class(ClassRegistry& registry) {
         .setting("at_least", &TutorialStep::at_least)
         .setting("hand_offset", &TutorialStep::hand_offset)
         .setting("hand_rotation", &TutorialStep::hand_rotation)
-        .setting("note_offset", &TutorialStep::note_offset);
+        .setting("note_offset", &TutorialStep::note_offset)
+        .setting("while_holding", SettingType::enumeration({"always", "some_of", "none_of"}),
+                 &TutorialStep::while_holding)
+        .setting("holding_ids", &TutorialStep::holding_ids);
 }
 
 bool TutorialStep::stored_done(const DataManager& data, std::string_view step_id) {
@@ -95,10 +98,25 @@ bool TutorialStep::_covered() const {
 }
 
 void TutorialStep::_fetch_items() {
+    if (while_holding != WhileHolding::always) {
+        if (holding_ids.empty()) log::node_line(*this, "has while_holding but no holding_ids; it shows as if always");
+        for (const std::string& id : holding_ids) {
+            if (NodeRef<ItemData> record = fetch_item_handle(*this, id)) held_.push_back(std::move(record));
+        }
+    }
     if (condition != Condition::item_count) return;
     for (const std::string& id : ids) {
         if (NodeRef<ItemData> record = fetch_item_handle(*this, id)) items_.push_back(std::move(record));
     }
+}
+
+bool TutorialStep::_holding_allows() const {
+    if (while_holding == WhileHolding::always || holding_ids.empty()) return true;
+    const bool some = std::any_of(held_.begin(), held_.end(), [](const NodeRef<ItemData>& item) {
+        const ItemData* record = item.get();
+        return record && record->count() > 0;
+    });
+    return while_holding == WhileHolding::some_of ? some : !some;
 }
 
 int64_t TutorialStep::_progress() const {
@@ -135,7 +153,7 @@ void TutorialStep::_update_phase() {
     const StepPhase phase = tutorial_step_phase(stored_done(*data, step_id), previous_done, _progress(), at_least);
     if (phase == StepPhase::done && phase_ != StepPhase::done) _store_done();
     phase_ = phase;
-    set_visible(phase_ == StepPhase::shown && !_covered());
+    set_visible(phase_ == StepPhase::shown && !_covered() && _holding_allows());
 }
 
 void TutorialStep::_store_done() const {

@@ -25,11 +25,14 @@ class Label;
 // The condition is a sum over `ids` that reaches `at_least`: of the items' counts, of the
 // stages built by the stage sequencers of those ids, or of those beds that have a seed planted.
 // The step also hides while its target is hidden or while a node of `hidden_while` (a screen
-// that opens over the scene) is shown.
+// that opens over the scene) is shown. With `while_holding` it shows only while the player
+// holds some (or none) of `holding_ids`: two steps of one step id can then point at what the
+// player can do next, the target while it can be fed and the work that feeds it while not.
 // Parts, by name: the hand `Hand` and the text `Text` (a Label) with its backdrop, under `Note`.
 class TutorialStep : public Node2D {
 public:
     enum class Condition { item_count, stages_built, beds_planted };
+    enum class WhileHolding { always, some_of, none_of };
 
     // The slot's temp-data type under which each step's "done" mark is kept by its step id.
     static constexpr std::string_view temp_type = "tutorial_step";
@@ -50,6 +53,8 @@ public:
     Vec2 hand_offset{0.0, -110.0};  // from the target to the hand's fingertip
     double hand_rotation = 0.0;     // degrees clockwise; 0 points down, -90 points right
     Vec2 note_offset{0.0, -230.0};  // from the target to the text's centre
+    WhileHolding while_holding = WhileHolding::always;
+    std::vector<std::string> holding_ids;
 
     StepPhase phase() const { return phase_; }
     // Whether the slot's save keeps the step as done.
@@ -63,6 +68,7 @@ private:
     void _fetch_items();
     void _resolve_covers();
     bool _covered() const;
+    bool _holding_allows() const;
     int64_t _progress() const;
     void _update_phase();
     void _store_done() const;
@@ -72,6 +78,7 @@ private:
     Node2D* note_ = nullptr;
     NodeRef<Node2D> target_;
     std::vector<NodeRef<ItemData>> items_;
+    std::vector<NodeRef<ItemData>> held_;  // the records of holding_ids
     StepPhase phase_ = StepPhase::waiting;
     double bob_time_ = 0.0;
 };

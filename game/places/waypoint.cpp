@@ -9,11 +9,13 @@ namespace orvik {
 Waypoint::Waypoint() : TextureButton("Waypoint") {}
 
 void Waypoint::register_class(ClassRegistry& registry) {
-    registry.add<Waypoint>("Waypoint", "TextureButton").setting("next_scene", &Waypoint::next_scene);
+    registry.add<Waypoint>("Waypoint", "TextureButton")
+        .setting("next_scene", &Waypoint::next_scene)
+        .method("go", &Waypoint::go);
 }
 
 void Waypoint::_ready() {
-    pressed.connect(*this, [this] { _on_pressed(); });
+    pressed.connect(*this, [this] { go(); });
     // The reason goes below the caption a waypoint carries under its button.
     // Under the waypoint's caption.
     lock_.emplace(*this, Vec2{}, PlaceLock::ReasonLayout{{0.0, size().y / 2.0 + 78.0}}, std::vector<CanvasItem*>{this});
@@ -24,8 +26,9 @@ void Waypoint::_process(double) {
     if (lock_->update(next_scene)) set_process(false);
 }
 
-void Waypoint::_on_pressed() {
-    if (!is_visible_in_tree() || !lock_->update(next_scene)) return;
+// A waypoint that game logic has hidden must not lead anywhere.
+void Waypoint::go() {
+    if (!lock_ || !is_visible_in_tree() || !lock_->update(next_scene)) return;
     SceneManager* scenes = SceneManager::of(*this);
     if (!scenes) {
         log::node_line(*this, "no SceneManager to go to " + next_scene);

@@ -21,6 +21,10 @@ public:
     // Designer settings.
     std::string next_scene;
 
+    // Goes to the next scene as a press does: connected from what else on screen leads there
+    // (a card round the button).
+    void go();
+
 protected:
     void _ready() override;
     // Asks the gate of a closed place each frame, until it opens: the work done in this very
@@ -28,9 +32,6 @@ protected:
     void _process(double delta) override;
 
 private:
-    // A waypoint that game logic has hidden must not lead anywhere.
-    void _on_pressed();
-
     std::optional<PlaceLock> lock_;
 };
 

@@ -130,7 +130,28 @@ void ExchangeItem::_ready() {
         paid2_image_->set_texture(paid2->texture);
     }
     if (!ikona_otrzymania.empty() && received_image_) received_image_->set_texture(ikona_otrzymania);
+    // Arranged before the first frame, so the built offer already stands as it is drawn.
+    _arrange_parts();
     ready_for_trade_ = true;
+}
+
+void ExchangeItem::_arrange_parts() {
+    const bool second = _second_cost_active();
+    if (received_part_) received_part_->set_visible(!ukryj_obraz_otrzymania);
+    if (received_label_) received_label_->set_visible(!ukryj_ilosc_otrzymania);
+    if (cost_.label) cost_.label->set_visible(!ukryj_ilosc_potrzeby);
+    if (cost2_.label) cost2_.label->set_visible(second && !ukryj_ilosc_potrzeby);
+    if (paid2_image_) paid2_image_->set_visible(second);
+    if (exchange_button_)
+        exchange_button_->set_position(second ? kButtonBesideSecondCost : exchange_button_designer_position_);
+}
+
+std::vector<const Node*> ExchangeItem::never_shown() const {
+    if (_second_cost_active()) return {};
+    std::vector<const Node*> parts;
+    if (cost2_.label) parts.push_back(cost2_.label);
+    if (paid2_image_) parts.push_back(paid2_image_);
+    return parts;
 }
 
 bool ExchangeItem::_second_cost_active() const { return cost2_count > 0 && sell2_handle_; }
@@ -154,15 +175,8 @@ ExchangeRecords ExchangeItem::_records() const {
 
 void ExchangeItem::_process(double /*delta*/) {
     if (!ready_for_trade_ || !buy_handle_ || !sell_handle_) return;
+    _arrange_parts();
     const bool second = _second_cost_active();
-    if (received_part_) received_part_->set_visible(!ukryj_obraz_otrzymania);
-    if (received_label_) received_label_->set_visible(!ukryj_ilosc_otrzymania);
-    if (cost_.label) cost_.label->set_visible(!ukryj_ilosc_potrzeby);
-    if (cost2_.label) cost2_.label->set_visible(second && !ukryj_ilosc_potrzeby);
-    if (paid2_image_) paid2_image_->set_visible(second);
-    if (exchange_button_)
-        exchange_button_->set_position(second ? kButtonBesideSecondCost : exchange_button_designer_position_);
-
     _refresh_received_label();
     _refresh_cost_label(cost_, *sell_handle_, cost_count, text_after_cost);
     if (second) _refresh_cost_label(cost2_, *sell2_handle_, cost2_count, text2_after_cost);

@@ -12,6 +12,7 @@
 #include "game/trade/trade_rules.hpp"
 #include "game/widgets/last_shown.hpp"
 #include "game/widgets/part_sound.hpp"
+#include "game/widgets/shown_alternatives.hpp"
 #include "game/work/hindrance_label.hpp"
 #include "game/work/stage_completion.hpp"
 
@@ -33,7 +34,7 @@ class TextureButton;
 // Parts, by name: the activator Aktywuj; the body Kontener with UseSound, FinishSound,
 // ExchangeButton (its Label, and Reason, the line saying why the exchange is refused), Buy (Image,
 // Label) and Sell (Image, Label, Label2, SellImage2).
-class ExchangeItem : public Node2D, public StageAction {
+class ExchangeItem : public Node2D, public StageAction, public ShownAlternatives {
 public:
     explicit ExchangeItem(std::string name = "ExchangeItem");
     std::string_view class_name() const override { return "ExchangeItem"; }
@@ -81,6 +82,7 @@ public:
 protected:
     void _ready() override;
     void _process(double delta) override;
+    std::vector<const Node*> never_shown() const override;
     void _input(const InputEvent& event) override;
 
 private:
@@ -91,6 +93,8 @@ private:
     };
 
     void _find_parts();
+    // Which costs show, and where the exchange button stands beside them.
+    void _arrange_parts();
     std::string _settings_fault() const;
     bool _second_cost_active() const;
     ExchangeRecords _records() const;

@@ -92,16 +92,14 @@ bool trade(CounterType type, int64_t count, int64_t price, ItemData& item, ItemD
 
 Hindrance exchange_hindrance(const ExchangeTerms& terms, const ExchangeRecords& records) {
     if (offer_state(records.received) == OfferState::owned) return {};
-    if (const Hindrance first = shortfall_hindrance(records.paid.count(), terms.cost_count); first.blocks())
-        return first;
-    if (records.paid2) return shortfall_hindrance(records.paid2->count(), terms.cost2_count);
-    return {};
+    const Need first = need_of(records.paid, terms.cost_count);
+    if (records.paid2) return shortfalls_hindrance({first, need_of(*records.paid2, terms.cost2_count)});
+    return shortfalls_hindrance({first});
 }
 
 Hindrance counter_hindrance(CounterType type, int64_t count, int64_t price, const ItemData& item,
                             const ItemData& money) {
-    return type == CounterType::Buy ? shortfall_hindrance(money.count(), price)
-                                    : shortfall_hindrance(item.count(), count);
+    return shortfalls_hindrance({type == CounterType::Buy ? need_of(money, price) : need_of(item, count)});
 }
 
 }  // namespace orvik

@@ -82,7 +82,7 @@ bool can_trade(CounterType type, int64_t count, int64_t price, const ItemData& i
 // is owned comes with a full piece, with the bonus of the tool-upgrade level.
 bool trade(CounterType type, int64_t count, int64_t price, ItemData& item, ItemData& money, int64_t upgrade_level);
 
-// Why an exchange is refused: the first cost that is short. An owned one-piece item is no
+// Why an exchange is refused: every cost that is short. An owned one-piece item is no
 // hindrance; the offer says it is bought.
 Hindrance exchange_hindrance(const ExchangeTerms& terms, const ExchangeRecords& records);
 

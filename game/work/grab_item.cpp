@@ -1,5 +1,6 @@
 #include "game/work/grab_item.hpp"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@
 #include "game/state/manager.hpp"
 #include "game/widgets/item_counter.hpp"
 #include "game/widgets/number_text.hpp"
+#include "game/widgets/time_text.hpp"
+#include "game/widgets/widget_text.hpp"
 #include "game/work/auto_click_rules.hpp"
 
 namespace orvik {
@@ -29,6 +32,9 @@ namespace {
 constexpr std::string_view kPileTempType = "GrabItem";
 constexpr const char* kLeftKey = "left";  // pieces still in the heap
 constexpr const char* kSizeKey = "size";  // what it held when it was drawn
+constexpr std::string_view kRegrowKey = "PILE_GROWS_BACK";
+// An emptied heap waiting to grow back is drawn this dim.
+const Color kRegrowingTint{1.0, 1.0, 1.0, 0.45};
 
 }  // namespace
 
@@ -43,6 +49,7 @@ void GrabItem::register_class(ClassRegistry& registry) {
         .setting("rand_disabled", &GrabItem::rand_disabled)
         .setting("grab_sound", SettingType::Kind::Sound, &GrabItem::grab_sound)
         .setting("save_id", &GrabItem::save_id)
+        .setting("regrow_seconds", &GrabItem::regrow_seconds)
         .method("inicjalizuj", &GrabItem::inicjalizuj)
         .method("restart", &GrabItem::restart)
         .method("_on_GrabWrench_pressed", &GrabItem::_on_GrabWrench_pressed)
@@ -55,6 +62,9 @@ void GrabItem::_ready() {
     if (auto* counter = find_part<ItemCounter>(*this, "Counter")) counter_ = counter->ref<ItemCounter>();
     if (auto* owned = find_part<Label>(*this, "Posiadane/Label")) owned_label_ = owned->ref<Label>();
     if (auto* sound = find_part<AudioPlayer>(*this, "GrabSound")) sound_ = sound->ref<AudioPlayer>();
+    if (auto* regrow = find_part<Node2D>(*this, "Regrow")) regrow_ = regrow->ref<Node2D>();
+    if (auto* label = find_part<Label>(*this, "Regrow/Label")) regrow_label_ = label->ref<Label>();
+    _show_regrowing(false);
     pressed.connect(*this, [this] { _on_GrabWrench_pressed(); });
     if (inicjalizuj_automatycznie) inicjalizuj();
 }
@@ -156,7 +166,47 @@ void GrabItem::restart() {
         count = count_to_reset_;
         _store_size();
     }
+    regrow_left_ = 0.0;
+    _show_regrowing(false);
     show();
+}
+
+void GrabItem::_on_emptied() {
+    if (regrow_seconds <= 0.0) {
+        hide();
+    } else {
+        regrow_left_ = regrow_seconds;
+        _show_regrowing(true);
+    }
+    ukonczone.emit();
+}
+
+void GrabItem::_count_down_regrowth(double delta) {
+    regrow_left_ -= delta;
+    if (regrow_left_ > 0.0) {
+        // Whole seconds, rounded up, so the countdown never shows 0 while the heap is still bare.
+        const auto seconds = static_cast<int64_t>(std::ceil(regrow_left_));
+        if (Label* label = regrow_label_.get(); label && shown_regrow_.changed(seconds, WidgetText::locale(*this))) {
+            label->set_text(WidgetText::tr(*this, kRegrowKey) + "\n" + time_text(seconds, TimeForm::minutes_seconds));
+        }
+        return;
+    }
+    // The heap that grows back is a new one, as on a new visit.
+    regrow_left_ = 0.0;
+    if (max_count > 0) {
+        rand_value_ = rand_disabled ? max_count : _draw_size();
+        count = rand_value_;
+    } else {
+        count = count_to_reset_;
+    }
+    _store_size();
+    _show_regrowing(false);
+}
+
+void GrabItem::_show_regrowing(bool regrowing) {
+    if (Node2D* regrow = regrow_.get()) regrow->set_visible(regrowing);
+    if (ItemCounter* counter = counter_.get()) counter->set_visible(!regrowing);
+    if (Sprite* image = image_.get()) image->set_modulate(regrowing ? kRegrowingTint : Color{});
 }
 
 void GrabItem::_pick(bool by_hand) {
@@ -175,17 +225,18 @@ void GrabItem::_pick(bool by_hand) {
     if (sound_ && Manager::sounds_on(*this)) sound_->play();
 }
 
-void GrabItem::_process(double /*delta*/) {
+void GrabItem::_process(double delta) {
     const ItemData* record = item_data_handle_.get();
     if (!zainicjalizowane_ || !record) return;
     if (ItemCounter* counter = counter_.get()) counter->set_count(count);
     if (Label* owned = owned_label_.get(); owned && shown_owned_.changed(record->count())) {
         owned->set_text(number_text(record->count()));
     }
-    if (count <= 0 && visible() && tree()->frame() >= hides_from_frame_) {
-        hide();
-        ukonczone.emit();
+    if (regrow_left_ > 0.0) {
+        _count_down_regrowth(delta);
+        return;
     }
+    if (count <= 0 && visible() && tree()->frame() >= hides_from_frame_) _on_emptied();
 }
 
 }  // namespace orvik

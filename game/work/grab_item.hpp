@@ -17,6 +17,7 @@ class ClassRegistry;
 class ItemCounter;
 class ItemData;
 class Label;
+class Node2D;
 class Sprite;
 
 // A heap of pieces of one item lying in a play scene: each tap moves one piece into the
@@ -44,6 +45,9 @@ public:
     bool rand_disabled = false;
     std::string grab_sound;
     std::string save_id;  // empty: the heap starts afresh on every visit
+    // Above 0: an emptied heap grows back after this many seconds where it lies, and stays in
+    // sight meanwhile; 0: it hides, and grows back only on the next visit.
+    double regrow_seconds = 0.0;
 
     int64_t count_to_reset() const { return count_to_reset_; }
     int64_t rand_value() const { return rand_value_; }
@@ -73,12 +77,16 @@ private:
     bool _restore_size();
     void _store_size() const;
     void _start_auto_click();
+    void _on_emptied();
+    void _count_down_regrowth(double delta);
+    void _show_regrowing(bool regrowing);
 
     int64_t count_to_reset_ = 0;
     int64_t rand_value_ = 0;
     bool zainicjalizowane_ = false;
     // The first frame on which an emptied pile may hide.
     uint64_t hides_from_frame_ = 0;
+    double regrow_left_ = 0.0;  // seconds until an emptied heap grows back in place
     NodeRef<ItemData> item_data_handle_;
     NodeRef<ItemData> autoklik_;
     NodeRef<ItemData> autoklik_switch_;
@@ -87,7 +95,10 @@ private:
     NodeRef<ItemCounter> counter_;
     NodeRef<Label> owned_label_;
     NodeRef<AudioPlayer> sound_;
+    NodeRef<Node2D> regrow_;
+    NodeRef<Label> regrow_label_;
     LastShown<int64_t> shown_owned_;
+    LastShown<int64_t, std::string> shown_regrow_;  // whole seconds left, the locale
 
     Random rng_;
     std::optional<uint64_t> fixed_seed_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/math.hpp"
 #include "game/widgets/last_shown.hpp"
 #include "game/work/hindrance_rules.hpp"
 
@@ -11,18 +12,24 @@ namespace orvik {
 class Label;
 class Node;
 
-// The short line under a button that cannot be used, saying why ("Not enough energy",
-// "Missing: 3"); hidden while the button can be used. Every action with such a button keeps
-// one, so that all of them word the same hindrance the same way.
+// The short line under a button that cannot be used, saying why ("Needs 8 energy", "Missing:
+// Wood ×3", or "Missing:" over one line per item short); hidden while the button can be used.
+// Every action with such a button keeps one, so that all of them word the same hindrance the
+// same way.
 class HindranceLabel {
 public:
     // The label part may be missing: then nothing is shown.
-    void attach(Label* label) { label_ = label; }
+    // Where the label stands is where its first line stays, however many follow.
+    void attach(Label* label);
     void show(const Node& context, const Hindrance& hindrance);
 
 private:
+    // The text in the lines the label's wrap_width allows, with the breaks written out.
+    std::string _broken_into_lines(const std::string& text) const;
+
     Label* label_ = nullptr;
-    LastShown<HindranceKind, int64_t, std::string> shown_;  // the kind, the pieces missing, the locale
+    Vec2 first_line_at_;
+    LastShown<Hindrance, std::string> shown_;  // the hindrance, the locale
 };
 
 // The line in the context's language; empty for no hindrance.

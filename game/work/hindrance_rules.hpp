@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
 
 #include "game/work/work_rules.hpp"
 
@@ -14,15 +19,34 @@ enum class HindranceKind {
     no_energy,
     no_tool,        // the tool was never owned
     tool_worn_out,  // the last piece wore out in the player's hands
-    missing_items,  // `missing` more pieces of the used or paid item (or of money)
+    missing_items,  // pieces of the used or paid items (or of money), each in `shortfalls`
     stock_full,     // the product is at the recipe's limit
 };
 
+// One item the player holds too few of: its id (empty where the action does not say which;
+// it names the item record's id, which lives as long as the game) and the pieces still needed.
+struct Shortfall {
+    std::string_view item_id;
+    int64_t missing = 0;
+    bool operator==(const Shortfall&) const = default;
+};
+
+// An action asks for one or two items: a material or a price, or the two costs of an exchange
+// or the two ingredients of a recipe.
+inline constexpr size_t kMaxShortfalls = 2;
+
+// Held by value with no heap, since every action works its hindrance out on every frame.
 struct Hindrance {
     HindranceKind kind = HindranceKind::none;
-    int64_t missing = 0;  // pieces still needed, for missing_items only
+    std::array<Shortfall, kMaxShortfalls> shortfall_slots{};  // missing_items: the first shortfall_count
+    size_t shortfall_count = 0;
+    int64_t energy_needed = 0;  // no_energy: what a run needs in all
 
     bool blocks() const { return kind != HindranceKind::none; }
+    // missing_items: every item short, in the action's order.
+    std::span<const Shortfall> shortfalls() const { return {shortfall_slots.data(), shortfall_count}; }
+    // Makes the hindrance missing_items; a shortfall beyond kMaxShortfalls is not kept.
+    void add_shortfall(Shortfall shortfall);
     bool operator==(const Hindrance&) const = default;
 };
 
@@ -32,7 +56,18 @@ struct Hindrance {
 // still there was never owned.
 Hindrance work_hindrance(const WorkTerms& terms, const ItemData& used, const ItemData* energy);
 
-// None while `owned` covers `needed`, else the pieces missing.
-Hindrance shortfall_hindrance(int64_t owned, int64_t needed);
+// None while `owned` covers `needed`, else the pieces missing of the item `item_id`.
+Hindrance shortfall_hindrance(int64_t owned, int64_t needed, std::string_view item_id = {});
+
+// What an action asks of one item: the pieces held and the pieces needed.
+struct Need {
+    std::string_view item_id;
+    int64_t owned = 0;
+    int64_t needed = 0;
+};
+// Need of a record and the pieces asked of it.
+Need need_of(const ItemData& item, int64_t needed);
+// Every item short of its need, in the order given; none while all are covered.
+Hindrance shortfalls_hindrance(std::initializer_list<Need> needs);
 
 }  // namespace orvik

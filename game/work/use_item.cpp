@@ -14,6 +14,7 @@
 #include "game/widgets/helper.hpp"
 #include "game/widgets/number_text.hpp"
 #include "game/work/button_bar.hpp"
+#include "game/work/need_color.hpp"
 #include "game/work/stage_completion.hpp"
 
 namespace orvik {
@@ -112,6 +113,8 @@ void UseItem::_find_parts() {
     durability_bar_ = find_part<CanvasItem>(*this, "Use/DurabilityBar");
     durability_fill_ = find_part<Sprite>(*this, "Use/DurabilityBar/Fill");
     energy_marker_ = find_part<CanvasItem>(*this, "Use/Energy");
+    energy_cost_ = find_part<Node2D>(*this, "EnergyCost");
+    energy_cost_label_ = find_part<Label>(*this, "EnergyCost/Label");
     Label* reason = find_part<Label>(*this, "Reason");
     if (reason) reason->set_position(reason_position);
     reason_.attach(reason);
@@ -138,6 +141,7 @@ void UseItem::_ready() {
     _find_parts();
     active_bar_ = bar_long_;
     if (use_.root) use_designer_x_ = use_.root->position().x;
+    if (energy_cost_) energy_cost_designer_position_ = energy_cost_->position();
     _resolve_manager_etapow();
     if (inicjalizuj_automatycznie) inicjalizuj();
 }
@@ -170,6 +174,11 @@ void UseItem::inicjalizuj() {
     if (shown) shown->show();
     active_bar_ = shown;
     if (use_.root) use_.root->set_position({ukryj_ilosc_otrzymania ? 0.0 : use_designer_x_, use_.root->position().y});
+    // The used item takes the middle when the received part is hidden; the cost takes that part's place.
+    if (energy_cost_) {
+        energy_cost_->set_position(ukryj_ilosc_otrzymania && get_.root ? get_.root->position()
+                                                                       : energy_cost_designer_position_);
+    }
 
     if (active_bar_) {
         active_bar_->max_time = max_progress;
@@ -244,8 +253,18 @@ void UseItem::_refresh_durability_bar() {
 void UseItem::_apply_availability() {
     const WorkAvailability availability = work_availability(terms(), *use_handle_, energy_handle_.get());
     if (energy_marker_) energy_marker_->set_visible(!availability.energy_enough);
+    _refresh_energy_cost(availability.energy_enough);
     if (active_bar_) active_bar_->set_enable(availability.available() && enable_);
     reason_.show(*this, enable_ ? work_hindrance(terms(), *use_handle_, energy_handle_.get()) : owner_hindrance_);
+}
+
+void UseItem::_refresh_energy_cost(bool energy_enough) {
+    const int64_t cost = energy_taken(terms());
+    // A run of no length costs nothing, and says nothing about energy.
+    if (energy_cost_) energy_cost_->set_visible(cost > 0);
+    if (!energy_cost_label_) return;
+    energy_cost_label_->set_font_color(need_color(energy_enough));
+    if (shown_energy_cost_.changed(cost)) energy_cost_label_->set_text(number_text(cost));
 }
 
 void UseItem::_on_ActionBar_finish() {

@@ -29,7 +29,8 @@ class Sprite;
 // pieces of a material) and energy into received items and a tool point, by the rules of work
 // (game/work/work_rules.hpp); this node shows them and passes the run on. Parts, by name:
 // the bars ActionBarLong and ButtonBarShort; Use (UpFrame, Label, Image,
-// DurabilityBar/Fill, Energy); Get (UpFrame, Label, Image); Reason, the line saying why a run
+// DurabilityBar/Fill, Energy); Get (UpFrame, Label, Image); EnergyCost (its Label: the energy
+// a run takes, red while the player has too little); Reason, the line saying why a run
 // cannot start; UseSound, FinishSound and DestroyItemSound. The bars' `finish` is connected to _on_ActionBar_finish.
 class UseItem : public Node2D, public StageAction, public AmountSource {
 public:
@@ -110,6 +111,7 @@ private:
     void _refresh_durability_bar();
     void _refresh_labels(bool durable);
     void _apply_availability();
+    void _refresh_energy_cost(bool energy_enough);
     void _show_panel_frame(const ItemPanel& panel, bool shown);
 
     bool enable_ = true;
@@ -137,6 +139,10 @@ private:
     CanvasItem* durability_bar_ = nullptr;
     Sprite* durability_fill_ = nullptr;
     CanvasItem* energy_marker_ = nullptr;
+    Node2D* energy_cost_ = nullptr;
+    Vec2 energy_cost_designer_position_;
+    Label* energy_cost_label_ = nullptr;
+    LastShown<int64_t> shown_energy_cost_;
     HindranceLabel reason_;
     AudioPlayer* use_player_ = nullptr;
     AudioPlayer* finish_player_ = nullptr;

@@ -1,5 +1,7 @@
 #include "game/work/work_rules.hpp"
 
+#include <cmath>
+
 #include "game/state/count_math.hpp"
 #include "game/state/item_data.hpp"
 
@@ -45,9 +47,15 @@ int64_t received_amount(const WorkTerms& terms, int64_t upgrade_level) {
     return terms.received_count;
 }
 
+int64_t energy_needed(const WorkTerms& terms) { return count_math::product(kEnergyNeededPerTick, terms.length); }
+
+int64_t energy_taken(const WorkTerms& terms) {
+    return count_math::from_real(std::ceil(kEnergyPerTick * static_cast<double>(terms.length)));
+}
+
 WorkAvailability work_availability(const WorkTerms& terms, const ItemData& used, const ItemData* energy) {
     const int64_t owned_energy = energy ? energy->count() : 0;
-    return {.energy_enough = owned_energy >= count_math::product(kEnergyNeededPerTick, terms.length),
+    return {.energy_enough = owned_energy >= energy_needed(terms),
             .items_enough = wears_out(used) ? used.count() > 0 : used.count() >= terms.use_count};
 }
 

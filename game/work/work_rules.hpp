@@ -45,6 +45,11 @@ void ready_tool(ItemData& used, int64_t upgrade_level);
 
 int64_t received_amount(const WorkTerms& terms, int64_t upgrade_level);
 
+// The energy a run must find (twice its length) and the energy it takes: 1.5 times its length,
+// rounded up, as a whole count pays it.
+int64_t energy_needed(const WorkTerms& terms);
+int64_t energy_taken(const WorkTerms& terms);
+
 // Energy enough is twice the run's length (none without an energy record); items enough is a
 // piece of a tool, or use_count pieces of a material.
 WorkAvailability work_availability(const WorkTerms& terms, const ItemData& used, const ItemData* energy);

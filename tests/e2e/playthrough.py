@@ -33,16 +33,16 @@ CHOOSE_POLISH = [
     "expect get RamkaStartowa visible == false",
 ]
 
-# After the first run of chopping for the ladder the energy is spent: the axe says why, in
-# Polish, and the top bar shows the wait for the next point. Each read is (line after which it
-# runs, query, the Polish text its answer must hold).
+# After the first run of chopping for the ladder the energy is spent: the axe says what it
+# needs, in Polish, and the top bar shows the wait for the next point. Each read is (line after
+# which it runs, query, the Polish text its answer must hold).
 READS = [
-    (CHOP, "get Container/Forest/Chopping/ChopWood/Reason text", "Za mało energii"),
+    (CHOP, "get Container/Forest/Chopping/ChopWood/Reason text", "Potrzeba "),
     (CHOP, "get TopBar/Energy text", "+1 za "),
     (CHOP, "get TopBar/Coins text", " monet"),
     # The house's walls, just unlocked by the foundation, say what is still missing.
     ("expect get Container/Farmstead/WithBarrow/House/Walls/Build visible == true",
-     "get Container/Farmstead/WithBarrow/House/Walls/Build/Kontener/ExchangeButton/Reason text", "Brakuje: "),
+     "get Container/Farmstead/WithBarrow/House/Walls/Build/Kontener/ExchangeButton/Reason text", "Brakuje:"),
     ("notify quit", "get TopBar/Coins text", " monet"),
 ]
 

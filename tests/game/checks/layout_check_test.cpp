@@ -77,6 +77,8 @@ TEST(LayoutCheck, ReportsEachFaultOfItsSceneAndNothingElse) {
         // what is drawn after the frame still do.
         {"scenes/play/start_frame.json",
          {"Frame/Other: text overlaps the text Frame/Note", "After: text lies over the button Shop"}},
+        // The last stage's caption and the first stage's need are never shown together.
+        {"scenes/play/building_stages.json", {"Site/Done/Caption: text overlaps the text Site/First/Mark"}},
         // A part's own file is no screen: only texts meeting each other count.
         {"scenes/components/placed_part.json", {"Over: text overlaps the text Edge"}},
     };

@@ -129,7 +129,7 @@ TEST_F(TutorialStepTest, ConditionsSumOverTheirIds) {
         run.plants.pobierz_dane("a");  // a bed dug but never planted
         for (const std::string& bed : c.planted) run.plants.pobierz_dane(bed).nasiono = "nasiona_kukurydzy";
         std::unique_ptr<TutorialStep> step = run.instance<TutorialStep>("scenes/components/tutorial_step.json");
-        step->step_id = "s";
+        step->step_id = std::string("s");  // a whole string: gcc 12 at -O3 warns falsely (-Wrestrict) on the literal
         step->condition = c.condition;
         step->ids = c.condition == C::item_count ? std::vector<std::string>{"ryba_ploc", "ryba_karp"}
                                                  : std::vector<std::string>{"a", "b"};
@@ -173,6 +173,42 @@ TEST_F(TutorialStepTest, StepsAsideWhileItsTargetIsHiddenOrCoveredAndSaysWhatItC
     EXPECT_TRUE(log.contains("finds no node at \"../Nowhere\""));
     EXPECT_TRUE(placed.visible());  // the text still shows, where the step stands
     EXPECT_EQ(placed.global_position(), (Vec2{10, 20}));
+}
+
+TEST_F(TutorialStepTest, TwoHalvesOfAStepPointAtTheTargetWhileItCanBeFedAndAtTheWorkThatFeedsItWhileNot) {
+    ItemData& boards = add_item("deska", 0);
+    auto& axe = tree.root().make_child<Node2D>("Axe");
+    axe.set_position({300, 0});
+    const auto half = [&](const char* name, const char* point_at, TutorialStep::WhileHolding rule) -> TutorialStep& {
+        std::unique_ptr<TutorialStep> made = instance<TutorialStep>("scenes/components/tutorial_step.json");
+        made->set_name(name);
+        made->step_id = "path";
+        made->point_at = point_at;
+        made->ids = {"deska"};  // the path is built once a board is made
+        made->while_holding = rule;
+        made->holding_ids = {"drewno"};
+        return tree.root().add_child(std::move(made));
+    };
+    TutorialStep& stack = half("Stack", "../Target", TutorialStep::WhileHolding::some_of);
+    TutorialStep& chop = half("Chop", "../Axe", TutorialStep::WhileHolding::none_of);
+    // No wood: the hand is on the axe, not on the trunk that has nothing to take.
+    EXPECT_FALSE(stack.visible());
+    EXPECT_TRUE(chop.visible());
+    wood.set_count(2);
+    frame();
+    EXPECT_TRUE(stack.visible());
+    EXPECT_FALSE(chop.visible());
+    wood.set_count(0);
+    frame();
+    EXPECT_FALSE(stack.visible());
+    EXPECT_TRUE(chop.visible());
+    // One condition, one mark: both halves are done together.
+    boards.set_count(1);
+    frame();
+    EXPECT_EQ(stack.phase(), StepPhase::done);
+    EXPECT_EQ(chop.phase(), StepPhase::done);
+    EXPECT_FALSE(chop.visible());
+    EXPECT_TRUE(stored("path"));
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ protected:
           stone(add_item("kamien", 5)),
           coins(add_item("coin", 0)),
           key(add_item("klucz", 0)) {
-        translation.load_csv_text("keys,en\nKEY_KUPIONE,Bought\nUNIT_PCS, pcs\nGIVES,Gives \nCOINS_AFTER, coins\n",
-                                  "trade");
+        translation.load_csv_text(
+            "keys,en\nKEY_KUPIONE,Bought\nUNIT_PCS, pcs\nGIVES,Gives \nCOINS_AFTER, coins\nITEM_KLUCZ,Big iron key\n",
+            "trade");
         wood.texture = "images/items/drewno.png";
         stone.texture = "images/items/kamien.png";
         coins.texture = "images/items/coin.png";
@@ -163,11 +164,43 @@ TEST_F(ExchangeItemTest, ACostThePlayerHoldsIsGreenAndPaysOneShortIsRedSaysWhyAn
         const Label& reason = label(offer, "ExchangeButton/Reason");
         EXPECT_EQ(reason.visible(), c.owned < 10);
         if (reason.visible()) {
-            EXPECT_EQ(reason.displayed_text(), "Missing: 1");
+            // Broken where the button's narrow column ends.
+            EXPECT_EQ(reason.displayed_text(), "Missing:\nWood\u00A0\u00D71");
         }
         press(offer);
         EXPECT_EQ(coins.count(), c.coins_after);
         EXPECT_EQ(static_cast<int64_t>(sounds.played.size()), c.sounds_after);
+        offer.queue_free();
+        step_seconds(kFrame);
+    }
+}
+
+TEST_F(ExchangeItemTest, TheReasonNamesEveryShortCostInThePlayersLanguage) {
+    struct Case {
+        const char* locale;
+        const char* sell2_id;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"en", "kamien", "Missing:\nWood\u00A0\u00D71\nStone\u00A0\u00D73"},
+        {"pl", "kamien", "Brakuje:\nDrewno\u00A0\u00D71\nKamień\u00A0\u00D73"},
+        // A name too long for the button's column breaks between its words, never before its count.
+        {"en", "klucz", "Missing:\nWood\u00A0\u00D71\nBig iron\nkey\u00A0\u00D78"},
+        // An item without a name in the translations is counted all the same.
+        {"en", "coin", "Missing:\nWood\u00A0\u00D71\n8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.sell2_id);
+        translation.set_locale(c.locale);
+        wood.set_count(9);
+        stone.set_count(5);
+        ExchangeItem& offer = place([&](ExchangeItem& o) {
+            o.sell2_id = c.sell2_id;
+            o.cost2_count = 8;
+        });
+        const Label& reason = label(offer, "ExchangeButton/Reason");
+        EXPECT_EQ(reason.displayed_text(), c.reason);
+        EXPECT_GT(reason.position().y, 26.0) << "the lines that follow go down, under the first";
         offer.queue_free();
         step_seconds(kFrame);
     }

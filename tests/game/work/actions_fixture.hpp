@@ -19,9 +19,9 @@ protected:
           autoklik(add_item("autoklik", 0, 5)),
           autoklik_switch(add_item("autoklik_wlacz_wylacz", 1)) {
         translation.load_csv_text(
-            "keys,en,pl\nUI_CHOP,Chop,Rąb\nWHY_NO_ENERGY,Not enough energy,Za mało energii\n"
+            "keys,en,pl\nUI_CHOP,Chop,Rąb\nWHY_NEEDS_ENERGY,Needs {n} energy,Potrzeba {n} energii\n"
             "WHY_NO_TOOL,No tool,Brak narzędzia\nWHY_TOOL_WORN_OUT,Tool worn out,Narzędzie zużyte\n"
-            "WHY_MISSING,Missing:,Brakuje:\n",
+            "WHY_MISSING,Missing:,Brakuje:\nITEM_KAMIEN,Stone,Kamień\nITEM_DREWNO,Wood,Drewno\n",
             "test");
     }
 

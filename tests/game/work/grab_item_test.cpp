@@ -330,6 +330,36 @@ TEST_F(GrabItemTest, APileWithASaveIdIsFoundAsItWasLeftAndGrowsBackOnlyOnceEmpti
     EXPECT_EQ(grown.count, 4) << "an emptied pile has grown back with a new draw";
 }
 
+TEST_F(GrabItemTest, AnEmptiedPileWithARegrowthCountsDownInSightAndGrowsBackWhereItLies) {
+    const std::string settings = R"({"id": "drewno", "max_count": 6, "save_id": "las_1", "regrow_seconds": 30})";
+    GrabItem& pile = enter(settings, 4);  // seed 4 draws 4
+    step_seconds(0.1);
+    for (int i = 0; i < 4; ++i) tap();
+    step_seconds(0.1);
+    EXPECT_TRUE(pile.visible()) << "a pile that grows back stays in sight";
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(pile.get_node_as<CanvasItem>("Counter")->visible());
+    EXPECT_LT(pile.get_node_as<Sprite>("Image")->modulate().a, 1.0);
+    ASSERT_TRUE(pile.get_node_as<CanvasItem>("Regrow")->visible());
+    EXPECT_EQ(text_of(pile, "Regrow/Label"), "PILE_GROWS_BACK\n00:30");
+
+    step_seconds(29.0);
+    EXPECT_EQ(text_of(pile, "Regrow/Label"), "PILE_GROWS_BACK\n00:01");
+    tap();
+    EXPECT_EQ(wood->count(), 4) << "the bare pile gives nothing";
+
+    step_seconds(1.0);
+    EXPECT_EQ(pile.count, 4) << "a new heap, drawn as on a new visit";
+    EXPECT_FALSE(pile.get_node_as<CanvasItem>("Regrow")->visible());
+    EXPECT_TRUE(pile.get_node_as<CanvasItem>("Counter")->visible());
+    EXPECT_EQ(pile.get_node_as<Sprite>("Image")->modulate(), Color{});
+    EXPECT_EQ(completions, 1);
+
+    // The grown heap is the one kept in the slot: picked at, it is found as it was left.
+    tap();
+    EXPECT_EQ(enter(settings, 9).count, 3);
+}
+
 TEST_F(GrabItemTest, ADamagedStoredPileIsReportedAndANewOneLiesThere) {
     for (const char* stored :
          {R"({"left": "two", "size": 4})", R"({"left": -1, "size": 4})", R"({"left": 5, "size": 4})"}) {

@@ -8,6 +8,7 @@
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "game/work/button_bar.hpp"
+#include "game/work/need_color.hpp"
 #include "game/work/stage_completion.hpp"
 #include "tests/game/work/actions_fixture.hpp"
 
@@ -228,10 +229,22 @@ TEST_F(UseItemTest, EnoughEnergyShowsOnTheNextFrame) {
     energy.set_count(5);
     UseItem& action = place([](UseItem& a) { a.max_progress = 3; });
     ASSERT_TRUE(part(action, "Use/Energy").visible());
+    // The card says what a run takes (1.5 x 3, rounded up), red while a run cannot start.
+    const auto& cost = part<Label>(action, "EnergyCost/Label");
+    EXPECT_EQ(cost.displayed_text(), "5");
+    EXPECT_EQ(cost.font_color(), short_color);
     energy.set_count(6);
     step_seconds(kFrame);
     EXPECT_FALSE(part(action, "Use/Energy").visible());
     EXPECT_TRUE(action.active_bar()->enable());
+    EXPECT_EQ(cost.font_color(), enough_color);
+    run(action);
+    EXPECT_EQ(energy.count(), 1) << "the cost shown is the cost taken";
+}
+
+TEST_F(UseItemTest, ARunOfNoLengthShowsNoEnergyCost) {
+    UseItem& action = place([](UseItem& a) { a.max_progress = 0; });
+    EXPECT_FALSE(part(action, "EnergyCost").visible());
 }
 
 TEST_F(UseItemTest, ABlockedRunSaysWhyUnderTheBar) {
@@ -243,8 +256,8 @@ TEST_F(UseItemTest, ABlockedRunSaysWhyUnderTheBar) {
     };
     const Case cases[] = {
         {"ready", false, 3, 0, 100, ""},
-        {"energy short", false, 3, 0, 5, "Not enough energy"},
-        {"a material short by two", false, 1, 0, 100, "Missing: 2"},
+        {"energy short: what a run needs", false, 3, 0, 5, "Needs 6 energy"},
+        {"a material short by two, named", false, 1, 0, 100, "Missing: Stone\u00A0\u00D72"},
         {"a tool never owned", true, 0, 10, 100, "No tool"},
         {"the last axe worn out", true, 0, 0, 100, "Tool worn out"},
     };
@@ -263,6 +276,7 @@ TEST_F(UseItemTest, ABlockedRunSaysWhyUnderTheBar) {
         EXPECT_EQ(reason.visible(), *c.reason != '\0');
         if (reason.visible()) {
             EXPECT_EQ(reason.displayed_text(), c.reason);
+            EXPECT_EQ(reason.position(), action.reason_position) << "one line stands where the designer put it";
         }
         action.queue_free();
         step_seconds(kFrame);
@@ -276,7 +290,7 @@ TEST_F(UseItemTest, TheReasonClearsWhenTheRunCanStartAndFollowsTheLanguage) {
     ASSERT_TRUE(reason.visible());
     translation.set_locale("pl");
     step_seconds(kFrame);
-    EXPECT_EQ(reason.displayed_text(), "Za mało energii");
+    EXPECT_EQ(reason.displayed_text(), "Potrzeba 6 energii");
     energy.set_count(6);
     step_seconds(kFrame);
     EXPECT_FALSE(reason.visible());
@@ -405,6 +419,8 @@ TEST_F(UseItemTest, AnOwnerConfiguresTheActionAndThenInitialisesIt) {
     EXPECT_FALSE(part(action, "ActionBarLong").visible());
     EXPECT_FALSE(part(action, "Get").visible());
     EXPECT_EQ(part<Node2D>(action, "Use").position().x, 0.0);
+    EXPECT_EQ(part<Node2D>(action, "EnergyCost").position(), part<Node2D>(action, "Get").position())
+        << "the cost steps aside from the used item, which now stands in the middle";
     EXPECT_FALSE(part(action, "Use/DurabilityBar").visible());
 
     run(action);
