@@ -20,7 +20,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROUTE = os.path.join(HERE, "playthrough.orvik")
-CHOP = "repeat 300 press Container/Forest/Chopping/ChopWood/ActionBarLong/Button"
+CHOP = "repeat 102 press Container/Forest/Chopping/ChopWood/ActionBarLong/Button"
 FINISHED = "Container/Farmstead/Goal/HouseStands/BarnStands/FenceStands/GardenStands"
 
 CHOOSE_POLISH = [
@@ -33,9 +33,9 @@ CHOOSE_POLISH = [
     "expect get RamkaStartowa visible == false",
 ]
 
-# After the first bar of chopping the energy is spent: the axe says what it needs, in Polish, and the top
-# bar shows the wait for the next point. Each read is (line after which it runs, query, the
-# Polish text its answer must hold).
+# After the first run of chopping for the ladder the energy is spent: the axe says what it
+# needs, in Polish, and the top bar shows the wait for the next point. Each read is (line after
+# which it runs, query, the Polish text its answer must hold).
 READS = [
     (CHOP, "get Container/Forest/Chopping/ChopWood/Reason text", "Potrzeba "),
     (CHOP, "get TopBar/Energy text", "+1 za "),
