@@ -27,7 +27,7 @@ Written by the balance tool from the content; do not edit it by hand. Regenerate
 - Energy (from the content): 20 at the start, at most 20, one point back every 2.0 s.
 - The steps: each place opens when its gate is met, and each chapter's goal (the map's goal line) is put up building by building; a gate that names a building comes after the goal's buildings listed before it, and a place after the one its gate's building or giver stands in.
 - Each step makes what its gate asks for by the quickest source the world offers, from what is left of the steps before; picking is kept for the waits for energy and crops; a wait for energy is also filled with fish caught and eaten, where a fish restores more than its cast takes and a rod is in hand or bought with the coins in hand; a harvest counts only its sure pieces.
-- The promise: the route takes at least 75 minutes, something new (a place, a stage, a mission, a recipe) comes at least every 12.0 minutes, and no step waits more than 3.0 minutes in all with nothing else to do.
+- The promise: the route takes at least 88 minutes, something new (a place, a stage, a mission, a recipe) comes at least every 12.0 minutes, and no step waits more than 3.0 minutes in all with nothing else to do.
 
 ## The route
 
@@ -110,9 +110,9 @@ TEST(BalancePage, PlaysTheFixtureRouteStepByStepFromItsOwnNumbers) {
     const BalanceResult result = balance_report(kFixture, {});
     ASSERT_TRUE(result.loaded);
     EXPECT_EQ(result.markdown,
-              kPage + "- the route takes 3.0 minutes, under the 75 minutes a new player should need\n");
+              kPage + "- the route takes 3.0 minutes, under the 88 minutes a new player should need\n");
     EXPECT_EQ(result.faults,
-              std::vector<std::string>{"the route takes 3.0 minutes, under the 75 minutes a new player should need"});
+              std::vector<std::string>{"the route takes 3.0 minutes, under the 88 minutes a new player should need"});
 }
 
 TEST(BalancePage, ChecksTheLengthOfTheRouteAndItsWaitsByItsSettings) {
