@@ -98,4 +98,13 @@ std::vector<std::string> wrap_lines(std::string_view text, double max_width, con
     return lines;
 }
 
+double line_start(Label::Align align, double width) {
+    switch (align) {
+    case Label::Align::Left: return 0.0;
+    case Label::Align::Center: return -width / 2.0;
+    case Label::Align::Right: return -width;
+    }
+    return -width / 2.0;
+}
+
 }  // namespace orvik

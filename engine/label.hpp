@@ -60,4 +60,8 @@ using TextMeasure = std::function<double(std::string_view)>;
 // With `max_width` 0 or below only the line breaks break.
 std::vector<std::string> wrap_lines(std::string_view text, double max_width, const TextMeasure& measure);
 
+// Where a line `width` wide starts, from the label's origin, by the label's alignment: the
+// renderer draws it there and the layout check measures it there.
+double line_start(Label::Align align, double width);
+
 }  // namespace orvik

@@ -36,15 +36,6 @@ Color greyed(const Color& color) {
             color.a * 0.8};
 }
 
-double horizontal_start(Label::Align align, double width) {
-    switch (align) {
-    case Label::Align::Left: return 0.0;
-    case Label::Align::Center: return -width / 2.0;
-    case Label::Align::Right: return -width;
-    }
-    return -width / 2.0;
-}
-
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, const std::filesystem::path& content_dir)
@@ -193,7 +184,7 @@ void CanvasRenderer::_draw_text(const TextTexture& text, const Transform2D& tran
     const double scale = text.style().raster_scale;
     const double width = rendered.fill_width / scale;
     const double height = rendered.fill_height / scale;
-    const double left = anchor.x + horizontal_start(text.style().align, width);
+    const double left = anchor.x + line_start(text.style().align, width);
     const double top = anchor.y - height / 2.0;
     if (rendered.outline) {
         // The outline's glyphs are wider by the outline on every side; centred on the fill, they frame it.

@@ -58,15 +58,6 @@ ScreenBox box_of(const Transform2D& transform, double left, double top, double w
     return box;
 }
 
-double horizontal_start(Label::Align align, double width) {
-    switch (align) {
-    case Label::Align::Left: return 0.0;
-    case Label::Align::Center: return -width / 2.0;
-    case Label::Align::Right: return -width;
-    }
-    return -width / 2.0;
-}
-
 bool holds_button(const Node& node) {
     if (dynamic_cast<const BaseButton*>(&node)) return true;
     return std::any_of(node.children().begin(), node.children().end(),
@@ -202,7 +193,7 @@ private:
         }
         if (size.x <= 0.0) return;
         ScreenPiece piece = _piece(ScreenPiece::Kind::Text, node, transform, place);
-        piece.box = box_of(transform, horizontal_start(align, size.x), -size.y / 2.0, size.x, size.y);
+        piece.box = box_of(transform, line_start(align, size.x), -size.y / 2.0, size.x, size.y);
         piece.text = std::move(widest);
         pieces_.push_back(std::move(piece));
     }
