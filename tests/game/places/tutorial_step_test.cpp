@@ -175,6 +175,29 @@ TEST_F(TutorialStepTest, StepsAsideWhileItsTargetIsHiddenOrCoveredAndSaysWhatItC
     EXPECT_EQ(placed.global_position(), (Vec2{10, 20}));
 }
 
+TEST_F(TutorialStepTest, HidesTheLineItStandsOverJustWhileItShows) {
+    auto& hint = tree.root().make_child<Label>("Hint");
+    std::unique_ptr<TutorialStep> made = instance<TutorialStep>("scenes/components/tutorial_step.json");
+    made->step_id = "chop";
+    made->point_at = "../Target";
+    made->hides = {"../Hint", "../Gone"};
+    made->ids = {"drewno"};
+    TutorialStep& step = tree.root().add_child(std::move(made));
+    EXPECT_TRUE(log.contains("../Gone"));
+    EXPECT_TRUE(step.visible());
+    EXPECT_FALSE(hint.visible());
+    target.set_visible(false);  // the step steps aside: the line is back
+    frame();
+    EXPECT_TRUE(hint.visible());
+    target.set_visible(true);
+    frame();
+    EXPECT_FALSE(hint.visible());
+    wood.set_count(1);  // done for good
+    frame();
+    EXPECT_FALSE(step.visible());
+    EXPECT_TRUE(hint.visible());
+}
+
 TEST_F(TutorialStepTest, TwoHalvesOfAStepPointAtTheTargetWhileItCanBeFedAndAtTheWorkThatFeedsItWhileNot) {
     ItemData& boards = add_item("deska", 0);
     auto& axe = tree.root().make_child<Node2D>("Axe");
