@@ -129,7 +129,7 @@ TEST_F(TutorialStepTest, ConditionsSumOverTheirIds) {
         run.plants.pobierz_dane("a");  // a bed dug but never planted
         for (const std::string& bed : c.planted) run.plants.pobierz_dane(bed).nasiono = "nasiona_kukurydzy";
         std::unique_ptr<TutorialStep> step = run.instance<TutorialStep>("scenes/components/tutorial_step.json");
-        step->step_id = "s";
+        step->step_id = std::string("s");  // a move: gcc -O3 sees a false overlap in assigning the literal
         step->condition = c.condition;
         step->ids = c.condition == C::item_count ? std::vector<std::string>{"ryba_ploc", "ryba_karp"}
                                                  : std::vector<std::string>{"a", "b"};
