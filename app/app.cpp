@@ -114,12 +114,11 @@ std::vector<ContentError> App::check_content() {
     // The globals' own files are checked again with the others; each fault is reported once.
     WorldChecks world(registry_, catalogue_keys(record_kinds));
     FontTextSizer sizer(line_.content_dir);
-    // The layout joins the content check once the shipped screens pass it; until then a
-    // designer mending them asks for its lines alone.
-    if (line_.check_layout) world.check_layout(sizer);
+    world.check_layout(sizer);
     const SceneVisitor collect = [&world](const std::string& file, const Node& top) { world.collect(file, top); };
     std::vector<ContentError> found =
         orvik::check_content(loader_, tree_.root(), list_scene_files(line_.content_dir), collect);
+    // A designer mending the screens asks for the layout's lines alone.
     if (line_.check_layout) return world.layout_faults();
     for (ContentError& fault : world.faults(translation_)) found.push_back(std::move(fault));
     for (ContentError& error : found) {

@@ -18,6 +18,7 @@
 #include "game/widgets/show_hide_if_have.hpp"
 #include "game/widgets/shown_alternatives.hpp"
 #include "game/work/hindrance_label.hpp"
+#include "game/work/written_reasons.hpp"
 
 namespace orvik {
 
@@ -35,8 +36,8 @@ constexpr std::array kReasons = {HindranceKind::no_energy, HindranceKind::no_too
 // An item with one of the longest names in every language, for the line that names what is short.
 constexpr std::string_view kSampleItem = "nasiona_kukurydzy";
 
-// The reason of a kind as long as the game writes it: the energy a long run needs, or one item
-// short with a long name.
+// The reason of a kind as long as any action writes it, for a line whose action does not tell its
+// own: the energy a long run needs, or one item short with a long name.
 Hindrance sample_hindrance(HindranceKind kind) {
     Hindrance sample;
     sample.kind = kind;
@@ -98,8 +99,8 @@ private:
 
     // Returns the screen the node's later siblings are drawn on: a whole-screen card starts a
     // new one for the rest of its parent, which is the frame it covers the game with.
-    // What the components say they show by their state, read before the walk: an alternative may
-    // name a part drawn before its component.
+    // What the components say they show by their state and which reasons they write, read before
+    // the walk: an alternative may name a part drawn before its component.
     void _learn_alternatives(const Node& node) {
         if (const auto* parts = dynamic_cast<const ShownAlternatives*>(&node)) {
             for (const Node* part : parts->never_shown()) never_shown_.insert(part);
@@ -107,6 +108,9 @@ private:
                 // Each alternative is a switch of its own, named by its first part.
                 for (const Node* part : alternative) switches_of_[part].push_back(alternative.front());
             }
+        }
+        if (const auto* writer = dynamic_cast<const WrittenReasons*>(&node)) {
+            if (const Label* line = writer->reason_line().label()) writers_of_[line] = writer;
         }
         for (const auto& child : node.children()) _learn_alternatives(*child);
     }
@@ -130,7 +134,7 @@ private:
         if (const auto* node_2d = dynamic_cast<const Node2D*>(&node)) {
             transform = parent.then(node_2d->transform());
             if (covers_screen(node, transform)) place.screen = ++screens_;
-            _add(*node_2d, transform, place);
+            _add(*node_2d, parent, transform, place);
         }
         const size_t later_siblings_screen = place.screen;
         if (dynamic_cast<const BaseButton*>(&node)) place.buttons.push_back(&node);
@@ -153,10 +157,11 @@ private:
         return kScreenBox.inside(box_of(transform, -size.x / 2.0, -size.y / 2.0, size.x, size.y));
     }
 
-    void _add(const Node2D& node, const Transform2D& transform, const Place& place) {
+    void _add(const Node2D& node, const Transform2D& parent, const Transform2D& transform, const Place& place) {
         if (const auto* label = dynamic_cast<const Label*>(&node)) {
-            _add_text(node, transform, place, label_texts(*label),
-                      {false, label->font_size(), label->outline_size(), label->wrap_width()}, label->align());
+            const TextStyle style{false, label->font_size(), label->outline_size(), label->wrap_width()};
+            if (!_add_reasons(*label, parent, place, style))
+                _add_text(node, transform, place, label_texts(*label), style, label->align());
         } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
             _add_picture(*sprite, transform, place);
         } else if (const auto* button = dynamic_cast<const BaseButton*>(&node)) {
@@ -198,6 +203,36 @@ private:
         pieces_.push_back(std::move(piece));
     }
 
+    // A reason line whose action tells its reasons: each written and placed as the action does,
+    // seen as the box that holds them all. False for a line no action tells of.
+    bool _add_reasons(const Label& line, const Transform2D& parent, const Place& place, const TextStyle& style) {
+        const auto writer = writers_of_.find(&line);
+        if (writer == writers_of_.end()) return false;
+        const std::vector<Hindrance> reasons = writer->second->written_reasons();
+        if (reasons.empty()) return false;
+        ScreenPiece piece = _piece(ScreenPiece::Kind::Text, line, parent.then(line.transform()), place);
+        double widest = 0.0;
+        bool first = true;
+        for (const Hindrance& reason : reasons) {
+            HindranceLabel::Layout layout = writer->second->reason_line().layout_of(line, reason);
+            const Vec2 size = sizer_.size_of(layout.text, style);
+            Transform2D at = line.transform();
+            at.origin = layout.position;
+            const ScreenBox box =
+                box_of(parent.then(at), horizontal_start(line.align(), size.x), -size.y / 2.0, size.x, size.y);
+            piece.box = first ? box
+                              : ScreenBox{std::min(piece.box.left, box.left), std::min(piece.box.top, box.top),
+                                          std::max(piece.box.right, box.right), std::max(piece.box.bottom, box.bottom)};
+            first = false;
+            if (size.x >= widest) {
+                widest = size.x;
+                piece.text = std::move(layout.text);
+            }
+        }
+        pieces_.push_back(std::move(piece));
+        return true;
+    }
+
     void _add_picture(const Sprite& sprite, const Transform2D& transform, const Place& place) {
         if (!images_ || sprite.texture().empty()) return;
         const std::optional<ImageSize> image = images_->size_of(sprite.texture());
@@ -232,6 +267,7 @@ private:
     size_t screens_ = 0;
     std::set<const Node*> never_shown_;
     std::map<const Node*, std::vector<const Node*>> switches_of_;
+    std::map<const Label*, const WrittenReasons*> writers_of_;
 };
 
 bool contains(const std::vector<const Node*>& nodes, const Node* node) {

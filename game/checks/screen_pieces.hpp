@@ -61,7 +61,8 @@ struct ScreenPiece {
 // language, with every hidden part shown: a hidden part holding no button (a reason, a hint, a
 // marker) is shown over the screen, one that holds buttons (a menu, a second bar) as a layer of
 // its own. A label with no text of its own is measured with what the game writes there: a reason
-// line ("Reason") with its longest reason, any other with a three-digit count. The cards of a row
+// line with every reason its action says it writes, or else ("Reason") with the longest reason of
+// any action, any other with a three-digit count. The cards of a row
 // that lays them out as it runs are each seen on their own.
 std::vector<ScreenPiece> screen_pieces(const Node& top, TextSizer& sizer);
 

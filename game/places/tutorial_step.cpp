@@ -17,6 +17,7 @@
 #include "game/state/manager.hpp"
 #include "game/state/manager_roslin.hpp"
 #include "game/state/stage_data.hpp"
+#include "game/widgets/node_references.hpp"
 
 namespace orvik {
 
@@ -42,6 +43,7 @@ void TutorialStep::register_class(ClassRegistry& registry) {
         .setting("after_step", &TutorialStep::after_step)
         .setting("point_at", SettingType::Kind::NodePath, &TutorialStep::point_at)
         .setting("hidden_while", &TutorialStep::hidden_while)
+        .setting("hides", &TutorialStep::hides)
         .setting("text", &TutorialStep::text)
         .setting("condition", SettingType::enumeration({"item_count", "stages_built", "beds_planted"}),
                  &TutorialStep::condition)
@@ -72,6 +74,7 @@ void TutorialStep::_ready() {
         log::node_line(*this, "finds no node at \"" + point_at + "\" to point at; it points where it stands");
     }
     _resolve_covers();
+    resolve_shown(hides, *this, "hides");
     _fetch_items();
     // Decided before the first frame is drawn, so that a step done long ago never flashes up.
     _update_phase();
@@ -154,6 +157,16 @@ void TutorialStep::_update_phase() {
     if (phase == StepPhase::done && phase_ != StepPhase::done) _store_done();
     phase_ = phase;
     set_visible(phase_ == StepPhase::shown && !_covered() && _holding_allows());
+    set_nodes_visible(hides, !visible());
+}
+
+std::vector<std::vector<const Node*>> TutorialStep::shown_alternatives() const {
+    std::vector<const Node*> hidden;
+    for (const NodeRef<Node>& node : hides.nodes()) {
+        if (const Node* shown = node.get()) hidden.push_back(shown);
+    }
+    if (hidden.empty()) return {};
+    return {{this}, std::move(hidden)};
 }
 
 void TutorialStep::_store_done() const {

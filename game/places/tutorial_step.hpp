@@ -11,6 +11,7 @@
 #include "engine/node_ref.hpp"
 #include "game/places/tutorial_step_rules.hpp"
 #include "game/state/item_data.hpp"
+#include "game/widgets/shown_alternatives.hpp"
 
 namespace orvik {
 
@@ -25,11 +26,12 @@ class Label;
 // The condition is a sum over `ids` that reaches `at_least`: of the items' counts, of the
 // stages built by the stage sequencers of those ids, or of those beds that have a seed planted.
 // The step also hides while its target is hidden or while a node of `hidden_while` (a screen
-// that opens over the scene) is shown. With `while_holding` it shows only while the player
+// that opens over the scene) is shown; the nodes of `hides` (a line the step's text stands over)
+// are hidden while the step shows. With `while_holding` it shows only while the player
 // holds some (or none) of `holding_ids`: two steps of one step id can then point at what the
 // player can do next, the target while it can be fed and the work that feeds it while not.
 // Parts, by name: the hand `Hand` and the text `Text` (a Label) with its backdrop, under `Note`.
-class TutorialStep : public Node2D {
+class TutorialStep : public Node2D, public ShownAlternatives {
 public:
     enum class Condition { item_count, stages_built, beds_planted };
     enum class WhileHolding { always, some_of, none_of };
@@ -46,6 +48,7 @@ public:
     std::string after_step;
     std::string point_at;       // seen from the step
     NodePathList hidden_while;  // paths seen from the step: it hides while one is shown
+    NodePathList hides;         // paths seen from the step: shown only while the step is not
     std::string text;
     Condition condition = Condition::item_count;
     std::vector<std::string> ids;
@@ -59,6 +62,9 @@ public:
     StepPhase phase() const { return phase_; }
     // Whether the slot's save keeps the step as done.
     static bool stored_done(const DataManager& data, std::string_view step_id);
+
+    // The step or the nodes it hides.
+    std::vector<std::vector<const Node*>> shown_alternatives() const override;
 
 protected:
     void _ready() override;

@@ -134,6 +134,14 @@ void BuySell::_refresh_view() {
     reason_.show(*this, hindrance);
 }
 
+std::vector<Hindrance> BuySell::written_reasons() const {
+    const std::optional<int64_t> p = price();
+    if (!p || !item_handle_ || !money_handle_) return {};
+    const bool buying = type == Type::Buy;
+    const Shortfall asked{.item_id = buying ? money_handle_->id() : item_handle_->id(), .missing = buying ? *p : count};
+    return widest_shortfalls({&asked, 1});
+}
+
 void BuySell::_process(double /*delta*/) {
     // Every frame, so that the reason follows a change of language too; the labels redraw only
     // what changed.

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/node_2d.hpp"
 #include "engine/node_ref.hpp"
 #include "game/state/item_data.hpp"
 #include "game/trade/trade_rules.hpp"
 #include "game/work/hindrance_label.hpp"
+#include "game/work/written_reasons.hpp"
 
 namespace orvik {
 
@@ -24,7 +26,7 @@ class Sprite;
 // given amount green while the player holds enough and red while not.
 // Parts, by name: Button (and its Label), Buy (Image, Label), Sell (Image, Label), Reason (the line
 // saying why a trade is refused), UseSound.
-class BuySell : public Node2D {
+class BuySell : public Node2D, public WrittenReasons {
 public:
     using Type = CounterType;
 
@@ -40,6 +42,9 @@ public:
 
     // The counter's settings as the rules of trade read them.
     CounterTerms terms() const;
+
+    const HindranceLabel& reason_line() const override { return reason_; }
+    std::vector<Hindrance> written_reasons() const override;
 
     // Designer settings.
     Type type = Type::Buy;

@@ -154,6 +154,13 @@ std::vector<const Node*> ExchangeItem::never_shown() const {
     return parts;
 }
 
+std::vector<Hindrance> ExchangeItem::written_reasons() const {
+    if (!sell_handle_) return {};
+    std::vector<Shortfall> asked{{.item_id = sell_id, .missing = cost_count}};
+    if (_second_cost_active()) asked.push_back({.item_id = sell2_id, .missing = cost2_count});
+    return widest_shortfalls(asked);
+}
+
 bool ExchangeItem::_second_cost_active() const { return cost2_count > 0 && sell2_handle_; }
 
 ExchangeTerms ExchangeItem::terms() const {

@@ -15,6 +15,7 @@
 #include "game/widgets/shown_alternatives.hpp"
 #include "game/work/hindrance_label.hpp"
 #include "game/work/stage_completion.hpp"
+#include "game/work/written_reasons.hpp"
 
 namespace orvik {
 
@@ -34,7 +35,7 @@ class TextureButton;
 // Parts, by name: the activator Aktywuj; the body Kontener with UseSound, FinishSound,
 // ExchangeButton (its Label, and Reason, the line saying why the exchange is refused), Buy (Image,
 // Label) and Sell (Image, Label, Label2, SellImage2).
-class ExchangeItem : public Node2D, public StageAction, public ShownAlternatives {
+class ExchangeItem : public Node2D, public StageAction, public ShownAlternatives, public WrittenReasons {
 public:
     explicit ExchangeItem(std::string name = "ExchangeItem");
     std::string_view class_name() const override { return "ExchangeItem"; }
@@ -51,6 +52,9 @@ public:
 
     // The offer's settings as the rules of trade read them.
     ExchangeTerms terms() const;
+
+    const HindranceLabel& reason_line() const override { return reason_; }
+    std::vector<Hindrance> written_reasons() const override;
 
     // Designer settings.
     std::string buy_id;

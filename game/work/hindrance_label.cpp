@@ -94,12 +94,18 @@ void HindranceLabel::show(const Node& context, const Hindrance& hindrance) {
     if (!label_) return;
     if (!shown_.changed(hindrance, WidgetText::locale(context))) return;
     label_->set_visible(hindrance.blocks());
+    Layout layout = layout_of(context, hindrance);
+    label_->set_position(layout.position);
+    label_->set_text(std::move(layout.text));
+}
+
+HindranceLabel::Layout HindranceLabel::layout_of(const Node& context, const Hindrance& hindrance) const {
+    if (!label_) return {};
     std::string text = _broken_into_lines(hindrance_text(context, hindrance));
     // A label is drawn centred on its position: more lines go down, so the first stays put.
     const auto extra_lines = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
     const double line_step = kLineStep * static_cast<double>(label_->font_size());
-    label_->set_position(first_line_at_ + Vec2{0.0, extra_lines * line_step / 2.0});
-    label_->set_text(std::move(text));
+    return {std::move(text), first_line_at_ + Vec2{0.0, extra_lines * line_step / 2.0}};
 }
 
 }  // namespace orvik

@@ -23,6 +23,15 @@ public:
     void attach(Label* label);
     void show(const Node& context, const Hindrance& hindrance);
 
+    // How the line writes a hindrance: the text broken into the lines the label's wrap_width
+    // allows, and where the label then stands.
+    struct Layout {
+        std::string text;
+        Vec2 position;
+    };
+    Layout layout_of(const Node& context, const Hindrance& hindrance) const;
+    const Label* label() const { return label_; }
+
 private:
     // The text in the lines the label's wrap_width allows, with the breaks written out.
     std::string _broken_into_lines(const std::string& text) const;

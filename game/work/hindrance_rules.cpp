@@ -28,6 +28,19 @@ Hindrance shortfalls_hindrance(std::initializer_list<Need> needs) {
     return hindrance;
 }
 
+std::vector<Hindrance> widest_shortfalls(std::span<const Shortfall> asked) {
+    std::vector<Hindrance> widest;
+    Hindrance together;
+    for (const Shortfall& item : asked) {
+        Hindrance alone;
+        alone.add_shortfall(item);
+        widest.push_back(alone);
+        together.add_shortfall(item);
+    }
+    if (asked.size() > 1) widest.push_back(together);
+    return widest;
+}
+
 Hindrance work_hindrance(const WorkTerms& terms, const ItemData& used, const ItemData* energy) {
     const WorkAvailability availability = work_availability(terms, used, energy);
     if (!availability.items_enough) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "game/work/work_rules.hpp"
 
@@ -69,5 +70,8 @@ struct Need {
 Need need_of(const ItemData& item, int64_t needed);
 // Every item short of its need, in the order given; none while all are covered.
 Hindrance shortfalls_hindrance(std::initializer_list<Need> needs);
+// The shortfalls an action asking for `asked` can name, each item short of all it asks: every
+// item alone (one line), and all of them together (one under another).
+std::vector<Hindrance> widest_shortfalls(std::span<const Shortfall> asked);
 
 }  // namespace orvik

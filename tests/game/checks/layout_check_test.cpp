@@ -79,6 +79,8 @@ TEST(LayoutCheck, ReportsEachFaultOfItsSceneAndNothingElse) {
          {"Frame/Other: text overlaps the text Frame/Note", "After: text lies over the button Shop"}},
         // The last stage's caption and the first stage's need are never shown together.
         {"scenes/play/building_stages.json", {"Site/Done/Caption: text overlaps the text Site/First/Mark"}},
+        // The tutorial's board over the hint it hides meets only the title beside them.
+        {"scenes/play/tutorial_over_hint.json", {"Step/Note/Text: text overlaps the text Title"}},
         // A part's own file is no screen: only texts meeting each other count.
         {"scenes/components/placed_part.json", {"Over: text overlaps the text Edge"}},
     };

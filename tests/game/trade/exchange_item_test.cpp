@@ -206,6 +206,34 @@ TEST_F(ExchangeItemTest, TheReasonNamesEveryShortCostInThePlayersLanguage) {
     }
 }
 
+// What the layout check measures the reason line with: each cost alone and both together, each
+// short of all it asks, laid out where the line then stands, whatever the player holds now.
+TEST_F(ExchangeItemTest, TellsEveryReasonItsLineCanWriteLaidOutAsItWritesThem) {
+    translation.set_locale("en");
+    ExchangeItem& offer = place([](ExchangeItem& o) {
+        o.sell2_id = "kamien";
+        o.cost2_count = 8;
+    });
+    Hindrance wood_short;
+    wood_short.add_shortfall({"drewno", 10});
+    Hindrance stone_short;
+    stone_short.add_shortfall({"kamien", 8});
+    Hindrance both_short = wood_short;
+    both_short.add_shortfall({"kamien", 8});
+    EXPECT_EQ(offer.written_reasons(), (std::vector<Hindrance>{wood_short, stone_short, both_short}));
+
+    wood.set_count(0);
+    stone.set_count(0);
+    step_seconds(kFrame);
+    const Label& reason = label(offer, "ExchangeButton/Reason");
+    const HindranceLabel::Layout layout = offer.reason_line().layout_of(offer, both_short);
+    EXPECT_EQ(reason.displayed_text(), layout.text);
+    EXPECT_EQ(reason.position(), layout.position);
+
+    ExchangeItem& single = place();
+    EXPECT_EQ(single.written_reasons(), std::vector<Hindrance>{wood_short});
+}
+
 TEST_F(ExchangeItemTest, ASecondCostIsShownRequiredAndPaidOnlyWithAnAmountAndARecord) {
     struct Case {
         const char* name;
