@@ -219,7 +219,7 @@ private:
             Transform2D at = line.transform();
             at.origin = layout.position;
             const ScreenBox box =
-                box_of(parent.then(at), horizontal_start(line.align(), size.x), -size.y / 2.0, size.x, size.y);
+                box_of(parent.then(at), line_start(line.align(), size.x), -size.y / 2.0, size.x, size.y);
             piece.box = first ? box
                               : ScreenBox{std::min(piece.box.left, box.left), std::min(piece.box.top, box.top),
                                           std::max(piece.box.right, box.right), std::max(piece.box.bottom, box.bottom)};
