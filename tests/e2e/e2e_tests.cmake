@@ -18,7 +18,8 @@ add_test(NAME e2e.playthrough_pl
 add_test(NAME e2e.second_copy
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/second_copy.sh $<TARGET_FILE:orvik> ${CMAKE_SOURCE_DIR}/content)
 # The playthrough's game clock held to docs/BALANCE.md's minutes within 15 %. Disabled while the
-# page's route finishes the farmstead on the orchard's coins, which a first-chapter player has not.
+# playthrough chops by hand the logs the page's route buys with the coins of fish and iron sold,
+# and the page's route puts up the farmstead without buying the barrow its sites show up with.
 add_test(NAME e2e.playthrough_pace
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/playthrough_pace.py $<TARGET_FILE:orvik> ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/docs/BALANCE.md)
 set_tests_properties(e2e.playthrough_pace PROPERTIES DISABLED TRUE)
