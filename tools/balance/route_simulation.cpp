@@ -22,6 +22,7 @@
 #include "game/trade/buy_sell.hpp"
 #include "game/trade/exchange_item.hpp"
 #include "game/trade/trade_rules.hpp"
+#include "game/widgets/show_hide_if_have.hpp"
 #include "game/work/grab_item.hpp"
 #include "game/work/put_item.hpp"
 #include "game/work/use_item.hpp"
@@ -45,6 +46,18 @@ std::vector<const Etap*> stages_of(const ManagerEtapow& site) {
         if (const auto* stage = dynamic_cast<const Etap*>(child.get())) stages.push_back(stage);
     }
     return stages;
+}
+
+// What the player must hold for a stage to be shown at all: the items its enclosing show-if-held
+// nodes ask for (the farmstead's sites come up only with a barrow). Held, not spent.
+std::vector<std::pair<std::string, int64_t>> held_to_show(const Node& stage) {
+    std::vector<std::pair<std::string, int64_t>> held;
+    for (const Node* node = stage.parent(); node; node = node->parent()) {
+        const auto* shown = dynamic_cast<const ShowHideIfHave*>(node);
+        if (shown && !shown->reverse && !shown->id().empty() && shown->min_count > 0)
+            held.emplace_back(shown->id(), shown->min_count);
+    }
+    return held;
 }
 
 // What a stage asks of the player: its deposits, its build offers and its closing work, in scene
@@ -181,6 +194,9 @@ bool RouteSimulation::_build(StepReport& step, const std::string& building, int6
             _ask(step, id, count);
             ok = _have(id, count, true, fault);
         };
+        for (const auto& [id, count] : held_to_show(stage)) {
+            if (ok && world_.item(id) && world_.item(id)->count() < count) ask(id, count);
+        }
         for_each_stage_action(stage, [&](const Node& node) {
             if (const auto* deposit = dynamic_cast<const PutItem*>(&node)) {
                 ask(deposit->id, deposit->need);

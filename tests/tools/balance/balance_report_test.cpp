@@ -27,7 +27,7 @@ Written by the balance tool from the content; do not edit it by hand. Regenerate
 - Energy (from the content): 20 at the start, at most 20, one point back every 2.0 s.
 - The steps: each place opens when its gate is met, and each chapter's goal (the map's goal line) is put up building by building; a gate that names a building comes after the goal's buildings listed before it, and a place after the one its gate's building or giver stands in.
 - Each step makes what its gate asks for by the quickest source the world offers, from what is left of the steps before; picking is kept for the waits for energy and crops; a wait for energy is also filled with fish caught and eaten, where a fish restores more than its cast takes and a rod is in hand or bought with the coins in hand; a harvest counts only its sure pieces.
-- The promise: the route takes at least 88 minutes, something new (a place, a stage, a mission, a recipe) comes at least every 12.0 minutes, and no step waits more than 3.0 minutes in all with nothing else to do.
+- The promise: the route takes at least 83 minutes, something new (a place, a stage, a mission, a recipe) comes at least every 17.0 minutes, and no step waits more than 3.0 minutes in all with nothing else to do.
 
 ## The route
 
@@ -37,10 +37,10 @@ Written by the balance tool from the content; do not edit it by hand. Regenerate
 | 2. Put up wioska_dom | wioska_dom: 1 stage | 0.5 | 0.1 | 0.0 | 0.5 |
 | 3. Put up zagroda_stodola | zagroda_stodola: 1 stage | 0.4 | 0.0 | 0.0 | 0.4 |
 | 4. Put up zagroda_plot | zagroda_plot: 1 stage | 0.8 | 0.0 | 0.0 | 0.8 |
-| 5. Put up zagroda_ogrod | zagroda_ogrod: 1 stage | 0.4 | 0.0 | 0.0 | 0.4 |
+| 5. Put up zagroda_ogrod | zagroda_ogrod: 1 stage | 0.5 | 0.0 | 0.0 | 0.5 |
 
-Chapter 1 (GOAL_FARMSTEAD): 3.0 minutes.
-Total: 3.0 minutes. Longest wait with nothing else to do: 0.4 minutes (step 1).
+Chapter 1 (GOAL_FARMSTEAD): 3.1 minutes.
+Total: 3.1 minutes. Longest wait with nothing else to do: 0.4 minutes (step 1).
 Longest stretch without anything new: 0.9 minutes (until las_sciezka's stage 1 built).
 
 ## 1. Open zagroda
@@ -87,11 +87,12 @@ Minutes: 0.8 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.8 in all.
 
 Gate: zagroda_ogrod: 1 stage.
 
-Asks for: patyk × 2.
+Asks for: drewno × 3, patyk × 2.
 
+- ChopWood in las (siekiera to drewno), 6 taps and 6 energy a run, 1 use of siekiera (20 a piece): 3 times, 3 received
 - pick patyk in las: 1 time, 2 picked
 
-Minutes: 0.4 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.4 in all.
+Minutes: 0.5 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.5 in all.
 
 ## What is new, and when
 
@@ -100,7 +101,7 @@ Minutes: 0.4 active, 0.0 waiting for energy, 0.0 waiting for crops; 0.4 in all.
 - 1.4 min: wioska_dom's stage 1 built
 - 1.8 min: zagroda_stodola's stage 1 built
 - 2.6 min: zagroda_plot's stage 1 built
-- 3.0 min: zagroda_ogrod's stage 1 built
+- 3.1 min: zagroda_ogrod's stage 1 built
 
 ## Checks
 
@@ -110,9 +111,9 @@ TEST(BalancePage, PlaysTheFixtureRouteStepByStepFromItsOwnNumbers) {
     const BalanceResult result = balance_report(kFixture, {});
     ASSERT_TRUE(result.loaded);
     EXPECT_EQ(result.markdown,
-              kPage + "- the route takes 3.0 minutes, under the 88 minutes a new player should need\n");
+              kPage + "- the route takes 3.1 minutes, under the 83 minutes a new player should need\n");
     EXPECT_EQ(result.faults,
-              std::vector<std::string>{"the route takes 3.0 minutes, under the 88 minutes a new player should need"});
+              std::vector<std::string>{"the route takes 3.1 minutes, under the 83 minutes a new player should need"});
 }
 
 TEST(BalancePage, ChecksTheLengthOfTheRouteAndItsWaitsByItsSettings) {
