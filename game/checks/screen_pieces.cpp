@@ -189,7 +189,9 @@ private:
         // The widest of the texts the node may show.
         std::string widest;
         Vec2 size;
+        bool cuts_word = false;
         for (const std::string& text : texts) {
+            cuts_word = cuts_word || sizer_.cuts_word(text, style);
             const Vec2 measured = sizer_.size_of(text, style);
             if (measured.x >= size.x) {
                 size = measured;
@@ -200,6 +202,7 @@ private:
         ScreenPiece piece = _piece(ScreenPiece::Kind::Text, node, transform, place);
         piece.box = box_of(transform, line_start(align, size.x), -size.y / 2.0, size.x, size.y);
         piece.text = std::move(widest);
+        piece.cuts_word = cuts_word;
         pieces_.push_back(std::move(piece));
     }
 
@@ -216,6 +219,7 @@ private:
         for (const Hindrance& reason : reasons) {
             HindranceLabel::Layout layout = writer->second->reason_line().layout_of(line, reason);
             const Vec2 size = sizer_.size_of(layout.text, style);
+            piece.cuts_word = piece.cuts_word || sizer_.cuts_word(layout.text, style);
             Transform2D at = line.transform();
             at.origin = layout.position;
             const ScreenBox box =
