@@ -35,7 +35,8 @@ FontTextSizer::TtfHold::~TtfHold() {
 }
 
 TextMeasure FontTextSizer::_line_measure(const TextStyle& style) {
-    TTF_Font* fill = ttf_.ok() ? fonts_.get(style.bold ? FontFace::Bold : FontFace::Regular, style.font_size, 0) : nullptr;
+    TTF_Font* fill =
+        ttf_.ok() ? fonts_.get(style.bold ? FontFace::Bold : FontFace::Regular, style.font_size, 0) : nullptr;
     if (!fill) return {};
     return [fill](std::string_view piece) { return double(line_width(fill, piece)); };
 }

@@ -14,9 +14,13 @@
 #include "engine/sprite.hpp"
 #include "engine/texture_button.hpp"
 #include "engine/translation.hpp"
+#include "game/widgets/amount_label.hpp"
+#include "game/widgets/amount_source.hpp"
+#include "game/widgets/amount_text_rules.hpp"
 #include "game/widgets/arrange_items.hpp"
 #include "game/widgets/show_hide_if_have.hpp"
 #include "game/widgets/shown_alternatives.hpp"
+#include "game/widgets/widget_text.hpp"
 #include "game/work/hindrance_label.hpp"
 #include "game/work/written_reasons.hpp"
 
@@ -28,7 +32,8 @@ namespace {
 constexpr double kRounding = 1.0;
 // A count as wide as any the game writes into a label left empty in the scene.
 constexpr std::string_view kSampleCount = "999";
-// Pieces a reason line names when materials are short.
+// An amount two digits wide: the pieces a reason line names when materials are short, an amount
+// a text states that its source does not tell yet.
 constexpr int64_t kSampleMissing = 99;
 
 constexpr std::array kReasons = {HindranceKind::no_energy, HindranceKind::no_tool, HindranceKind::tool_worn_out,
@@ -65,10 +70,23 @@ bool holds_button(const Node& node) {
                        [](const auto& child) { return holds_button(*child); });
 }
 
+// What a label shows of its own text: an AmountLabel fills its amounts from its source, each
+// amount the source does not tell yet (a recipe's, known from the data) as two digits.
+std::string shown_text(const Label& label) {
+    const auto* filled = dynamic_cast<const AmountLabel*>(&label);
+    if (!filled) return label.displayed_text();
+    const auto* source = dynamic_cast<const AmountSource*>(AmountLabel::source_for(label, filled->amounts));
+    const AmountLookup amount = [source](std::string_view name) -> std::optional<int64_t> {
+        const std::optional<int64_t> told = source ? source->shown_amount(name) : std::nullopt;
+        return told ? told : std::optional<int64_t>(kSampleMissing);
+    };
+    return fill_amounts(label.displayed_text(), WidgetText::locale(label), amount).text;
+}
+
 // The texts a label may show: what it holds, or what the game writes there.
 std::vector<std::string> label_texts(const Label& label) {
     std::vector<std::string> texts;
-    if (!label.text().empty()) texts.push_back(label.displayed_text());
+    if (!label.text().empty()) texts.push_back(shown_text(label));
     if (label.name() == "Reason") {
         for (HindranceKind kind : kReasons) texts.push_back(hindrance_text(label, sample_hindrance(kind)));
     } else if (texts.empty()) {
