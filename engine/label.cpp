@@ -47,8 +47,10 @@ size_t fitting_prefix(std::string_view word, double max_width, const TextMeasure
     return fits;
 }
 
-void wrap_paragraph(std::string_view paragraph, double max_width, const TextMeasure& measure,
+// Returns whether a word wider than a line was cut between two of its characters.
+bool wrap_paragraph(std::string_view paragraph, double max_width, const TextMeasure& measure,
                     std::vector<std::string>& lines) {
+    bool cut_word = false;
     std::string line;
     size_t at = 0;
     while (at < paragraph.size()) {
@@ -73,29 +75,44 @@ void wrap_paragraph(std::string_view paragraph, double max_width, const TextMeas
             if (cut >= word.size()) break;
             lines.emplace_back(word.substr(0, cut));
             word.remove_prefix(cut);
+            cut_word = true;
         }
         line = std::string(word);
     }
     lines.push_back(std::move(line));
+    return cut_word;
 }
 
-}  // namespace
-
-std::vector<std::string> wrap_lines(std::string_view text, double max_width, const TextMeasure& measure) {
+struct Wrapped {
     std::vector<std::string> lines;
+    bool cuts_word = false;
+};
+
+Wrapped wrap(std::string_view text, double max_width, const TextMeasure& measure) {
+    Wrapped wrapped;
     size_t at = 0;
     while (true) {
         const size_t end = std::min(text.find('\n', at), text.size());
         const std::string_view paragraph = text.substr(at, end - at);
         if (max_width > 0.0) {
-            wrap_paragraph(paragraph, max_width, measure, lines);
+            wrapped.cuts_word |= wrap_paragraph(paragraph, max_width, measure, wrapped.lines);
         } else {
-            lines.emplace_back(paragraph);
+            wrapped.lines.emplace_back(paragraph);
         }
         if (end == text.size()) break;
         at = end + 1;
     }
-    return lines;
+    return wrapped;
+}
+
+}  // namespace
+
+std::vector<std::string> wrap_lines(std::string_view text, double max_width, const TextMeasure& measure) {
+    return wrap(text, max_width, measure).lines;
+}
+
+bool wrap_cuts_word(std::string_view text, double max_width, const TextMeasure& measure) {
+    return wrap(text, max_width, measure).cuts_word;
 }
 
 double line_start(Label::Align align, double width) {

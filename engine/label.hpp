@@ -59,6 +59,8 @@ using TextMeasure = std::function<double(std::string_view)>;
 // between two UTF-8 characters, never inside one, and every line holds at least one character.
 // With `max_width` 0 or below only the line breaks break.
 std::vector<std::string> wrap_lines(std::string_view text, double max_width, const TextMeasure& measure);
+// Whether `wrap_lines` cuts a word of `text` in two: a player reads its halves as two words.
+bool wrap_cuts_word(std::string_view text, double max_width, const TextMeasure& measure);
 
 // Where a line `width` wide starts, from the label's origin, by the label's alignment: the
 // renderer draws it there and the layout check measures it there.

@@ -22,6 +22,8 @@ public:
     virtual ~TextSizer() = default;
     // An empty text takes no room.
     virtual Vec2 size_of(std::string_view text, const TextStyle& style) = 0;
+    // Whether the text's wrapping cuts one of its words between two letters.
+    virtual bool cuts_word(std::string_view text, const TextStyle& style) = 0;
 };
 
 }  // namespace orvik

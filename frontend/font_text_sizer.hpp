@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/label.hpp"
 #include "engine/text_size.hpp"
 #include "frontend/font_cache.hpp"
 
@@ -15,8 +16,12 @@ public:
     explicit FontTextSizer(const std::filesystem::path& content_dir) : fonts_(content_dir) {}
 
     Vec2 size_of(std::string_view text, const TextStyle& style) override;
+    bool cuts_word(std::string_view text, const TextStyle& style) override;
 
 private:
+    // The width of a line in the fill font, which breaks the lines; empty without the font.
+    TextMeasure _line_measure(const TextStyle& style);
+
     // SDL_ttf started before the fonts open and stopped after they close.
     class TtfHold {
     public:

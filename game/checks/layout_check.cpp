@@ -73,6 +73,7 @@ void LayoutCheck::_check_language(const std::string& file, const Node& top, cons
     for (size_t i = 0; i < pieces.size(); ++i) {
         const ScreenPiece& piece = pieces[i];
         if (piece.kind == Kind::Text) {
+            if (piece.cuts_word) _report(file, piece, "wrapping breaks a word in two", language);
             if (stands_where_drawn(file) && !piece.box.inside(kScreenBox))
                 _report(file, piece, "text runs past the screen", language);
             if (!piece.buttons.empty() && piece.buttons.back() == piece.node) {

@@ -18,6 +18,7 @@ namespace orvik {
 // the node, what it meets, and the languages it shows in:
 // - a text over another text, or over a button it does not belong to (a button's own children
 //   and caption belong to it; a captionless card drawn under a text is its panel);
+// - a text whose wrapping breaks a word wider than the wrap in two;
 // - a text past its panel (the last card drawn under the text's place) or past the screen (a part's own file
 //   has no place on the screen: the scene that uses it has);
 // - a button whose hit area a control drawn later covers, so the tap goes to the other;

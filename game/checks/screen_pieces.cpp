@@ -14,9 +14,13 @@
 #include "engine/sprite.hpp"
 #include "engine/texture_button.hpp"
 #include "engine/translation.hpp"
+#include "game/widgets/amount_label.hpp"
+#include "game/widgets/amount_source.hpp"
+#include "game/widgets/amount_text_rules.hpp"
 #include "game/widgets/arrange_items.hpp"
 #include "game/widgets/show_hide_if_have.hpp"
 #include "game/widgets/shown_alternatives.hpp"
+#include "game/widgets/widget_text.hpp"
 #include "game/work/hindrance_label.hpp"
 #include "game/work/written_reasons.hpp"
 
@@ -28,7 +32,8 @@ namespace {
 constexpr double kRounding = 1.0;
 // A count as wide as any the game writes into a label left empty in the scene.
 constexpr std::string_view kSampleCount = "999";
-// Pieces a reason line names when materials are short.
+// An amount two digits wide: the pieces a reason line names when materials are short, an amount
+// a text states that its source does not tell yet.
 constexpr int64_t kSampleMissing = 99;
 
 constexpr std::array kReasons = {HindranceKind::no_energy, HindranceKind::no_tool, HindranceKind::tool_worn_out,
@@ -65,10 +70,23 @@ bool holds_button(const Node& node) {
                        [](const auto& child) { return holds_button(*child); });
 }
 
+// What a label shows of its own text: an AmountLabel fills its amounts from its source, each
+// amount the source does not tell yet (a recipe's, known from the data) as two digits.
+std::string shown_text(const Label& label) {
+    const auto* filled = dynamic_cast<const AmountLabel*>(&label);
+    if (!filled) return label.displayed_text();
+    const auto* source = dynamic_cast<const AmountSource*>(AmountLabel::source_for(label, filled->amounts));
+    const AmountLookup amount = [source](std::string_view name) -> std::optional<int64_t> {
+        const std::optional<int64_t> told = source ? source->shown_amount(name) : std::nullopt;
+        return told ? told : std::optional<int64_t>(kSampleMissing);
+    };
+    return fill_amounts(label.displayed_text(), WidgetText::locale(label), amount).text;
+}
+
 // The texts a label may show: what it holds, or what the game writes there.
 std::vector<std::string> label_texts(const Label& label) {
     std::vector<std::string> texts;
-    if (!label.text().empty()) texts.push_back(label.displayed_text());
+    if (!label.text().empty()) texts.push_back(shown_text(label));
     if (label.name() == "Reason") {
         for (HindranceKind kind : kReasons) texts.push_back(hindrance_text(label, sample_hindrance(kind)));
     } else if (texts.empty()) {
@@ -189,7 +207,9 @@ private:
         // The widest of the texts the node may show.
         std::string widest;
         Vec2 size;
+        bool cuts_word = false;
         for (const std::string& text : texts) {
+            cuts_word = cuts_word || sizer_.cuts_word(text, style);
             const Vec2 measured = sizer_.size_of(text, style);
             if (measured.x >= size.x) {
                 size = measured;
@@ -200,6 +220,7 @@ private:
         ScreenPiece piece = _piece(ScreenPiece::Kind::Text, node, transform, place);
         piece.box = box_of(transform, line_start(align, size.x), -size.y / 2.0, size.x, size.y);
         piece.text = std::move(widest);
+        piece.cuts_word = cuts_word;
         pieces_.push_back(std::move(piece));
     }
 
@@ -216,6 +237,7 @@ private:
         for (const Hindrance& reason : reasons) {
             HindranceLabel::Layout layout = writer->second->reason_line().layout_of(line, reason);
             const Vec2 size = sizer_.size_of(layout.text, style);
+            piece.cuts_word = piece.cuts_word || sizer_.cuts_word(layout.text, style);
             Transform2D at = line.transform();
             at.origin = layout.position;
             const ScreenBox box =

@@ -33,10 +33,11 @@ struct ScreenPiece {
 
     Kind kind = Kind::Text;
     const Node* node = nullptr;
-    std::string path;  // inside the scene
-    ScreenBox box;     // the drawn text, the hit area, the picture
-    Vec2 anchor;       // where the node stands
-    std::string text;  // a text as the player reads it; a button's caption
+    std::string path;        // inside the scene
+    ScreenBox box;           // the drawn text, the hit area, the picture
+    Vec2 anchor;             // where the node stands
+    std::string text;        // a text as the player reads it; a button's caption
+    bool cuts_word = false;  // a text whose wrapping cuts a word in two, in any of its texts
     // A Button with no caption, or any whole-screen button: a card, or a backdrop, under what is drawn over it.
     bool panel = false;
     // A button with no picture of its own: a press area over the faces drawn under it.

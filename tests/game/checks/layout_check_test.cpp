@@ -1,5 +1,6 @@
 #include "game/checks/layout_check.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -10,6 +11,7 @@
 #include "engine/content_check.hpp"
 #include "engine/engine_classes.hpp"
 #include "engine/image_size.hpp"
+#include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/scene_tree.hpp"
@@ -23,12 +25,25 @@ namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(ORVIK_SOURCE_DIR) / "content";
 
-// Every character half the font size wide and the font size high, so a fixture's boxes can be
-// worked out by hand.
+// Every character half the font size wide and each line the font size high, so a fixture's boxes
+// can be worked out by hand; lines break as the renderer breaks them.
 class BlockSizer : public TextSizer {
 public:
     Vec2 size_of(std::string_view text, const TextStyle& style) override {
-        return {double(text.size()) * style.font_size / 2.0, double(style.font_size)};
+        Vec2 size;
+        for (const std::string& line : wrap_lines(text, style.wrap_width, measure(style))) {
+            size.x = std::max(size.x, measure(style)(line));
+            size.y += style.font_size;
+        }
+        return size;
+    }
+    bool cuts_word(std::string_view text, const TextStyle& style) override {
+        return wrap_cuts_word(text, style.wrap_width, measure(style));
+    }
+
+private:
+    static TextMeasure measure(const TextStyle& style) {
+        return [size = style.font_size](std::string_view piece) { return double(piece.size()) * size / 2.0; };
     }
 };
 
@@ -73,6 +88,7 @@ TEST(LayoutCheck, ReportsEachFaultOfItsSceneAndNothingElse) {
         {"scenes/play/plank_without_tap.json",
          {"Station/Board: drawn as part of the button Station but outside its hit area: a tap on it does nothing"}},
         {"scenes/play/small_hit_area.json", {"Gear: hit area 42 × 42 is smaller than 44 × 44"}},
+        {"scenes/play/word_cut.json", {"Cut: wrapping breaks a word in two"}},
         // The frame's parts meet nothing of the game under its whole-screen card, but one another and
         // what is drawn after the frame still do.
         {"scenes/play/start_frame.json",
@@ -101,6 +117,10 @@ TEST(FontTextSizer, MeasuresWithTheShippedFontsAsTheRendererBreaksLines) {
     EXPECT_EQ(outlined.x, one_line.x + 4.0);
     EXPECT_GT(sizer.size_of("Papan pengumuman", {true, 24, 0, 0.0}).x, one_line.x);
     EXPECT_EQ(sizer.size_of("", {false, 24, 0, 0.0}), (Vec2{}));
+    // A wrap as wide as the longest word breaks only at the space; a pixel narrower cuts the word.
+    const double word = sizer.size_of("pengumuman", {false, 24, 0, 0.0}).x;
+    EXPECT_FALSE(sizer.cuts_word("Papan pengumuman", {false, 24, 0, word}));
+    EXPECT_TRUE(sizer.cuts_word("Papan pengumuman", {false, 24, 0, word - 1.0}));
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ protected:
           coins(add_item("coin", 0)),
           key(add_item("klucz", 0)) {
         translation.load_csv_text(
-            "keys,en\nKEY_KUPIONE,Bought\nUNIT_PCS, pcs\nGIVES,Gives \nCOINS_AFTER, coins\nITEM_KLUCZ,Big iron key\n",
+            "keys,en\nKEY_KUPIONE,Bought\nUNIT_PCS, pcs\nGIVES,Gives \nCOINS_AFTER, coins\nITEM_KLUCZ,Big old iron "
+            "key\n",
             "trade");
         wood.texture = "images/items/drewno.png";
         stone.texture = "images/items/kamien.png";
@@ -185,7 +186,7 @@ TEST_F(ExchangeItemTest, TheReasonNamesEveryShortCostInThePlayersLanguage) {
         {"en", "kamien", "Missing:\nWood\u00A0\u00D71\nStone\u00A0\u00D73"},
         {"pl", "kamien", "Brakuje:\nDrewno\u00A0\u00D71\nKamień\u00A0\u00D73"},
         // A name too long for the button's column breaks between its words, never before its count.
-        {"en", "klucz", "Missing:\nWood\u00A0\u00D71\nBig iron\nkey\u00A0\u00D78"},
+        {"en", "klucz", "Missing:\nWood\u00A0\u00D71\nBig old iron\nkey\u00A0\u00D78"},
         // An item without a name in the translations is counted all the same.
         {"en", "coin", "Missing:\nWood\u00A0\u00D71\n8"},
     };
