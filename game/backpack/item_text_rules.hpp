@@ -3,11 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/item_names.hpp"
+
 namespace orvik {
 
-// The translation keys of an item's own texts, made from its id in capitals: its name
-// `ITEM_<ID>`, and `ITEM_<ID>_ABOUT`, what it is for and where it comes from.
-std::string item_name_key(std::string_view id);
+// The translation key of what an item is for and where it comes from: its name's key
+// (`item_name_key`, `ITEM_<ID>`) and `_ABOUT`.
 std::string item_about_key(std::string_view id);
 
 }  // namespace orvik
