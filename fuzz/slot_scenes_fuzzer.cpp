@@ -47,8 +47,10 @@ struct Kept {
 };
 
 std::optional<Kept> kept_by(const Node& node) {
-    if (const auto* pile = dynamic_cast<const GrabItem*>(&node)) return Kept{"pile", "GrabItem", pile->save_id};
-    if (const auto* deposit = dynamic_cast<const PutItem*>(&node)) return Kept{"deposit", "PutItem", deposit->save_id};
+    if (const auto* pile = dynamic_cast<const GrabItem*>(&node))
+        return Kept{"pile", std::string(GrabItem::temp_type), pile->save_id};
+    if (const auto* deposit = dynamic_cast<const PutItem*>(&node))
+        return Kept{"deposit", std::string(PutItem::temp_type), deposit->save_id};
     if (const auto* giver = dynamic_cast<const MissionActivator*>(&node))
         return Kept{"mission giver", MissionState::temp_type, giver->id};
     if (const auto* page = dynamic_cast<const NoticeBoardPage*>(&node))

@@ -29,7 +29,6 @@ namespace orvik {
 
 namespace {
 
-constexpr std::string_view kPileTempType = "GrabItem";
 constexpr const char* kLeftKey = "left";  // pieces still in the heap
 constexpr const char* kSizeKey = "size";  // what it held when it was drawn
 constexpr std::string_view kRegrowKey = "PILE_GROWS_BACK";
@@ -102,7 +101,7 @@ void GrabItem::_start_size() {
 bool GrabItem::_restore_size() {
     const DataManager* data = save_id.empty() ? nullptr : DataManager::of(*this);
     if (!data) return false;
-    const DictionaryPtr stored = data->get_temp_data(kPileTempType, save_id);
+    const DictionaryPtr stored = data->get_temp_data(temp_type, save_id);
     const Variant& left = stored->get(kLeftKey);
     const Variant& size = stored->get(kSizeKey);
     if (left.is_null() && size.is_null()) return false;
@@ -125,7 +124,7 @@ void GrabItem::_store_size() const {
     auto pack = std::make_shared<Dictionary>();
     pack->set(kLeftKey, count);
     pack->set(kSizeKey, max_count > 0 ? rand_value_ : count_to_reset_);
-    data->add_temp_data(kPileTempType, save_id, std::move(pack));
+    data->add_temp_data(temp_type, save_id, std::move(pack));
 }
 
 int64_t GrabItem::_draw_size() {

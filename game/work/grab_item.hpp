@@ -33,6 +33,8 @@ public:
     GrabItem();
     std::string_view class_name() const override { return "GrabItem"; }
     static void register_class(ClassRegistry& registry);
+    // The temp-data type a pile's heap is kept under, by its save_id.
+    static constexpr std::string_view temp_type = "GrabItem";
 
     Signal<> uzyte;      // after each pick
     Signal<> ukonczone;  // when the emptied pile hides

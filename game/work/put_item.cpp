@@ -19,7 +19,6 @@ namespace orvik {
 
 namespace {
 
-constexpr std::string_view kDepositTempType = "PutItem";
 constexpr const char* kCountKey = "count";
 
 }  // namespace
@@ -55,7 +54,7 @@ void PutItem::_ready() {
 void PutItem::_restore_count() {
     const DataManager* data = save_id.empty() ? nullptr : DataManager::of(*this);
     if (!data) return;
-    const DictionaryPtr stored = data->get_temp_data(kDepositTempType, save_id);
+    const DictionaryPtr stored = data->get_temp_data(temp_type, save_id);
     const Variant pieces = stored->get(kCountKey);
     if (pieces.is_null()) return;
     const int64_t restored = count_math::from_value(pieces);
@@ -76,7 +75,7 @@ void PutItem::_store_count() const {
     if (!data) return;
     auto pack = std::make_shared<Dictionary>();
     pack->set(kCountKey, count);
-    data->add_temp_data(kDepositTempType, save_id, std::move(pack));
+    data->add_temp_data(temp_type, save_id, std::move(pack));
 }
 
 void PutItem::_on_PutGallon_pressed() {

@@ -27,6 +27,8 @@ public:
     PutItem();
     std::string_view class_name() const override { return "PutItem"; }
     static void register_class(ClassRegistry& registry);
+    // The temp-data type a deposit's count is kept under, by its save_id.
+    static constexpr std::string_view temp_type = "PutItem";
 
     // Designer settings.
     std::string id;
